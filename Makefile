@@ -1,0 +1,58 @@
+# Squamora: the two set-up commands are `make run` and `make test`.
+
+BUILD       ?= build
+BUILD_ASAN  ?= build-asan
+BUILD_FUZZ  ?= build-fuzz
+JOBS        ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
+
+BUILD_PACKAGES = g++ cmake make pkg-config libgtest-dev qt6-base-dev qt6-base-dev-tools \
+                 qt6-translations-l10n libjpeg62-turbo-dev
+TEST_PACKAGES  = desktop-file-utils appstream
+RUN_PACKAGES   = qt6-qpa-plugins
+FUZZ_PACKAGES  = clang libclang-rt-14-dev
+BENCH_PACKAGES = xvfb xauth x11-utils dbus
+ART_PACKAGES   = imagemagick
+
+.PHONY: all deps build run test test-asan fuzz bench package artwork clean
+
+all: build
+
+deps:
+	@tools/install-deps.sh $(BUILD_PACKAGES) $(RUN_PACKAGES)
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	cd assets/help && ../../$(BUILD)/src/squamora
+
+test: build
+	@tools/install-deps.sh $(TEST_PACKAGES)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) test-asan
+
+# The engine once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan:
+	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSQUAMORA_GUI=OFF -DSQUAMORA_SANITIZE=ON
+	cmake --build $(BUILD_ASAN) -j $(JOBS)
+	cd $(BUILD_ASAN) && ctest --output-on-failure -j $(JOBS)
+
+fuzz: deps
+	@tools/install-deps.sh $(FUZZ_PACKAGES)
+	CXX=clang++ CXXFLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
+	  cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSQUAMORA_GUI=OFF \
+	  -DBUILD_TESTING=OFF -DSQUAMORA_FUZZ=ON
+	cmake --build $(BUILD_FUZZ) -j $(JOBS)
+	tools/run-fuzzers.sh $(BUILD_FUZZ)/fuzz $(FUZZ_SECONDS)
+
+bench: build
+	@tools/install-deps.sh $(BENCH_PACKAGES)
+	bench/startup.sh $(BUILD)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+clean:
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)

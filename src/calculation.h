@@ -1,0 +1,25 @@
+#pragma once
+// The weight and length calculations, apart from the window: given the
+// K-factor field's text and the input field's text, what the window does next.
+
+#include <string>
+#include <string_view>
+
+namespace squamora {
+
+struct CalcOutcome {
+    enum class Kind {
+        Result,        // text: what the result field receives
+        InvalidInput,  // text: the message of the invalid-length / invalid-weight box
+        Error,         // text: the error box's message (before the full-stop rule)
+    };
+    Kind kind;
+    std::string text;
+};
+
+// Raise EConvertError (or EOverflow) when kText is not a usable K-factor,
+// before anything else happens, as the handlers' unguarded first step.
+CalcOutcome WeightFromLength(std::string_view kText, std::string_view lengthText);
+CalcOutcome LengthFromWeight(std::string_view kText, std::string_view weightText);
+
+}  // namespace squamora

@@ -1,0 +1,23 @@
+#pragma once
+// The species catalogue: the 21 built-in entries, then the settings file's
+// entries, and the lookup of a species' K-factor by name.
+
+#include <string_view>
+
+#include "stringlist.h"
+
+namespace squamora {
+
+class IniFile;
+
+// Rebuilds defaults: "%s=%f" of each built-in name and factor.
+void FillDefaults(StringList& defaults);
+
+// Appends the built-in entries, then the section "K-Faktor" of the settings file.
+void LoadFactors(StringList& factors, const StringList& defaults, const IniFile& iniFile);
+
+// The K-factor of the first entry named name (see SameText / Values); 0 when
+// none matches. EConvertError when its value is not a number.
+double GetKFactor(const StringList& factors, std::string_view name);
+
+}  // namespace squamora

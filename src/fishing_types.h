@@ -1,0 +1,58 @@
+#pragma once
+// The program's error classes. Every error carries its message as UTF-8
+// text; the windows show it in the error box.
+
+#include <stdexcept>
+#include <string>
+
+namespace squamora {
+
+class Exception {
+public:
+    explicit Exception(std::string message) : message_(std::move(message)) {}
+    virtual ~Exception() = default;
+    const std::string& Message() const { return message_; }
+
+private:
+    std::string message_;
+};
+
+// A text that is not a number.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Errors raised by the processor (floating-point exceptions).
+class EExternal : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EMathError : public EExternal {
+public:
+    using EExternal::EExternal;
+};
+
+class EInvalidOp : public EMathError {
+public:
+    EInvalidOp();
+};
+
+class EZeroDivide : public EMathError {
+public:
+    EZeroDivide();
+};
+
+class EOverflow : public EMathError {
+public:
+    EOverflow();
+};
+
+// Never raised: underflow is not an error. Kept for completeness of the family.
+class EUnderflow : public EMathError {
+public:
+    EUnderflow();
+};
+
+}  // namespace squamora

@@ -1,0 +1,1 @@
+#include "helplaunch.h"

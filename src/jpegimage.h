@@ -1,0 +1,15 @@
+#pragma once
+// JPEG pictures decoded with libjpeg from bytes in memory.
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QString>
+
+namespace squamora {
+
+// The decoded picture; a null QImage when the data is not a complete JPEG.
+QImage DecodeJpeg(QByteArrayView data);
+// Decodes a JPEG compiled into the program (":/pictures/...").
+QImage LoadJpegResource(const QString& resourcePath);
+
+}  // namespace squamora

@@ -1,0 +1,1 @@
+#include "locale_separator.h"

@@ -1,0 +1,1 @@
+#include "species_pictures.h"
