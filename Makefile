@@ -54,5 +54,12 @@ bench: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
+# Renders the shipped pictures from their sources in tools/artwork/.
+artwork:
+	@tools/install-deps.sh librsvg2-bin $(ART_PACKAGES) fonts-dejavu-core
+	tools/artwork/render-species.sh
+	tools/artwork/render-other.sh
+	tools/artwork/contact-sheet.sh
+
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)
