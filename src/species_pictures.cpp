@@ -1,1 +1,40 @@
 #include "species_pictures.h"
+
+#include <QString>
+
+namespace squamora {
+
+namespace {
+
+// The compiled-in painting of species index: ":/pictures/species/07.png",
+// or "07@2x.png" for screens with twice the pixels.
+QImage DecodePicture(int index, bool doubled)
+{
+    const QString path = QStringLiteral(":/pictures/species/%1%2.png")
+                             .arg(index, 2, 10, QLatin1Char('0'))
+                             .arg(doubled ? QStringLiteral("@2x") : QString());
+    // The paintings are opaque; dropping any alpha channel keeps them so.
+    QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
+    picture.setDevicePixelRatio(doubled ? 2.0 : 1.0);
+    return picture;
+}
+
+}  // namespace
+
+int SpeciesPictures::Count() const
+{
+    return SpeciesCount;
+}
+
+void SpeciesPictures::GetBitmap(int index, QImage& bitmap, qreal devicePixelRatio) const
+{
+    if (index < 0 || index >= SpeciesCount)
+        return;
+    const bool doubled = devicePixelRatio > 1.0;
+    QImage& cached = doubled ? doubled_[index] : normal_[index];
+    if (cached.isNull())
+        cached = DecodePicture(index, doubled);
+    bitmap = cached;
+}
+
+}  // namespace squamora

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <array>
+
 namespace squamora {
 
 class SpeciesPictures {
@@ -16,6 +18,12 @@ public:
     // index (at twice the pixels, with that device pixel ratio, when
     // devicePixelRatio > 1). For any other index: leaves bitmap untouched.
     void GetBitmap(int index, QImage& bitmap, qreal devicePixelRatio = 1.0) const;
+
+private:
+    static constexpr int SpeciesCount = 21;
+    // Pictures decoded so far, at 1x and at 2x; a null image is not yet decoded.
+    mutable std::array<QImage, SpeciesCount> normal_;
+    mutable std::array<QImage, SpeciesCount> doubled_;
 };
 
 }  // namespace squamora
