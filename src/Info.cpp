@@ -1,1 +1,58 @@
 #include "Info.h"
+
+#include "helplaunch.h"
+#include "jpegimage.h"
+#include "ui_Info.h"
+
+#include <QHideEvent>
+#include <QPixmap>
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TForm2>())
+{
+    ui->setupUi(this);
+    // Top-level windows ignore the place in the design data.
+    move(527, 299);
+    // Closing the main window ends the program even while this one is shown.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    ui->Image1->setPixmap(
+        QPixmap::fromImage(squamora::LoadJpegResource(QStringLiteral(":/pictures/chart.jpg"))));
+    connect(ui->Image1, &squamora::ClickableLabel::clicked, this, &TForm2::Image1Click);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::Show()
+{
+    // A window manager may place a window anew each time it is mapped.
+    if (isHidden() && !FPlace.isEmpty())
+        restoreGeometry(FPlace);
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm2::Image1Click()
+{
+    close();
+}
+
+void TForm2::Button1Click()
+{
+    squamora::LaunchHelpDocument();
+}
+
+void TForm2::hideEvent(QHideEvent* event)
+{
+    // A spontaneous hide is a minimize: the window is still where it was.
+    if (!event->spontaneous())
+        FPlace = saveGeometry();
+    QWidget::hideEvent(event);
+}

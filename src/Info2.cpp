@@ -1,1 +1,99 @@
 #include "Info2.h"
+
+#include "jpegimage.h"
+#include "ui_Info2.h"
+
+#include <QMouseEvent>
+#include <QPixmap>
+
+TForm3* Form3 = nullptr;
+
+namespace {
+
+constexpr QPoint DesignedPlace{597, 161};
+
+}  // namespace
+
+TForm3::TForm3(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TForm3>())
+{
+    ui->setupUi(this);
+    move(DesignedPlace);
+    // Closing the main window ends the program even while this one is shown.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    ui->ImageAutor->setPixmap(
+        QPixmap::fromImage(squamora::LoadJpegResource(QStringLiteral(":/pictures/portrait.jpg"))));
+
+    // The lines are as wide as their text, so that a click beside a short
+    // line lands on the window's own surface.
+    for (QLabel* line : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6})
+        line->resize(line->sizeHint().width(), line->height());
+
+    using squamora::ClickableLabel;
+    connect(ui->ImageAutor, &ClickableLabel::clicked, this, &TForm3::ImageAutorClick);
+    connect(ui->Label1, &ClickableLabel::clicked, this, &TForm3::Label1Click);
+    connect(ui->Label2, &ClickableLabel::clicked, this, &TForm3::Label2Click);
+    connect(ui->Label3, &ClickableLabel::clicked, this, &TForm3::Label3Click);
+    connect(ui->Label4, &ClickableLabel::clicked, this, &TForm3::Label4Click);
+    connect(ui->Label5, &ClickableLabel::clicked, this, &TForm3::Label5Click);
+    connect(ui->Label6, &ClickableLabel::clicked, this, &TForm3::Label6Click);
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::Show()
+{
+    // Without a frame the user cannot move it: it always comes back here.
+    move(DesignedPlace);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm3::FormClick()
+{
+    close();
+}
+
+void TForm3::ImageAutorClick()
+{
+    close();
+}
+
+void TForm3::Label1Click()
+{
+    close();
+}
+
+void TForm3::Label2Click()
+{
+    close();
+}
+
+void TForm3::Label3Click()
+{
+    close();
+}
+
+void TForm3::Label4Click()
+{
+    close();
+}
+
+void TForm3::Label5Click()
+{
+    close();
+}
+
+void TForm3::Label6Click()
+{
+    close();
+}
+
+void TForm3::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        FormClick();
+    else
+        QWidget::mouseReleaseEvent(event);
+}

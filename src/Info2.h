@@ -1,14 +1,40 @@
 #pragma once
-// The about window: portrait and six lines; any click hides it.
+// The about window: a portrait and six lines, without frame or title bar.
+// Created once and hidden; any click on it hides it again, and it comes back
+// at the same place every time.
 
 #include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TForm3;
+}
 
 class TForm3 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);
+    ~TForm3() override;
     // Shows the window non-modal at its designed place and brings it to the front.
     void Show();
+
+public slots:
+    // Every one of them hides the window.
+    void FormClick();
+    void ImageAutorClick();
+    void Label1Click();
+    void Label2Click();
+    void Label3Click();
+    void Label4Click();
+    void Label5Click();
+    void Label6Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::TForm3> ui;
 };
 
 extern TForm3* Form3;

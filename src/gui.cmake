@@ -30,8 +30,9 @@ target_link_libraries(squamora_support PUBLIC Qt6::Widgets squamora_engine)
 
 # The info window and the about window.
 add_library(squamora_infowindows STATIC
-  Info.cpp Info.h
-  Info2.cpp Info2.h
+  Info.cpp Info.h ${SQUAMORA_ASSETS}/Info.ui
+  Info2.cpp Info2.h ${SQUAMORA_ASSETS}/Info2.ui
+  clickablelabel.cpp clickablelabel.h
 )
 target_include_directories(squamora_infowindows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(squamora_infowindows PUBLIC Qt6::Widgets squamora_support squamora_pictures)
