@@ -1,1 +1,39 @@
 #include "catalogue.h"
+
+#include "fishing_consts.h"
+#include "inifile.h"
+#include "numtext.h"
+
+namespace squamora {
+
+namespace {
+constexpr std::string_view SettingsSection = "K-Faktor";
+}  // namespace
+
+void FillDefaults(StringList& defaults) {
+    defaults.Clear();
+    for (int i = 0; i < FishCount; ++i)
+        defaults.Add(Format("%s=%f", FishNames[i], static_cast<Extended>(FishKFactors[i])));
+}
+
+// The section is not copied to a file of its own: nothing would read the
+// copy, and written into the working directory it could replace the user's
+// settings file when the program runs in its own folder.
+void LoadFactors(StringList& factors, const StringList& defaults, const IniFile& iniFile) {
+    factors.AddStrings(defaults);
+    StringList section;
+    iniFile.ReadSectionValues(SettingsSection, section);
+    factors.AddStrings(section);
+}
+
+// The entry is found by SameText, but its value comes from the first entry
+// that the locale's comparison takes for the same name, which may lie before.
+double GetKFactor(const StringList& factors, std::string_view name) {
+    for (std::size_t i = 0; i < factors.Count(); ++i) {
+        const std::string entryName = factors.Names(i);
+        if (SameText(name, entryName)) return ToDouble(StrToFloat(factors.Values(entryName)));
+    }
+    return 0;
+}
+
+}  // namespace squamora

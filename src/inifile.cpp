@@ -1,1 +1,209 @@
 #include "inifile.h"
+
+#include "utf8.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace squamora {
+
+namespace {
+
+// Closes a file descriptor when the reading ends, however it ends.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The bytes of a regular file of at most MaxSettingsFileBytes. Opening does
+// not block, so a pipe at the path cannot hang the start; it is refused.
+std::optional<std::string> ReadRegularFile(const std::string& path) {
+    if (path.empty() || path.find('\0') != std::string::npos) return std::nullopt;
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    struct stat status {};
+    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size < 0 || static_cast<std::size_t>(status.st_size) > MaxSettingsFileBytes)
+        return std::nullopt;
+
+    // The file may grow while it is read: one byte beyond the limit is enough
+    // to tell that it has become too large.
+    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t size = 0;
+    while (size <= MaxSettingsFileBytes) {
+        if (size == bytes.size()) bytes.resize(std::min(2 * size, MaxSettingsFileBytes + 1));
+        const ssize_t got = ::read(file.Get(), bytes.data() + size, bytes.size() - size);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        size += static_cast<std::size_t>(got);
+    }
+    if (size > MaxSettingsFileBytes) return std::nullopt;
+    bytes.resize(size);
+    return bytes;
+}
+
+// The file's text as UTF-8; none for a file that holds a zero byte.
+std::optional<std::string> DecodeText(std::string_view bytes) {
+    if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(byteOrderMark)) bytes.remove_prefix(byteOrderMark.size());
+    if (IsValidUtf8(bytes)) return std::string(bytes);
+    return Windows1252ToUtf8(bytes);
+}
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view blanks = " \t\v\f";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        const bool crlf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
+        start = end + (crlf ? 2 : 1);
+    }
+    return lines;
+}
+
+struct Key {
+    std::string_view name;
+    std::string_view value;
+};
+
+// A key line split at its first "="; without one, the whole line is the name.
+Key ParseKeyLine(std::string_view line) {
+    const std::size_t separator = line.find('=');
+    if (separator == std::string_view::npos) return {line, {}};
+    return {Trim(line.substr(0, separator)), Trim(line.substr(separator + 1))};
+}
+
+// The keys of the first section named section, in file order.
+std::vector<Key> SectionKeys(std::string_view text, std::string_view section) {
+    std::vector<Key> keys;
+    bool inside = false;
+    for (const std::string_view rawLine : SplitLines(text)) {
+        const std::string_view line = Trim(rawLine);
+        if (line.empty() || line.front() == ';') continue;
+        if (line.front() == '[') {
+            if (inside) break;
+            const std::size_t close = line.find(']');
+            inside = close != std::string_view::npos &&
+                     AnsiSameText(Trim(line.substr(1, close - 1)), section);
+            continue;
+        }
+        if (!inside) continue;
+        const Key key = ParseKeyLine(line);
+        // An empty name would end the list of names, losing the lines after it.
+        if (!key.name.empty()) keys.push_back(key);
+    }
+    return keys;
+}
+
+std::size_t CountCharacters(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++count) pos += DecodeUtf8(text, pos).length;
+    return count;
+}
+
+// The leading keys whose names fit the name list, each with its zero, plus
+// the list's final zero.
+std::size_t KeysThatFitNameList(const std::vector<Key>& keys) {
+    std::size_t used = 1;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        used += CountCharacters(keys[i].name) + 1;
+        if (used > KeyListBufferChars) return i;
+    }
+    return keys.size();
+}
+
+std::string_view Unquote(std::string_view value) {
+    const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                        value.back() == value.front();
+    return quoted ? value.substr(1, value.size() - 2) : value;
+}
+
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+    std::size_t pos = 0;
+    for (std::size_t taken = 0; taken < count && pos < text.size(); ++taken)
+        pos += DecodeUtf8(text, pos).length;
+    return text.substr(0, pos);
+}
+
+}  // namespace
+
+std::string ExeName() {
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || !path.is_absolute()) return {};
+    return path.string();
+}
+
+std::string ChangeFileExt(std::string_view fileName, std::string_view extension) {
+    const std::size_t folderEnd = fileName.rfind('/');
+    const std::size_t dot = fileName.rfind('.');
+    const bool hasExtension =
+        dot != std::string_view::npos && (folderEnd == std::string_view::npos || dot > folderEnd);
+    std::string result(hasExtension ? fileName.substr(0, dot) : fileName);
+    result += extension;
+    return result;
+}
+
+std::string SettingsFileName() {
+    const std::string exeName = ExeName();
+    return exeName.empty() ? std::string() : ChangeFileExt(exeName, ".ini");
+}
+
+IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+
+void IniFile::ReadSectionValues(std::string_view section, StringList& target) const {
+    target.Clear();
+    if (const std::optional<std::string> bytes = ReadRegularFile(fileName_))
+        ReadSectionValuesFromBytes(*bytes, section, target);
+}
+
+void ReadSectionValuesFromBytes(std::string_view fileBytes, std::string_view section,
+                                StringList& target) {
+    target.Clear();
+    const std::optional<std::string> text = DecodeText(fileBytes);
+    if (!text) return;
+    std::vector<Key> keys = SectionKeys(*text, section);
+    keys.resize(KeysThatFitNameList(keys));
+
+    // A name's value is the first one under that name, whichever case it has.
+    std::unordered_map<std::string, std::string_view> firstValues;
+    for (const Key& key : keys) firstValues.try_emplace(AnsiCaseKey(key.name), key.value);
+
+    for (const Key& key : keys) {
+        const std::string_view value = Unquote(firstValues.at(AnsiCaseKey(key.name)));
+        std::string line(key.name);
+        line += '=';
+        line += FirstCharacters(value, MaxValueChars);
+        target.Add(std::move(line));
+    }
+}
+
+}  // namespace squamora

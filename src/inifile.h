@@ -2,7 +2,28 @@
 // The settings file beside the program: where it lies, and a private-profile
 // style reader for one section of it. Reading never fails: whatever cannot be
 // read counts as absent.
+//
+// How the reader understands a file:
+// - Encoding: UTF-8 (a byte-order mark is skipped); a file that is not valid
+//   UTF-8 is Windows-1252 and converted. A file holding a zero byte is not a
+//   text file, and one larger than MaxSettingsFileBytes is not a settings
+//   file: both count as absent, as do folders, pipes and devices.
+// - Lines end with LF, CR LF or CR. Blanks around names and values are
+//   trimmed; blank lines and lines starting with ";" are skipped.
+// - "[name]" starts a section; names are compared without regard to case and
+//   text after "]" is ignored. A "[" line without "]" starts a section that no
+//   name matches. Only the first section of a name is read.
+// - "name=value" splits at the first "="; a line without "=" is a name with
+//   an empty value; a line with an empty name is skipped.
+// - A name repeated (also in another case) is listed each time, and every
+//   one of them takes the first one's value.
+// - A value enclosed in a pair of matching quotes (' or ") loses them.
+// - Limits: names are listed as long as they fit, each with a terminating
+//   zero, plus a final zero, in KeyListBufferChars characters; the first name
+//   that does not fit whole ends the list (no cut-off fragment of a name is
+//   ever listed). A value is cut after MaxValueChars characters.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,10 +31,17 @@
 
 namespace squamora {
 
-// The running program's own file, absolute, symbolic links resolved.
+inline constexpr std::size_t KeyListBufferChars = 16384;
+inline constexpr std::size_t MaxValueChars = 2047;
+inline constexpr std::size_t MaxSettingsFileBytes = 8 * 1024 * 1024;
+
+// The running program's own file, absolute, symbolic links resolved; empty
+// when it cannot be determined.
 std::string ExeName();
 // Replaces the extension after the last "/" (or appends one when there is none).
 std::string ChangeFileExt(std::string_view fileName, std::string_view extension);
+// The program's own file with the extension ".ini"; empty when ExeName is.
+std::string SettingsFileName();
 
 class IniFile {
 public:
@@ -25,5 +53,9 @@ public:
 private:
     std::string fileName_;
 };
+
+// What ReadSectionValues does with the file's bytes once they are read.
+void ReadSectionValuesFromBytes(std::string_view fileBytes, std::string_view section,
+                                StringList& target);
 
 }  // namespace squamora

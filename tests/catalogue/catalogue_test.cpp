@@ -1,0 +1,175 @@
+#include "catalogue.h"
+
+#include "fishing_types.h"
+#include "inifile.h"
+#include "numtext.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace squamora {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines LinesOf(const StringList& list) {
+    Lines lines;
+    for (std::size_t i = 0; i < list.Count(); ++i) lines.push_back(list[i]);
+    return lines;
+}
+
+const Lines BuiltInEntriesWithComma = {
+    "Aal=0,22",     "Aland=1,60",   "Äsche=1,17",    "Barbe=1,48",   "Barsch=1,28",
+    "Brasse=1,13",  "Döbel=1,10",   "Dorsch=1,10",   "Forelle=1,09", "Giebel=1,93",
+    "Hecht=0,76",   "Huchen=1,08",  "Karpfen=2,22",  "Lachs=1,20",   "Quappe=0,80",
+    "Rapfen=0,96",  "Rotauge=1,19", "Rotfeder=1,19", "Schleie=1,69", "Wels=0,72",
+    "Zander=0,96",
+};
+
+const Lines BuiltInEntriesWithPoint = {
+    "Aal=0.22",     "Aland=1.60",   "Äsche=1.17",    "Barbe=1.48",   "Barsch=1.28",
+    "Brasse=1.13",  "Döbel=1.10",   "Dorsch=1.10",   "Forelle=1.09", "Giebel=1.93",
+    "Hecht=0.76",   "Huchen=1.08",  "Karpfen=2.22",  "Lachs=1.20",   "Quappe=0.80",
+    "Rapfen=0.96",  "Rotauge=1.19", "Rotfeder=1.19", "Schleie=1.69", "Wels=0.72",
+    "Zander=0.96",
+};
+
+// The catalogue as the main window builds it, from the given settings file.
+class CatalogueTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetDecimalSeparator(','); }
+
+    StringList Build(const std::string& iniPath) {
+        StringList defaults;
+        FillDefaults(defaults);
+        StringList factors;
+        LoadFactors(factors, defaults, IniFile(iniPath));
+        return factors;
+    }
+    StringList BuildWithSection(const std::string& sectionLines) {
+        return Build(folder_.Write("squamora.ini", "[K-Faktor]\n" + sectionLines));
+    }
+    // The K-factor as the K-factor field shows it.
+    static std::string Shown(const StringList& factors, std::string_view name) {
+        return FloatToStr(GetKFactor(factors, name));
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(CatalogueTest, BuiltInEntriesCarryTwoDecimalsInTheSeparatorInForce) {
+    StringList defaults;
+    defaults.Add("alt=1");
+    FillDefaults(defaults);
+    EXPECT_EQ(LinesOf(defaults), BuiltInEntriesWithComma);
+
+    SetDecimalSeparator('.');
+    FillDefaults(defaults);
+    EXPECT_EQ(LinesOf(defaults), BuiltInEntriesWithPoint);
+}
+
+TEST_F(CatalogueTest, LooksUpBuiltInSpecies) {
+    const StringList factors = Build(folder_.PathOf("fehlt.ini"));
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Aal", "0,22"},    {"aal", "0,22"},      {"AAL", "0,22"},     {"Äsche", "1,17"},
+        {"Aland", "1,6"},   {"Quappe", "0,8"},    {"Hecht", "0,76"},   {"Giebel", "1,93"},
+        {"Wels", "0,72"},   {"Döbel", "1,1"},     {"DÖBEL", "0"},      {"äsche", "0"},
+        {"", "0"},          {"Zander ", "0"},     {"Stör", "0"},
+    };
+    for (const auto& [name, shown] : cases) EXPECT_EQ(Shown(factors, name), shown) << name;
+    EXPECT_DOUBLE_EQ(GetKFactor(factors, "Äsche"), 1.17);
+    EXPECT_DOUBLE_EQ(GetKFactor(factors, "Aal"), 0.22);
+}
+
+TEST_F(CatalogueTest, LooksUpUnderThePoint) {
+    SetDecimalSeparator('.');
+    const StringList factors = BuildWithSection("Stör=1.05\nSaibling=1,1\n");
+    EXPECT_EQ(Shown(factors, "Äsche"), "1.17");
+    EXPECT_EQ(Shown(factors, "Stör"), "1.05");
+    EXPECT_THROW(GetKFactor(factors, "Saibling"), EConvertError);
+}
+
+TEST_F(CatalogueTest, SettingsEntriesFollowTheBuiltInOnesInFileOrder) {
+    const StringList factors = BuildWithSection("Stör=1,05\nSaibling=1,1\n");
+    Lines expected = BuiltInEntriesWithComma;
+    expected.insert(expected.end(), {"Stör=1,05", "Saibling=1,1"});
+    EXPECT_EQ(LinesOf(factors), expected);
+    EXPECT_EQ(factors.Names(21), "Stör");
+    EXPECT_EQ(factors.Names(22), "Saibling");
+    EXPECT_EQ(Shown(factors, "Stör"), "1,05");
+    EXPECT_EQ(Shown(factors, "Saibling"), "1,1");
+}
+
+TEST_F(CatalogueTest, AFileWrittenOnWindowsKeepsItsUmlauts) {
+    const StringList factors = Build(folder_.Write("squamora.ini", "[K-Faktor]\r\nSt\xF6r=1,05\r\n"));
+    ASSERT_EQ(factors.Count(), 22u);
+    EXPECT_EQ(factors.Names(21), "Stör");
+    EXPECT_EQ(Shown(factors, "Stör"), "1,05");
+}
+
+TEST_F(CatalogueTest, ValuesThatAreNoNumbersAreListedButFailOnLookup) {
+    const StringList factors = BuildWithSection("Stör=1.05\nLeer=\nWorte=viel\n");
+    ASSERT_EQ(factors.Count(), 24u);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Stör", "'1.05' ist kein gültiger Gleitkommawert"},
+        {"Leer", "'' ist kein gültiger Gleitkommawert"},
+        {"Worte", "'viel' ist kein gültiger Gleitkommawert"},
+    };
+    for (const auto& [name, message] : cases) {
+        try {
+            GetKFactor(factors, name);
+            ADD_FAILURE() << name << " was accepted";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.Message(), message);
+        }
+    }
+    EXPECT_EQ(Shown(factors, "Aal"), "0,22");
+}
+
+TEST_F(CatalogueTest, AValueBeyondTheDoubleRangeOverflows) {
+    const StringList factors = BuildWithSection("Riese=1E400\n");
+    EXPECT_THROW(GetKFactor(factors, "Riese"), EOverflow);
+}
+
+TEST_F(CatalogueTest, RepeatedNamesTakeTheFirstValue) {
+    const StringList factors =
+        BuildWithSection("Hecht=0,9\nHECHT=0,9\nhecht=0,9\näsche=2,5\nSaibling=1,1\nSaibling=1,3\n");
+    ASSERT_EQ(factors.Count(), 27u);
+    EXPECT_EQ(factors.Names(21), "Hecht");
+    for (const char* name : {"Hecht", "HECHT", "hecht"}) EXPECT_EQ(Shown(factors, name), "0,76") << name;
+    EXPECT_EQ(Shown(factors, "äsche"), "1,17");
+    EXPECT_EQ(factors.Names(26), "Saibling");
+    EXPECT_EQ(Shown(factors, "Saibling"), "1,1");
+}
+
+TEST_F(CatalogueTest, AZeroFactorIsAccepted) {
+    const StringList factors = BuildWithSection("Maräne=0\n");
+    EXPECT_EQ(factors[21], "Maräne=0");
+    EXPECT_EQ(GetKFactor(factors, "Maräne"), 0.0);
+}
+
+TEST_F(CatalogueTest, WithoutSettingsOnlyTheBuiltInSpecies) {
+    const std::vector<std::string> paths = {
+        folder_.PathOf("fehlt.ini"),
+        folder_.Write("andere.ini", "[Andere]\nStör=1,05\n"),
+        folder_.Write("leer.ini", "[K-Faktor]\n"),
+    };
+    for (const std::string& path : paths) EXPECT_EQ(LinesOf(Build(path)), BuiltInEntriesWithComma) << path;
+}
+
+TEST_F(CatalogueTest, BuiltInEntriesFailAfterTheSeparatorChanged) {
+    const StringList factors = Build(folder_.PathOf("fehlt.ini"));
+    SetDecimalSeparator('.');
+    try {
+        GetKFactor(factors, "Aal");
+        ADD_FAILURE() << "Aal was accepted";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(), "'0,22' ist kein gültiger Gleitkommawert");
+    }
+}
+
+}  // namespace
+}  // namespace squamora
