@@ -1,0 +1,27 @@
+#!/bin/sh
+# Renders the 21 species paintings from their sources in tools/artwork/species/
+# into assets/pictures/species/NN.png (200x100) and NN@2x.png (400x200):
+# opaque, flattened on white, reduced to an 8-bit palette of at most 250 colours.
+# Needs python3, rsvg-convert (librsvg2-bin) and ImageMagick.
+set -eu
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+out="$root/assets/pictures/species"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+python3 "$here/species/species.py" "$work"
+mkdir -p "$out"
+
+for svg in "$work"/*.svg; do
+    nn=$(basename "$svg" .svg)
+    for scale in 1 2; do
+        w=$((200 * scale)); h=$((100 * scale))
+        suffix=""; [ "$scale" = 2 ] && suffix="@2x"
+        rsvg-convert -w "$w" -h "$h" -b white "$svg" -o "$work/$nn$suffix.raw.png"
+        convert "$work/$nn$suffix.raw.png" -background white -alpha remove -alpha off \
+            -dither FloydSteinberg -colors 250 -strip "PNG8:$out/$nn$suffix.png"
+    done
+done
+echo "rendered $(ls "$work"/*.svg | wc -l) species into $out"

@@ -1,0 +1,570 @@
+#!/usr/bin/env python3
+"""The 21 species paintings, in the order of the built-in species table.
+
+Run: species.py OUTDIR   -- writes OUTDIR/NN.svg for NN = 00..20.
+"""
+
+import os
+import sys
+
+from fishpaint import Fish, darker, lighter, mix
+
+SPECIES = []
+
+
+def species(fn):
+    SPECIES.append(fn)
+    return fn
+
+
+def straight(x0=10, x1=166, y=51):
+    return [(x0, y), (x1, y - 1)]
+
+
+def prof(h, ped, peak=0.4, nose=2.0, fall=0.45):
+    """A back or belly profile: rising from the snout to its highest point,
+    falling to the tail root."""
+    return [(0, 0), (0.012, nose), (0.06, nose + (h - nose) * 0.38), (0.15, h * 0.72),
+            (peak * 0.75 + 0.05, h * 0.95), (peak, h), (peak + (1 - peak) * fall, h + (ped - h) * 0.5),
+            (0.88, ped * 1.25), (1, ped)]
+
+
+def cyprinid(seed, top, bottom, back, flank, belly, *, x0=10, x1=164, y=52,
+             fin="#9a9a90", fin_edge=None, dorsal_col=None, tail_col=None, tail_edge=None,
+             pect_col=None, dorsal=(0.41, 0.55, [14, 14, 10, 6, 3]), dorsal_rake=0.3,
+             anal=(0.66, 0.78, [9, 9, 6, 4, 2]), pelvic_t=0.44, tail=None,
+             scale=3.2, scale_col=None, gill_t=0.24, shine=0.28, back_to=0.25,
+             belly_from=-0.3, lateral=True):
+    f = Fish(straight(x0, x1, y), top, bottom, seed)
+    fin_edge = fin_edge or darker(fin, 0.15)
+    tail_col = tail_col or fin
+    tail_edge = tail_edge or darker(tail_col, 0.2)
+    f.tail(**(tail or {}), fill=tail_col, edge=tail_edge) if tail is not None else \
+        f.tail("fork", length=25, spread=16, fork=11, fill=tail_col, edge=tail_edge)
+    d = dorsal_col or fin
+    f.fin(dorsal[0], dorsal[1], 1, dorsal[2], rake=dorsal_rake, fill=d,
+          edge=darker(d, 0.15), rays=9)
+    f.fin(anal[0], anal[1], -1, anal[2], rake=0.35, fill=fin, edge=fin_edge, rays=8)
+    f.body(back, flank, belly, shine=shine, back_to=back_to, belly_from=belly_from)
+    f.gill(gill_t)
+    f.scales(scale, scale_col or darker(back, 0.2), opacity=0.35, light_opacity=0.3)
+    if lateral:
+        f.stripe(gill_t + 0.02, 0.99, [0.0, -0.15, -0.2, -0.05, 0.0], 0.45,
+                 darker(flank, 0.4), 0.55, blur=None, dash="0.6,0.9")
+    pc = pect_col or fin
+    f.free_fin((gill_t + 0.01, -0.45), (gill_t + 0.02, -0.7), (0.25, 1), [9, 10, 8, 5],
+               rake=1.3, fill=lighter(pc, 0.2), edge=pc, rays=8, opacity=0.88)
+    f.free_fin((pelvic_t, -0.9), (pelvic_t + 0.05, -0.88), (0.1, 1), [10, 11, 8, 4],
+               rake=0.8, fill=lighter(fin, 0.15), edge=fin_edge, rays=7, opacity=0.92)
+    return f
+
+
+def salmonid(seed, top, bottom, back, flank, belly, *, x0=10, x1=164, y=52,
+             fin="#8a8070", fin_edge=None, tail=None, dorsal=(0.38, 0.5, [13, 13, 10, 6, 3]),
+             anal=(0.69, 0.79, [10, 10, 7, 4, 2]), pelvic_t=0.5, gill_t=0.23,
+             adipose_col=None, shine=0.3, back_to=0.25, belly_from=-0.3):
+    f = Fish(straight(x0, x1, y), top, bottom, seed)
+    fin_edge = fin_edge or darker(fin, 0.2)
+    t = dict(kind="notch", length=24, spread=15, fork=5)
+    t.update(tail or {})
+    f.tail(**t, fill=fin, edge=fin_edge, rays=14)
+    f.fin(dorsal[0], dorsal[1], 1, dorsal[2], rake=0.3, fill=fin, edge=fin_edge, rays=10)
+    f.fin(0.83, 0.88, 1, [3.5, 4.5, 3.5, 1.5], rake=0.7, fill=adipose_col or fin,
+          edge=adipose_col or fin_edge, rays=0, n=12)
+    f.fin(anal[0], anal[1], -1, anal[2], rake=0.35, fill=fin, edge=fin_edge, rays=8)
+    f.body(back, flank, belly, shine=shine, back_to=back_to, belly_from=belly_from)
+    f.gill(gill_t)
+    f.free_fin((gill_t + 0.01, -0.5), (gill_t + 0.02, -0.75), (0.3, 1), [9, 10, 8, 5],
+               rake=1.3, fill=lighter(fin, 0.15), edge=fin_edge, rays=8, opacity=0.88)
+    f.free_fin((pelvic_t, -0.9), (pelvic_t + 0.05, -0.88), (0.1, 1), [9, 10, 8, 4],
+               rake=0.8, fill=lighter(fin, 0.15), edge=fin_edge, rays=7, opacity=0.92)
+    return f
+
+
+@species
+def aal():
+    f = Fish([(9, 37), (30, 29), (58, 34), (86, 55), (116, 72), (148, 70), (174, 50), (193, 36)],
+             top=[(0, 0), (0.008, 1.8), (0.03, 3.6), (0.08, 4.8), (0.3, 5.6), (0.6, 5.2),
+                  (0.85, 3.8), (1, 0.6)],
+             bottom=[(0, 0), (0.008, 1.6), (0.03, 3.4), (0.08, 4.8), (0.3, 5.8), (0.6, 5.2),
+                     (0.85, 3.8), (1, 0.6)], seed=1)
+    finc = "#8a7a45"
+    f.fringe(0.3, 1.0, 1, [0.5, 2.6, 3.0, 3.0, 3.2, 3.4], fill=finc, edge="#5e5028", rays=40, rake=0.3)
+    f.fringe(0.47, 1.0, -1, [0.5, 2.6, 3.0, 3.2, 3.4], fill=finc, edge="#5e5028", rays=34, rake=0.3)
+    f.tail("round", length=4.5, spread=3.6, fill=finc, edge="#5e5028", rays=8)
+    f.body("#35331a", "#74683a", "#e9dfae", back_to=0.15, belly_from=-0.25, shine=0.22, blur=1.1)
+    f.mottle(30, (0.1, 0.95), (0.3, 0.9), 2.2, "#2a2812", opacity=0.25, blur=0.8)
+    f.gill(0.1, top=0.1, bottom=-0.5, bulge=0.008, width=0.5, pre=False)
+    f.mouth(0.03, -0.2, -0.05, width=0.55)
+    f.nostril(0.01, 0.3, 0.35)
+    f.free_fin((0.105, -0.05), (0.11, -0.45), (0.5, 1), [3.5, 4.2, 3.8, 2.5], rake=1.0,
+               fill="#b0a070", edge="#7a6a3a", rays=6, opacity=0.9)
+    f.eye(0.035, 0.35, 1.6, iris="#c8a030")
+    return f
+
+
+@species
+def aland():
+    f = cyprinid(11, prof(18, 6.2, 0.42, 2.2), prof(13, 5.6, 0.5, 2.0), "#45586a", "#c3cad0",
+                 "#f3f3ef", fin="#d84a30", fin_edge="#c0301e", dorsal_col="#7c7a72",
+                 tail_col="#e0683a", tail_edge="#d0401e", pect_col="#e08a50", scale=3.3)
+    f.region(0.25, 0.95, [0.25, 0.3, 0.2], [0.0, 0.0, 0.0], "#d8c898", 0.2)
+    f.mouth(0.07, -0.05, 0.05)
+    f.nostril(0.045, 0.35)
+    f.eye(0.09, 0.25, 3.6, iris="#d8b040")
+    return f
+
+
+@species
+def aesche():
+    f = Fish(straight(12, 164, 54),
+             prof(14, 5.5, 0.4, 1.6), prof(11, 5.0, 0.5, 1.6), seed=2)
+    finc, fine = "#7a7088", "#5a4a66"
+    f.tail("fork", length=25, spread=15, fork=11, fill="#7d8290", edge="#5a5a6e", rays=14)
+    f.fin(0.27, 0.56, 1, [9, 13, 17, 20, 22, 22, 20, 15], rake=[0.1, 0.2, 0.35, 0.45, 0.5],
+          fill="#5d6a7c", edge="#9a3a50", rays=18, opacity=0.93)
+    f.fin(0.83, 0.88, 1, [3.5, 4.5, 3.5, 1.5], rake=0.7, fill="#6a7080", edge="#555a6a",
+          rays=0, n=12)
+    f.fin(0.69, 0.79, -1, [9, 9, 7, 4, 2], rake=0.35, fill="#8a8098", edge=fine, rays=8)
+    f.body("#37455a", "#a3afbc", "#eeece8", back_to=0.25, belly_from=-0.32)
+    f.gill(0.2)
+    f.scales(2.8, "#2a3446", opacity=0.4, light_opacity=0.3)
+    f.spots(24, (0.2, 0.55), (-0.2, 0.7), 0.75, "#1c1f28", opacity=0.85)
+    f.spots(8, (0.03, 0.2), (-0.1, 0.6), 0.55, "#1c1f28", opacity=0.7)
+    f.stripe(0.22, 0.99, [0.05, -0.1, 0.0], 0.4, "#4a5366", 0.5, blur=None, dash="0.6,0.9")
+    f.region(0.2, 0.98, [-0.35, -0.3], [0.05, 0.05], "#c8b8d0", 0.25)
+    # dotted rows on the flag
+    for i in range(6):
+        t = 0.3 + i * 0.045
+        for j in range(3):
+            p = f.edge(t, 1, 4 + j * 5 + i * 0.6)
+            f.layers["front"].append(f'<circle cx="{p[0] + j * 2.5:.2f}" cy="{p[1]:.2f}" r="0.7" '
+                                     f'fill="#2a1f35" opacity="0.6"/>')
+    f.mouth(0.045, -0.15, -0.05, width=0.55)
+    f.nostril(0.035, 0.3, 0.4)
+    f.free_fin((0.21, -0.5), (0.22, -0.75), (0.3, 1), [8, 9, 7, 4], rake=1.3,
+               fill="#a8a2b0", edge=fine, rays=8, opacity=0.88)
+    f.free_fin((0.5, -0.9), (0.55, -0.88), (0.1, 1), [9, 10, 8, 4], rake=0.8,
+               fill="#9a8aa8", edge=fine, rays=7)
+    f.eye(0.075, 0.2, 3.3, iris="#c0b070")
+    return f
+
+
+@species
+def barbe():
+    f = Fish(straight(10, 166, 50),
+             [(0, 0), (0.012, 1.6), (0.06, 5.6), (0.15, 10), (0.3, 13.5), (0.4, 14), (0.6, 11.5),
+              (0.88, 6.2), (1, 5.4)],
+             [(0, 0), (0.012, 1.2), (0.06, 3.8), (0.15, 7.5), (0.3, 9.5), (0.5, 10), (0.7, 8),
+              (0.88, 5.5), (1, 5.0)], seed=3)
+    finc, fine = "#d89078", "#c0604a"
+    f.tail("fork", length=25, spread=14, fork=10, fill="#b07a5a", edge="#c85a40", rays=14,
+           spread_low=15)
+    f.fin(0.38, 0.49, 1, [15, 14, 9, 5, 3], rake=0.45, fill="#9a8a60", edge="#7a6a45", rays=9)
+    f.fin(0.7, 0.79, -1, [10, 11, 8, 5], rake=0.4, fill=finc, edge=fine, rays=7)
+    f.body("#4e4a26", "#b3a45e", "#f0e9d0", back_to=0.2, belly_from=-0.35)
+    f.gill(0.22)
+    f.scales(2.6, "#3a3418", opacity=0.35)
+    f.spots(30, (0.25, 0.95), (0.3, 0.9), 0.5, "#3a3418", opacity=0.35)
+    f.stripe(0.24, 0.99, [0.0, -0.1, 0.0], 0.45, "#5a5230", 0.55, blur=None, dash="0.6,0.9")
+    f.mouth(0.05, -0.55, -0.45, width=0.7, lip="#d8b090")
+    f.nostril(0.04, 0.35)
+    f.barbel([f.pt(0.012, -0.3), (12, 54), (10, 57.5)], width=0.9, color="#c09070")
+    f.barbel([f.pt(0.045, -0.7), (16, 57), (14.5, 61.5)], width=0.9, color="#c09070")
+    f.free_fin((0.23, -0.5), (0.24, -0.78), (0.3, 1), [9, 10, 8, 5], rake=1.3,
+               fill="#e0a890", edge=fine, rays=8, opacity=0.88)
+    f.free_fin((0.47, -0.9), (0.52, -0.88), (0.1, 1), [9, 10, 8, 4], rake=0.8,
+               fill="#e0a890", edge=fine, rays=7)
+    f.eye(0.085, 0.38, 2.8, iris="#c8a040")
+    return f
+
+
+@species
+def barsch():
+    f = Fish(straight(12, 162, 54),
+             top=[(0, 0), (0.01, 2.6), (0.05, 7), (0.15, 14), (0.3, 20.5), (0.45, 21),
+                  (0.6, 17), (0.8, 10), (0.92, 7.2), (1, 6.5)],
+             bottom=[(0, 0), (0.012, 2.2), (0.05, 5.5), (0.15, 11), (0.3, 15), (0.5, 16),
+                     (0.7, 12), (0.85, 8), (1, 6.2)], seed=4)
+    fins = "#e8622a"
+    f.tail("fork", length=26, spread=17, fork=8, fill="#c8703a", edge="#e35b25", rays=14)
+    f.fin(0.28, 0.56, 1, [15, 18, 17, 15, 12, 8, 4], rake=0.25, fill="#7d8a5a",
+          edge="#5b6238", spiny=True, rays=13, dip=0.55)
+    f.fin(0.6, 0.8, 1, [12, 12, 10, 7, 3], rake=0.35, fill="#8d9a60", edge="#6e7a45", rays=10)
+    f.fin(0.66, 0.8, -1, [12, 12, 9, 6, 2], rake=0.45, fill="#ee8a40", edge=fins, rays=8)
+    f.body("#3d5324", "#9aab4d", "#f3efd2", back_to=0.3, belly_from=-0.35)
+    f.gill(0.26, bulge=0.05)
+    f.scales(3.0, "#2c3a18", opacity=0.3, light_opacity=0.25)
+    for i, t in enumerate([0.3, 0.4, 0.5, 0.6, 0.71, 0.82, 0.92]):
+        f.bar(t, 6.5 if i < 6 else 4.5, 1.05, -0.45, "#1f2a12", opacity=0.68, taper=0.35)
+    f.stripe(0.27, 0.99, [0.62, 0.55, 0.45, 0.25, 0.1], 0.5, "#2a3515", 0.5)
+    f.region(0.0, 0.26, [0.1, 0.3, 0.2], [-0.9, -0.9, -0.9], "#f5f0d8", 0.35)
+    f.mouth(0.11, -0.15, -0.05, lip="#caa77a")
+    f.nostril(0.055, 0.3)
+    f.free_fin((0.26, -0.05), (0.27, -0.3), (0.2, 1), [10, 11, 9, 6], rake=1.2,
+               fill="#e9b070", edge="#e87a35", rays=8, opacity=0.85)
+    f.free_fin((0.29, -0.92), (0.35, -0.9), (0.15, 1), [12, 13, 10, 5], rake=0.7,
+               fill="#f08a40", edge=fins, rays=7)
+    f.eye(0.11, 0.3, 4.0, iris="#d6a63a")
+    return f
+
+
+@species
+def brasse():
+    f = cyprinid(5, [(0, 0), (0.012, 2.0), (0.06, 8), (0.15, 17), (0.3, 25), (0.4, 27), (0.55, 24),
+                     (0.75, 14), (0.9, 6.5), (1, 5.0)],
+                 [(0, 0), (0.012, 1.6), (0.06, 5), (0.15, 11), (0.3, 17), (0.45, 19), (0.6, 17),
+                  (0.8, 10), (0.92, 5.5), (1, 4.6)], "#353b40", "#9fa5a6", "#ebebe5",
+                 x0=16, x1=160, y=52, fin="#5e6266", fin_edge="#3a3e44", dorsal_col="#50565c",
+                 dorsal=(0.41, 0.52, [16, 15, 10, 5, 3]), dorsal_rake=0.35,
+                 anal=(0.56, 0.9, [11, 10, 8, 6, 5, 4, 3]), pelvic_t=0.43, scale=3.0,
+                 tail=dict(kind="fork", length=27, spread=17, spread_low=20, fork=14),
+                 gill_t=0.2)
+    f.region(0.2, 0.95, [-0.25, -0.2], [0.2, 0.15], "#c8c0a8", 0.18)
+    f.mouth(0.035, -0.1, 0.0, width=0.6)
+    f.nostril(0.035, 0.4)
+    f.eye(0.075, 0.2, 3.2, iris="#c8c0a0")
+    return f
+
+
+@species
+def doebel():
+    f = cyprinid(6, prof(15, 6.0, 0.38, 2.8), prof(11.5, 5.4, 0.48, 2.4), "#2c3632", "#b8beb5",
+                 "#f1f0e8", x0=9, x1=165, fin="#e88a2a", fin_edge="#d05a1a",
+                 dorsal_col="#4a5048", tail_col="#52574e", tail_edge="#23282a",
+                 pect_col="#e8a030", scale=3.8, scale_col="#1c2420", gill_t=0.25,
+                 dorsal=(0.42, 0.53, [12, 12, 9, 5, 3]),
+                 anal=(0.66, 0.77, [9, 9, 7, 5, 3]),
+                 tail=dict(kind="notch", length=24, spread=15, fork=7))
+    f.scales(3.8, "#1c2420", opacity=0.45, light_opacity=0.0, width=0.45)
+    f.mouth(0.1, -0.1, 0.02, width=0.75)
+    f.nostril(0.05, 0.35)
+    f.eye(0.1, 0.25, 3.3, iris="#d0b040")
+    return f
+
+
+@species
+def dorsch():
+    f = Fish(straight(10, 168, 50),
+             [(0, 0), (0.012, 2.4), (0.06, 7), (0.15, 12.5), (0.3, 15.5), (0.42, 15.5),
+              (0.65, 11), (0.88, 5.2), (1, 4.5)],
+             [(0, 0), (0.012, 2.2), (0.06, 6), (0.15, 11), (0.3, 14.5), (0.45, 13.5),
+              (0.65, 10), (0.88, 4.8), (1, 4.3)], seed=7)
+    finc, fine = "#8a7a5a", "#5a4c34"
+    f.tail("straight", length=20, spread=13, fill=finc, edge=fine, rays=14)
+    f.fin(0.28, 0.42, 1, [8, 13, 12, 9, 5, 2], rake=0.2, fill=finc, edge=fine, rays=10)
+    f.fin(0.46, 0.65, 1, [6, 10, 9, 7, 4, 2], rake=0.25, fill=finc, edge=fine, rays=12)
+    f.fin(0.69, 0.87, 1, [5, 8, 8, 6, 3, 1.5], rake=0.25, fill=finc, edge=fine, rays=11)
+    f.fin(0.42, 0.64, -1, [4, 9, 9, 7, 4, 2], rake=0.3, fill="#a89a80", edge=fine, rays=11)
+    f.fin(0.68, 0.86, -1, [5, 8, 8, 6, 3, 1.5], rake=0.3, fill="#a89a80", edge=fine, rays=10)
+    f.body("#5e5030", "#a39270", "#efebdd", back_to=0.15, belly_from=-0.35)
+    f.mottle(70, (0.0, 0.99), (-0.3, 0.95), 1.4, "#4a3c22", opacity=0.55, blur=0.5)
+    f.spots(60, (0.05, 0.98), (-0.2, 0.9), 0.6, "#54432a", opacity=0.6)
+    f.stripe(0.2, 0.99, [0.35, 0.5, 0.4, 0.15, 0.0], 1.0, "#f4f0e2", 0.85, blur=0.3)
+    f.scales(2.0, "#3a3220", opacity=0.15, light_opacity=0.1)
+    f.gill(0.24)
+    f.mouth(0.11, -0.3, -0.05, width=0.8, lip="#d8c8a8")
+    f.barbel([f.pt(0.05, -0.95), (16, 58), (17.5, 61)], width=0.9, color="#c8b898")
+    f.nostril(0.045, 0.35)
+    f.free_fin((0.25, -0.2), (0.26, -0.5), (0.3, 1), [9, 10, 8, 5], rake=1.3,
+               fill="#b8a888", edge=fine, rays=9, opacity=0.9)
+    f.free_fin((0.2, -0.9), (0.23, -0.9), (-0.1, 1), [7, 9, 6, 3], rake=0.6,
+               fill="#d8cbb0", edge=fine, rays=6)
+    f.eye(0.09, 0.4, 3.3, iris="#b8a060")
+    return f
+
+
+@species
+def forelle():
+    f = salmonid(8, prof(15, 6.4, 0.4, 2.6), prof(12, 6.0, 0.5, 2.4), "#4a4424", "#c6a85c",
+                 "#f2e8c8", fin="#9a8050", fin_edge="#6a5630", adipose_col="#c86a3a",
+                 tail=dict(kind="straight", length=22, spread=14))
+    f.spots(42, (0.03, 0.9), (-0.15, 0.92), 1.05, "#1e1a12", opacity=0.9,
+            halo="#e8dcb8", halo_width=0.4)
+    f.spots(14, (0.3, 0.88), (-0.35, 0.05), 0.95, "#c8321e", opacity=0.95,
+            halo="#f4ecd8", halo_width=0.6, seed=81)
+    f.spots(10, (0.32, 0.5), (1.1, 1.4), 0.7, "#2a2014", opacity=0.7, seed=82)
+    f.mouth(0.13, -0.22, -0.05, width=0.8, lip="#e0c8a0")
+    f.nostril(0.05, 0.35)
+    f.eye(0.1, 0.3, 3.3, iris="#d0a840")
+    return f
+
+
+@species
+def giebel():
+    f = cyprinid(9, [(0, 0), (0.012, 2.2), (0.06, 8), (0.15, 16), (0.3, 22.5), (0.42, 23.5),
+                     (0.6, 19), (0.8, 11), (0.92, 7.5), (1, 7.0)],
+                 [(0, 0), (0.012, 2.0), (0.06, 6), (0.15, 12), (0.3, 16.5), (0.45, 17.5),
+                  (0.65, 14), (0.85, 8), (1, 6.8)], "#4a4520", "#c2a448", "#eee2b2",
+                 x0=14, x1=160, fin="#8a7c48", fin_edge="#5e5428", dorsal_col="#7a6e40",
+                 dorsal=(0.38, 0.74, [15, 15, 12, 10, 8, 6, 4, 2]), dorsal_rake=0.35,
+                 anal=(0.7, 0.8, [11, 11, 8, 4, 2]), pelvic_t=0.43, scale=5.2,
+                 scale_col="#3a3210", gill_t=0.22,
+                 tail=dict(kind="fork", length=25, spread=17, fork=11))
+    f.region(0.2, 0.98, [0.0, -0.1], [0.45, 0.4], "#d8b848", 0.3)
+    f.mouth(0.045, -0.05, 0.05, width=0.6)
+    f.nostril(0.04, 0.4)
+    f.eye(0.085, 0.28, 3.2, iris="#c8a030")
+    return f
+
+
+@species
+def hecht():
+    f = Fish(straight(5, 170, 50),
+             [(0, 0), (0.01, 1.4), (0.05, 2.8), (0.12, 5.2), (0.2, 7.5), (0.4, 9.0),
+              (0.65, 8.6), (0.85, 6.0), (1, 5.0)],
+             [(0, 0), (0.01, 1.6), (0.05, 3.2), (0.12, 5.6), (0.2, 7.5), (0.45, 9.2),
+              (0.65, 8.8), (0.85, 6.0), (1, 4.8)], seed=10)
+    finc, fine = "#a0703a", "#6a3a20"
+    f.tail("fork", length=22, spread=13, fork=8, fill=finc, edge=fine, rays=14)
+    f.fin(0.72, 0.87, 1, [7, 10, 10, 8, 6, 3], rake=0.45, fill=finc, edge=fine, rays=11)
+    f.fin(0.73, 0.87, -1, [6, 9, 9, 7, 5, 3], rake=0.45, fill=finc, edge=fine, rays=10)
+    f.body("#36401e", "#7f8a42", "#eeeacc", back_to=0.2, belly_from=-0.35)
+    rng = f.rng
+    for i in range(16):
+        t = 0.22 + i * 0.047
+        f.bar(t, 2.4, 0.75, -0.35, "#d6d08a", opacity=0.55, slant=1.5, blur=0.5, taper=0.8)
+    f.spots(55, (0.22, 0.98), (-0.3, 0.8), 0.65, "#e0da98", opacity=0.55)
+    f.scales(1.8, "#2a3014", opacity=0.18, light_opacity=0.12)
+    f.gill(0.2, top=0.8, bulge=0.03)
+    f.region(0.0, 0.2, [-0.2, -0.1], [0.5, 0.5], "#4a5428", 0.25)
+    f.spots(60, (0.72, 1.0), (1.05, 1.8), 0.55, "#3a2416", opacity=0.7, seed=101)
+    f.mouth(0.14, -0.25, -0.25, width=0.75, lip="#d8d0a0")
+    f.nostril(0.05, 0.5, 0.4)
+    f.free_fin((0.2, -0.55), (0.21, -0.8), (0.2, 1), [7, 8, 7, 4], rake=1.6,
+               fill="#c0905a", edge=fine, rays=8, opacity=0.9)
+    f.free_fin((0.53, -0.92), (0.57, -0.9), (0.1, 1), [7, 8, 6, 3], rake=0.9,
+               fill="#c0905a", edge=fine, rays=7)
+    for t in (0.752, 0.772, 0.792, 0.812, 0.834, 0.856, 0.878, 0.9, 0.92, 0.94, 0.96, 0.98):
+        for side, ex in ((1, 2.5), (1, 5.5), (-1, 2.5), (-1, 5.5)):
+            if t < 0.86 or side == 0:
+                p = f.edge(t - 0.01, side, ex)
+                f.layers["front"].append(f'<circle cx="{p[0]:.2f}" cy="{p[1]:.2f}" r="0.6" '
+                                         f'fill="#4a2a18" opacity="0.55"/>')
+    f.eye(0.13, 0.55, 2.8, iris="#d8b440")
+    return f
+
+
+@species
+def huchen():
+    f = salmonid(11, prof(12.5, 5.4, 0.42, 2.6), prof(11, 5.0, 0.5, 2.4), "#4a3e34", "#b88e7c",
+                 "#f0e4dc", x0=7, x1=168, fin="#9a7a70", fin_edge="#6a4a40",
+                 dorsal=(0.4, 0.52, [11, 11, 8, 5, 3]), gill_t=0.24,
+                 tail=dict(kind="notch", length=22, spread=13, fork=5))
+    f.region(0.22, 0.98, [-0.3, -0.2], [0.3, 0.25], "#d89a8a", 0.35)
+    for i, (tr, vr, n) in enumerate([((0.03, 0.24), (0.0, 0.9), 12), ((0.24, 0.95), (-0.1, 0.9), 44)]):
+        f.spots(n, tr, vr, lambda t, vf, rng: rng.uniform(0.45, 0.85), "#2a1e18",
+                opacity=0.85, seed=110 + i)
+    f.mouth(0.14, -0.25, -0.05, width=0.8, lip="#e0c8b8")
+    f.nostril(0.05, 0.35)
+    f.eye(0.1, 0.38, 2.9, iris="#c8a060")
+    return f
+
+
+@species
+def karpfen():
+    f = cyprinid(12, [(0, 0), (0.012, 2.8), (0.06, 8), (0.15, 15), (0.3, 21.5), (0.4, 22.5),
+                      (0.6, 18), (0.8, 11), (0.92, 8), (1, 7.4)],
+                 [(0, 0), (0.012, 2.4), (0.06, 6), (0.15, 11), (0.3, 14.5), (0.5, 15.5),
+                  (0.7, 12.5), (0.88, 7.5), (1, 7)], "#3f3014", "#b08a3a", "#ead8a0",
+                 x0=12, x1=162, fin="#9a5a34", fin_edge="#7a3a20", dorsal_col="#6a5228",
+                 dorsal=(0.37, 0.76, [15, 14, 10, 8, 7, 5, 3, 2]), dorsal_rake=0.3,
+                 anal=(0.72, 0.81, [12, 12, 8, 4, 2]), pelvic_t=0.44, scale=6.2,
+                 scale_col="#2e2008", gill_t=0.23, tail_col="#8a5a30", tail_edge="#9a3a20",
+                 tail=dict(kind="fork", length=26, spread=17, fork=10))
+    f.region(0.22, 0.98, [-0.2, -0.3], [0.45, 0.35], "#d0a040", 0.3)
+    f.mouth(0.04, -0.25, -0.05, width=0.8, lip="#d8a880")
+    f.barbel([f.pt(0.045, -0.3), (18.5, 54.5), (19.5, 58)], width=1.1, color="#b88a60")
+    f.barbel([f.pt(0.01, 0.0), (11, 53.5), (10.5, 55.5)], width=0.8, color="#b88a60")
+    f.nostril(0.04, 0.42)
+    f.eye(0.09, 0.3, 3.2, iris="#c8a030")
+    return f
+
+
+@species
+def lachs():
+    f = salmonid(13, prof(14.5, 5.0, 0.42, 2.0), prof(12, 4.6, 0.5, 1.8), "#2e4258", "#c6ced6",
+                 "#f6f6f3", x0=9, x1=165, fin="#7a8692", fin_edge="#4a5666",
+                 tail=dict(kind="fork", length=26, spread=16, fork=9))
+    f.spots(34, (0.05, 0.8), (0.15, 0.9), lambda t, vf, rng: rng.uniform(0.35, 0.7), "#1a2030",
+            opacity=0.9)
+    f.spots(10, (0.6, 0.95), (-0.1, 0.9), 0.5, "#1a2030", opacity=0.8, seed=131)
+    f.stripe(0.25, 0.99, [0.05, -0.05, 0.0], 0.4, "#55606c", 0.5, blur=None, dash="0.6,0.9")
+    f.mouth(0.11, -0.22, -0.05, width=0.7, lip="#d8dce0")
+    f.nostril(0.045, 0.3)
+    f.eye(0.085, 0.28, 2.8, iris="#b8b8a8")
+    return f
+
+
+@species
+def quappe():
+    f = Fish(straight(10, 170, 52),
+             [(0, 0), (0.012, 2.0), (0.06, 5.5), (0.15, 9), (0.3, 10.5), (0.5, 9.5),
+              (0.8, 6.5), (1, 4.2)],
+             [(0, 0), (0.012, 2.2), (0.06, 5.5), (0.15, 9.5), (0.3, 11), (0.5, 9.5),
+              (0.8, 6.2), (1, 4.0)], seed=14)
+    finc, fine = "#7a6636", "#4a3a1c"
+    f.tail("round", length=17, spread=10, fill=finc, edge=fine, rays=14)
+    f.fin(0.3, 0.38, 1, [3, 5, 5, 3], rake=0.3, fill=finc, edge=fine, rays=7)
+    f.fin(0.41, 0.97, 1, [4, 5, 5, 5, 5, 5, 4.5, 3.5], rake=0.3, fill=finc, edge=fine, rays=36)
+    f.fin(0.45, 0.97, -1, [3.5, 5, 5, 5, 5, 4.5, 4, 3], rake=0.3, fill=finc, edge=fine, rays=32)
+    f.body("#3e3018", "#8a7240", "#ddd2a8", back_to=0.2, belly_from=-0.4)
+    f.mottle(80, (0.02, 0.99), (-0.5, 1.0), 1.8, "#2e2410", opacity=0.55, blur=0.6)
+    f.mottle(30, (0.1, 0.99), (-0.4, 0.8), 1.4, "#c0a868", opacity=0.35, blur=0.6, seed=141)
+    f.gill(0.2, top=0.6, bulge=0.03)
+    f.mouth(0.08, -0.2, -0.05, width=0.8, lip="#d8c8a0")
+    f.barbel([f.pt(0.035, -0.98), (15, 60.5), (15, 64)], width=0.9, color="#8a7444")
+    f.barbel([f.pt(0.012, 0.3), (9, 49.5)], width=0.6, color="#8a7444")
+    f.free_fin((0.21, -0.15), (0.22, -0.45), (0.3, 1), [7, 8, 7, 4], rake=1.2,
+               fill="#a08a58", edge=fine, rays=9, opacity=0.9)
+    f.free_fin((0.17, -0.92), (0.19, -0.9), (-0.1, 1), [6, 7, 4, 2], rake=0.6,
+               fill="#b8a070", edge=fine, rays=5)
+    for t in range(24):
+        p = f.edge(0.45 + t * 0.021, 1, 2.5)
+        q = f.edge(0.48 + t * 0.02, -1, 2.5)
+        f.layers["front"].append(f'<circle cx="{p[0]:.2f}" cy="{p[1]:.2f}" r="0.8" fill="#3a2a14" opacity="0.4"/>'
+                                 f'<circle cx="{q[0]:.2f}" cy="{q[1]:.2f}" r="0.8" fill="#3a2a14" opacity="0.35"/>')
+    f.eye(0.075, 0.45, 2.2, iris="#b89848")
+    return f
+
+
+@species
+def rapfen():
+    f = cyprinid(15, prof(14, 5.2, 0.42, 1.8), prof(12, 4.8, 0.5, 2.6), "#35506a", "#c5cdd6",
+                 "#f6f6f4", x0=9, x1=165, fin="#a0a0a6", fin_edge="#70747c",
+                 dorsal_col="#5a6878", tail_col="#6a7684", tail_edge="#3c4858",
+                 pect_col="#b8aca8", scale=2.8, gill_t=0.25,
+                 dorsal=(0.43, 0.53, [13, 12, 8, 4, 2]), dorsal_rake=0.35,
+                 anal=(0.64, 0.78, [10, 9, 6, 4, 3, 2.5]),
+                 tail=dict(kind="fork", length=27, spread=16, fork=13))
+    f.region(0.0, 0.99, [0.35, 0.3], [0.9, 0.9], "#4a6a90", 0.35)
+    f.mouth(0.13, -0.1, 0.15, width=0.8, lip="#d8dce0", droop=1.2)
+    f.nostril(0.05, 0.4)
+    f.eye(0.1, 0.3, 2.9, iris="#d8c870")
+    return f
+
+
+@species
+def rotauge():
+    f = cyprinid(16, prof(17.5, 5.8, 0.4, 2.2), prof(13.5, 5.2, 0.5, 2.0), "#3a4c5c", "#ccd3d8",
+                 "#f6f5f0", fin="#dc4a2a", fin_edge="#c02818", dorsal_col="#8a6a62",
+                 tail_col="#b0685a", tail_edge="#a83424", pect_col="#e07848", scale=3.2,
+                 dorsal=(0.41, 0.53, [14, 14, 10, 6, 3]))
+    f.mouth(0.05, -0.02, 0.08, width=0.6)
+    f.nostril(0.04, 0.4)
+    f.eye(0.085, 0.25, 3.6, iris="#d42a18", ring="#e86040")
+    return f
+
+
+@species
+def rotfeder():
+    f = cyprinid(17, [(0, 0), (0.012, 1.8), (0.06, 6), (0.15, 13), (0.3, 18), (0.45, 19),
+                      (0.62, 16), (0.8, 10), (0.92, 6.5), (1, 5.8)],
+                 [(0, 0), (0.012, 2.2), (0.06, 5.5), (0.15, 11), (0.3, 15), (0.45, 16),
+                  (0.62, 14), (0.8, 9), (1, 5.4)], "#46512a", "#d4c88e", "#f3eedc",
+                 fin="#d62a1c", fin_edge="#b41a10", dorsal_col="#9a4a36",
+                 tail_col="#cc3a24", tail_edge="#b01e12", pect_col="#e0703a", scale=3.4,
+                 scale_col="#3a4020", dorsal=(0.52, 0.64, [12, 12, 9, 5, 3]),
+                 anal=(0.68, 0.8, [10, 10, 7, 4, 2]), pelvic_t=0.42)
+    f.region(0.22, 0.98, [-0.2, -0.1], [0.5, 0.4], "#d8b050", 0.3)
+    f.mouth(0.04, 0.2, 0.4, width=0.6)
+    f.nostril(0.045, 0.5)
+    f.eye(0.085, 0.3, 3.4, iris="#e0a030", ring="#e8a040")
+    return f
+
+
+@species
+def schleie():
+    f = cyprinid(18, [(0, 0), (0.012, 2.6), (0.06, 7.5), (0.15, 13), (0.3, 17), (0.42, 17.5),
+                      (0.65, 13.5), (0.85, 9), (1, 8.2)],
+                 [(0, 0), (0.012, 2.4), (0.06, 6), (0.15, 11), (0.3, 14), (0.5, 14.5),
+                  (0.7, 12), (0.88, 8.5), (1, 8)], "#262e12", "#6a7428", "#c8b458",
+                 x0=12, x1=164, fin="#2e3420", fin_edge="#1c2010", dorsal_col="#2a3018",
+                 tail_col="#2e3420", tail_edge="#1a1e0e", pect_col="#3a4228", scale=1.7,
+                 scale_col="#1a200a", gill_t=0.24, dorsal=(0.42, 0.53, [12, 14, 13, 9, 4]),
+                 anal=(0.67, 0.78, [9, 10, 9, 6, 3]), pelvic_t=0.44, back_to=0.3,
+                 belly_from=-0.45, shine=0.18,
+                 tail=dict(kind="straight", length=21, spread=14))
+    f.region(0.15, 0.95, [-0.6, -0.5], [0.1, 0.05], "#b8a040", 0.3)
+    f.mouth(0.04, -0.1, 0.0, width=0.8, lip="#a89850")
+    f.barbel([f.pt(0.045, -0.12), (18, 53.5), (18.5, 55.5)], width=0.8, color="#5a5a28")
+    f.nostril(0.045, 0.4)
+    f.eye(0.09, 0.32, 2.4, iris="#d03a20")
+    return f
+
+
+@species
+def wels():
+    f = Fish([(8, 42), (60, 43), (105, 47), (140, 57), (165, 70), (178, 80)],
+             [(0, 0), (0.012, 3), (0.05, 7), (0.14, 11), (0.25, 12), (0.45, 10.5), (0.75, 7),
+              (1, 3.2)],
+             [(0, 0), (0.012, 3), (0.05, 6.5), (0.14, 9.5), (0.3, 11), (0.5, 9), (0.75, 7),
+              (1, 3.2)], seed=19)
+    finc, fine = "#6a5a44", "#3a3024"
+    f.fringe(0.42, 0.99, -1, [3, 7, 7.5, 7.5, 7, 6.5, 6, 5], fill=finc, edge=fine, rays=40,
+             rake=0.35)
+    f.tail("round", length=12, spread=8, fill=finc, edge=fine, rays=12)
+    f.fin(0.27, 0.32, 1, [5, 6, 4, 2], rake=0.3, fill=finc, edge=fine, rays=4)
+    f.body("#2e2a20", "#7a6a50", "#dcd2bc", back_to=0.15, belly_from=-0.45, shine=0.18)
+    f.mottle(70, (0.02, 0.99), (-0.45, 0.95), 2.2, "#2a2418", opacity=0.55, blur=0.8)
+    f.mottle(25, (0.05, 0.95), (-0.6, -0.2), 1.8, "#6a6050", opacity=0.4, blur=0.8, seed=191)
+    f.gill(0.17, top=0.4, bulge=0.02, pre=False)
+    f.mouth(0.09, -0.15, 0.0, width=0.9, lip="#b8a890")
+    f.free_fin((0.18, -0.4), (0.19, -0.7), (0.3, 1), [8, 9, 7, 4], rake=1.2,
+               fill="#8a7a60", edge=fine, rays=9, opacity=0.92)
+    f.free_fin((0.37, -0.95), (0.4, -0.93), (0.0, 1), [5, 6, 4, 2], rake=0.8,
+               fill="#8a7a60", edge=fine, rays=5)
+    f.eye(0.07, 0.35, 1.5, iris="#a89050")
+    f.barbel([f.pt(0.03, 0.1), (20, 32), (34, 28), (50, 32), (60, 40)], width=1.4,
+             color="#4a3e2c", tip_width=0.3)
+    for dx, length in ((0, 9), (3.5, 7)):
+        a = f.pt(0.02 + dx / 170, -0.9)
+        f.barbel([a, (a[0] + 2, a[1] + 4), (a[0] + 4 + dx * 0.3, a[1] + length)], width=0.7,
+                 color="#8a7a60", tip_width=0.2)
+    return f
+
+
+@species
+def zander():
+    f = Fish(straight(9, 165, 52),
+             [(0, 0), (0.01, 1.8), (0.05, 5), (0.15, 10.5), (0.3, 14.5), (0.42, 15), (0.6, 12.5),
+              (0.85, 7), (1, 5.8)],
+             [(0, 0), (0.01, 1.8), (0.05, 4.5), (0.15, 9), (0.3, 11.5), (0.5, 12), (0.7, 9.5),
+              (0.88, 6), (1, 5.4)], seed=20)
+    finc, fine = "#9aa0a0", "#5a6060"
+    f.tail("fork", length=25, spread=15, fork=9, fill=finc, edge=fine, rays=14)
+    f.fin(0.3, 0.52, 1, [14, 16, 15, 13, 10, 7, 4], rake=0.25, fill="#a8aea8", edge="#6a7070",
+          spiny=True, rays=14, dip=0.6)
+    f.fin(0.55, 0.8, 1, [11, 12, 11, 9, 6, 3], rake=0.3, fill=finc, edge=fine, rays=13)
+    f.fin(0.66, 0.8, -1, [10, 11, 9, 6, 3], rake=0.4, fill="#c0c4be", edge="#8a908a", rays=9)
+    f.body("#343c38", "#a2aa9c", "#efefe8", back_to=0.28, belly_from=-0.3)
+    f.scales(2.4, "#2a3230", opacity=0.3, light_opacity=0.25)
+    for i, t in enumerate([0.3, 0.39, 0.48, 0.57, 0.66, 0.75, 0.84, 0.93]):
+        f.bar(t, 5.0, 1.05, -0.3, "#262c2a", opacity=0.45, taper=0.5, blur=1.0)
+    f.stripe(0.24, 0.99, [0.25, 0.15, 0.05, 0.0], 0.45, "#3a423e", 0.5, blur=None, dash="0.6,0.9")
+    f.gill(0.24)
+    f.mouth(0.13, -0.2, -0.1, width=0.8, lip="#d8dcd4")
+    f.nostril(0.05, 0.35)
+    f.free_fin((0.25, -0.25), (0.26, -0.5), (0.25, 1), [9, 10, 8, 5], rake=1.3,
+               fill="#c8c8c0", edge="#8a908a", rays=8, opacity=0.85)
+    f.free_fin((0.3, -0.92), (0.35, -0.9), (0.1, 1), [10, 11, 8, 4], rake=0.7,
+               fill="#d8dad4", edge="#9aa09a", rays=7)
+    for i in range(5):
+        for j in range(6):
+            p = f.edge(0.32 + j * 0.035 + i * 0.004, 1, 2 + i * 2.5)
+            q = f.edge(0.57 + j * 0.04, 1, 2 + i * 2) if i < 4 else None
+            f.layers["front"].append(f'<circle cx="{p[0]:.2f}" cy="{p[1]:.2f}" r="0.7" fill="#2a302e" opacity="0.55"/>')
+            if q:
+                f.layers["front"].append(f'<circle cx="{q[0]:.2f}" cy="{q[1]:.2f}" r="0.6" fill="#2a302e" opacity="0.45"/>')
+    f.eye(0.1, 0.33, 3.4, iris="#c8c8b8", pupil="#1a2a2a")
+    return f
+
+def main(outdir):
+    os.makedirs(outdir, exist_ok=True)
+    for i, fn in enumerate(SPECIES):
+        with open(os.path.join(outdir, f"{i:02d}.svg"), "w", encoding="utf-8") as out:
+            out.write(fn().svg())
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
