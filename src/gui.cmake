@@ -14,6 +14,8 @@ add_library(squamora_pictures STATIC
 target_include_directories(squamora_pictures PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(squamora_pictures PUBLIC Qt6::Gui PRIVATE JPEG::JPEG)
 include(${SQUAMORA_ASSETS}/pictures.cmake)   # sets SQUAMORA_PICTURE_FILES
+# Listed relative to assets/pictures, found from here by their full paths.
+list(TRANSFORM SQUAMORA_PICTURE_FILES PREPEND ${SQUAMORA_ASSETS}/pictures/)
 qt_add_resources(squamora_pictures pictures
   PREFIX /pictures
   BASE ${SQUAMORA_ASSETS}/pictures

@@ -1,0 +1,134 @@
+// The JPEG decoder: what it makes of sound, damaged and compiled-in streams.
+
+#include "jpeg_fixtures.h"
+#include "jpegimage.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace squamora;
+using namespace squamora::testing;
+
+namespace {
+
+// Left half red, right half blue: a channel mix-up or a mirrored row shows.
+QImage RedBlueHalves()
+{
+    QImage image(32, 16, QImage::Format_RGB888);
+    image.fill(Qt::red);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = image.width() / 2; x < image.width(); ++x)
+            image.setPixelColor(x, y, Qt::blue);
+    return image;
+}
+
+bool Near(QColor actual, QColor expected)
+{
+    constexpr int tolerance = 12;  // lossy coding
+    return std::abs(actual.red() - expected.red()) <= tolerance
+        && std::abs(actual.green() - expected.green()) <= tolerance
+        && std::abs(actual.blue() - expected.blue()) <= tolerance;
+}
+
+QByteArray ReadResource(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class JpegImageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void DecodesColourInBothCodings_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("baseline") << int(JpegKind::Colour);
+        QTest::newRow("progressive") << int(JpegKind::ProgressiveColour);
+    }
+    void DecodesColourInBothCodings()
+    {
+        QFETCH(int, kind);
+        const QImage image = DecodeJpeg(EncodeJpeg(RedBlueHalves(), JpegKind(kind)));
+        QCOMPARE(image.size(), QSize(32, 16));
+        QVERIFY(Near(image.pixelColor(4, 8), Qt::red));
+        QVERIFY(Near(image.pixelColor(27, 3), Qt::blue));
+    }
+
+    void DecodesGreyAsRgb()
+    {
+        QImage source(10, 7, QImage::Format_RGB888);
+        source.fill(QColor(60, 60, 60));
+        const QImage image = DecodeJpeg(EncodeJpeg(source, JpegKind::Grey));
+        QCOMPARE(image.size(), QSize(10, 7));
+        QVERIFY(Near(image.pixelColor(5, 3), QColor(60, 60, 60)));
+    }
+
+    void RejectsDamagedStreams_data()
+    {
+        const QByteArray sound = EncodeJpeg(RedBlueHalves(), JpegKind::ProgressiveColour);
+        QByteArray noFrameSize = sound;
+        const qsizetype frame = sound.indexOf("\xFF\xC2");
+        noFrameSize[frame + 5] = noFrameSize[frame + 6] = '\0';  // height 0
+        QByteArray scrambledTables = sound;
+        for (qsizetype i = 20; i < 120; ++i)
+            scrambledTables[i] = char(0xFF);
+
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not a JPEG") << QByteArray("\x89PNG\r\n\x1A\n not a picture at all");
+        QTest::newRow("start marker only") << QByteArray("\xFF\xD8");
+        QTest::newRow("height 0") << noFrameSize;
+        QTest::newRow("scrambled tables") << scrambledTables;
+        QTest::newRow("end marker missing") << sound.first(sound.size() - 2);
+    }
+    void RejectsDamagedStreams()
+    {
+        QFETCH(QByteArray, data);
+        QVERIFY(DecodeJpeg(data).isNull());
+    }
+
+    // Cut off anywhere, in the headers or in any scan, a stream gives no picture.
+    void RejectsEveryTruncation()
+    {
+        for (JpegKind kind : {JpegKind::Colour, JpegKind::ProgressiveColour}) {
+            const QByteArray sound = EncodeJpeg(RedBlueHalves(), kind);
+            QVERIFY(!DecodeJpeg(sound).isNull());
+            for (qsizetype length = 0; length < sound.size() - 1; ++length)
+                QVERIFY2(DecodeJpeg(sound.first(length)).isNull(),
+                         qPrintable(QStringLiteral("cut at %1").arg(length)));
+        }
+    }
+
+    void CompiledInPicturesDecodeAtTheirSize_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("frameMarker");
+        constexpr int progressive = 0xC2, baseline = 0xC0;
+        QTest::newRow("decor") << QStringLiteral(":/pictures/decor.jpg") << QSize(50, 45) << progressive;
+        QTest::newRow("chart") << QStringLiteral(":/pictures/chart.jpg") << QSize(300, 300) << progressive;
+        QTest::newRow("portrait") << QStringLiteral(":/pictures/portrait.jpg") << QSize(100, 100) << baseline;
+    }
+    void CompiledInPicturesDecodeAtTheirSize()
+    {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        QFETCH(int, frameMarker);
+        QCOMPARE(FrameMarker(ReadResource(path)), frameMarker);
+        const QImage image = LoadJpegResource(path);
+        QCOMPARE(image.size(), size);
+        // Every picture stands on white: its top-left corner is white.
+        QVERIFY(Near(image.pixelColor(0, 0), Qt::white));
+    }
+
+    void MissingResourceGivesNoPicture()
+    {
+        QVERIFY(LoadJpegResource(QStringLiteral(":/pictures/no-such-picture.jpg")).isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(JpegImageTest)
+#include "jpegimage_test.moc"
