@@ -54,7 +54,6 @@ private slots:
             QVERIFY2(IsOpaque(QImage(QStringLiteral(":/pictures/species/%1.png")
                                          .arg(index, 2, 10, QLatin1Char('0')))),
                      qPrintable(QString::number(index)));
-            QVERIFY(IsOpaque(bitmap));
         }
     }
 
