@@ -6,11 +6,37 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
+#include <algorithm>
+
 TForm3* Form3 = nullptr;
 
 namespace {
 
 constexpr QPoint DesignedPlace{597, 161};
+
+int WidestLine(const QList<QLabel*>& lines)
+{
+    int widest = 0;
+    for (const QLabel* line : lines)
+        widest = std::max(widest, line->sizeHint().width());
+    return widest;
+}
+
+// The lines were laid out for a narrow system font. A wider sans-serif face
+// is condensed just enough that the longest line ends inside the window;
+// then every line becomes as wide as its text, so that a click beside a
+// short line lands on the window's own surface.
+void FitLines(QWidget* window, const QList<QLabel*>& lines)
+{
+    const int room = window->width() - lines.front()->x();
+    QFont font = window->font();
+    for (int stretch = 99; WidestLine(lines) > room && stretch >= 75; --stretch) {
+        font.setStretch(stretch);
+        window->setFont(font);
+    }
+    for (QLabel* line : lines)
+        line->resize(line->sizeHint().width(), line->height());
+}
 
 }  // namespace
 
@@ -24,10 +50,7 @@ TForm3::TForm3(QWidget* parent)
     ui->ImageAutor->setPixmap(
         QPixmap::fromImage(squamora::LoadJpegResource(QStringLiteral(":/pictures/portrait.jpg"))));
 
-    // The lines are as wide as their text, so that a click beside a short
-    // line lands on the window's own surface.
-    for (QLabel* line : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6})
-        line->resize(line->sizeHint().width(), line->height());
+    FitLines(this, {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6});
 
     using squamora::ClickableLabel;
     connect(ui->ImageAutor, &ClickableLabel::clicked, this, &TForm3::ImageAutorClick);

@@ -1,0 +1,349 @@
+// The info window and the about window as the user meets them: shown once,
+// hidden by their click targets, placed where they belong.
+
+#include "Info.h"
+#include "Info2.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The visible top-level windows of one class.
+template <typename Window>
+int VisibleWindows()
+{
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        count += qobject_cast<Window*>(widget) && widget->isVisible();
+    return count;
+}
+
+// A real click as the mouse makes it: delivered to whatever child lies at
+// the point, as the window system would deliver it.
+void ClickAt(QWidget* window, QPoint point)
+{
+    QWidget* target = window->childAt(point);
+    if (!target)
+        target = window;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, point));
+}
+
+// Records what the desktop is asked to open instead of opening it.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+}  // namespace
+
+class InfoWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowsStartHiddenWithTheirTitles();
+    void layoutFollowsTheDesignData_data();
+    void layoutFollowsTheDesignData();
+    void infoWindowHasMinimizeButNoMaximize();
+    void hintsOfTheInfoWindow();
+    void showingTwiceGivesOneWindow();
+    void chartClickAndCloseBoxHideTheInfoWindow();
+    void helpWithoutDocumentChangesNothing();
+    void helpOpensTheDocumentOfTheWorkingDirectory();
+    void infoWindowKeepsThePlaceTheUserLeftItAt();
+    void aboutWindowIsFramelessAndWhite();
+    void everyClickOnTheAboutWindowHidesIt_data();
+    void everyClickOnTheAboutWindowHidesIt();
+    void otherButtonsDoNotHideTheAboutWindow();
+    void aboutWindowComesBackAtItsPlace();
+    void closingTheMainWindowEndsTheProgramWithThemShown();
+
+private:
+    std::unique_ptr<TForm2> info;
+    std::unique_ptr<TForm3> about;
+};
+
+void InfoWindowsTest::init()
+{
+    info = std::make_unique<TForm2>();
+    about = std::make_unique<TForm3>();
+}
+
+void InfoWindowsTest::cleanup()
+{
+    about.reset();
+    info.reset();
+}
+
+void InfoWindowsTest::windowsStartHiddenWithTheirTitles()
+{
+    QVERIFY(info->isHidden());
+    QVERIFY(about->isHidden());
+    QCOMPARE(info->windowTitle(), u"Info"_qs);
+    QCOMPARE(about->windowTitle(), u"Der Autor :-)"_qs);
+    QCOMPARE(info->size(), QSize(250, 250));
+    QCOMPARE(about->size(), QSize(227, 104));
+    QCOMPARE(info->pos(), QPoint(527, 299));
+    QCOMPARE(about->pos(), QPoint(597, 161));
+}
+
+void InfoWindowsTest::layoutFollowsTheDesignData_data()
+{
+    QTest::addColumn<bool>("inInfoWindow");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Image1") << true << "Image1" << QPoint(0, 0) << "";
+    QTest::newRow("Button1") << true << "Button1" << QPoint(104, 216) << "Hilfe";
+    QTest::newRow("ImageAutor") << false << "ImageAutor" << QPoint(0, 0) << "";
+    QTest::newRow("Label1") << false << "Label1" << QPoint(112, 8) << "";
+    QTest::newRow("Label2") << false << "Label2" << QPoint(112, 24) << "";
+    QTest::newRow("Label3") << false << "Label3" << QPoint(112, 40) << "";
+    QTest::newRow("Label4") << false << "Label4" << QPoint(112, 56)
+                            << "Alles nur aus Spaß  :-)";
+    QTest::newRow("Label5") << false << "Label5" << QPoint(112, 72) << "";
+    QTest::newRow("Label6") << false << "Label6" << QPoint(112, 88) << "Build : 1.0.0.3";
+}
+
+void InfoWindowsTest::layoutFollowsTheDesignData()
+{
+    QFETCH(bool, inInfoWindow);
+    QFETCH(QString, control);
+    QFETCH(QPoint, place);
+    QFETCH(QString, text);
+
+    QWidget* window = inInfoWindow ? static_cast<QWidget*>(info.get()) : about.get();
+    auto* widget = window->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->pos(), place);
+    if (!text.isEmpty()) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        auto* button = qobject_cast<QPushButton*>(widget);
+        QCOMPARE(label ? label->text() : button->text(), text);
+    }
+    // Every control has a German name and description for screen readers.
+    QVERIFY(!widget->accessibleName().isEmpty());
+    QVERIFY(!widget->accessibleDescription().isEmpty());
+    // Nothing pokes out of the window.
+    QVERIFY(window->rect().contains(widget->geometry()));
+}
+
+void InfoWindowsTest::infoWindowHasMinimizeButNoMaximize()
+{
+    const Qt::WindowFlags flags = info->windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    // The client area fits the chart: the frame cannot make it larger or smaller.
+    QCOMPARE(info->minimumSize(), QSize(250, 250));
+    QCOMPARE(info->maximumSize(), QSize(250, 250));
+}
+
+void InfoWindowsTest::hintsOfTheInfoWindow()
+{
+    auto* chart = info->findChild<QLabel*>(u"Image1"_qs);
+    auto* help = info->findChild<QPushButton*>(u"Button1"_qs);
+    QCOMPARE(chart->geometry(), QRect(0, 0, 250, 250));
+    QCOMPARE(help->geometry(), QRect(104, 216, 57, 25));
+    QCOMPARE(chart->toolTip(), u"Info's über K-Faktoren"_qs);
+    QCOMPARE(help->toolTip(), u"Erklärung des K-Faktors"_qs);
+    QVERIFY(chart->hasScaledContents());
+    QVERIFY(help->font().bold());
+    // The button lies over the chart and takes the clicks there.
+    QCOMPARE(info->childAt(130, 228), help);
+    QCOMPARE(info->childAt(130, 210), chart);
+    // It is the window's only control that takes the focus.
+    QCOMPARE(help->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    QCOMPARE(chart->focusPolicy(), Qt::NoFocus);
+}
+
+void InfoWindowsTest::showingTwiceGivesOneWindow()
+{
+    info->Show();
+    about->Show();
+    info->Show();
+    about->Show();
+    QVERIFY(info->isVisible());
+    QVERIFY(about->isVisible());
+    QCOMPARE(VisibleWindows<TForm2>(), 1);
+    QCOMPARE(VisibleWindows<TForm3>(), 1);
+}
+
+void InfoWindowsTest::chartClickAndCloseBoxHideTheInfoWindow()
+{
+    QPointer<TForm2> window = info.get();
+
+    info->Show();
+    ClickAt(info.get(), QPoint(20, 20));
+    QVERIFY(info->isHidden());
+
+    // A click on the chart just beside the button is still the chart's.
+    info->Show();
+    ClickAt(info.get(), QPoint(100, 230));
+    QVERIFY(info->isHidden());
+
+    // The close box: hidden again, not destroyed, and shown anew on request.
+    info->Show();
+    QVERIFY(info->close());
+    QVERIFY(window);
+    QVERIFY(info->isHidden());
+    info->Show();
+    QVERIFY(info->isVisible());
+}
+
+void InfoWindowsTest::helpWithoutDocumentChangesNothing()
+{
+    QTemporaryDir empty;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(empty.path()));
+
+    info->Show();
+    const int windowsBefore = QApplication::topLevelWidgets().size();
+    ClickAt(info.get(), QPoint(130, 228));
+    QApplication::processEvents();
+
+    QVERIFY(info->isVisible());
+    QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+    QVERIFY(!QApplication::activeModalWidget());
+    QDir::setCurrent(previous);
+}
+
+void InfoWindowsTest::helpOpensTheDocumentOfTheWorkingDirectory()
+{
+    QTemporaryDir folder;
+    QFile document(folder.filePath(u"squamora.htm"_qs));
+    QVERIFY(document.open(QIODevice::WriteOnly));
+    document.write("<!DOCTYPE html><title>Hilfe</title>");
+    document.close();
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler(u"file"_qs, &opened, "open");
+
+    info->Show();
+    ClickAt(info.get(), QPoint(130, 228));
+    QApplication::processEvents();
+
+    QDesktopServices::unsetUrlHandler(u"file"_qs);
+    QDir::setCurrent(previous);
+    QCOMPARE(opened.urls.size(), 1);
+    QCOMPARE(QFileInfo(opened.urls.front().toLocalFile()).canonicalFilePath(),
+             QFileInfo(document).canonicalFilePath());
+    QVERIFY(info->isVisible());
+}
+
+void InfoWindowsTest::infoWindowKeepsThePlaceTheUserLeftItAt()
+{
+    info->Show();
+    info->move(140, 60);
+    info->close();
+    // Whatever happens to the hidden window in between, it comes back there.
+    info->move(527, 299);
+    info->Show();
+    QCOMPARE(info->pos(), QPoint(140, 60));
+
+    ClickAt(info.get(), QPoint(20, 20));
+    info->Show();
+    QCOMPARE(info->pos(), QPoint(140, 60));
+}
+
+void InfoWindowsTest::aboutWindowIsFramelessAndWhite()
+{
+    QVERIFY(about->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(about->autoFillBackground());
+    QCOMPARE(about->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(about->minimumSize(), QSize(227, 104));
+    QCOMPARE(about->maximumSize(), QSize(227, 104));
+    auto* portrait = about->findChild<QLabel*>(u"ImageAutor"_qs);
+    QCOMPARE(portrait->size(), QSize(100, 100));
+}
+
+void InfoWindowsTest::everyClickOnTheAboutWindowHidesIt_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("portrait") << QPoint(50, 50) << "ImageAutor";
+    QTest::newRow("line 1") << QPoint(114, 14) << "Label1";
+    QTest::newRow("line 2") << QPoint(114, 30) << "Label2";
+    QTest::newRow("line 3") << QPoint(114, 46) << "Label3";
+    QTest::newRow("line 4") << QPoint(114, 62) << "Label4";
+    QTest::newRow("line 5") << QPoint(113, 78) << "Label5";
+    QTest::newRow("line 6") << QPoint(114, 94) << "Label6";
+    QTest::newRow("right of the build line") << QPoint(222, 94) << "TForm3";
+    QTest::newRow("between portrait and lines") << QPoint(106, 50) << "TForm3";
+    QTest::newRow("under the portrait") << QPoint(50, 102) << "TForm3";
+}
+
+void InfoWindowsTest::everyClickOnTheAboutWindowHidesIt()
+{
+    QFETCH(QPoint, point);
+    QFETCH(QString, target);
+
+    about->Show();
+    QWidget* hit = about->childAt(point);
+    QCOMPARE(hit ? hit->objectName() : about->objectName(), target);
+    ClickAt(about.get(), point);
+    QVERIFY(about->isHidden());
+}
+
+void InfoWindowsTest::otherButtonsDoNotHideTheAboutWindow()
+{
+    about->Show();
+    QTest::mouseClick(about.get(), Qt::RightButton, {}, QPoint(200, 96));
+    QTest::mouseClick(about->findChild<QLabel*>(u"Label4"_qs), Qt::RightButton);
+    QVERIFY(about->isVisible());
+}
+
+void InfoWindowsTest::aboutWindowComesBackAtItsPlace()
+{
+    about->Show();
+    about->move(10, 10);
+    ClickAt(about.get(), QPoint(50, 50));
+    about->Show();
+    QCOMPARE(about->pos(), QPoint(597, 161));
+    QCOMPARE(about->findChild<QLabel*>(u"Label6"_qs)->text(), u"Build : 1.0.0.3"_qs);
+}
+
+// The two windows are secondary: closing the main window ends the program
+// even while they are shown.
+void InfoWindowsTest::closingTheMainWindowEndsTheProgramWithThemShown()
+{
+    QWidget mainWindow;
+    mainWindow.show();
+    info->Show();
+    about->Show();
+
+    bool hung = false;
+    QTimer::singleShot(0, &mainWindow, &QWidget::close);
+    QTimer::singleShot(5000, qApp, [&hung] {
+        hung = true;
+        QCoreApplication::exit(1);
+    });
+    const int exitCode = QApplication::exec();
+
+    QVERIFY(!hung);
+    QCOMPARE(exitCode, 0);
+}
+
+QTEST_MAIN(InfoWindowsTest)
+#include "infowindows_test.moc"
