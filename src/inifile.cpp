@@ -77,17 +77,24 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-        lines.push_back(text.substr(start, end - start));
-        const bool crlf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
-        start = end + (crlf ? 2 : 1);
+// Steps through text one line at a time; LF, CR LF and CR end a line.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : text_(text) {}
+    // The next line without its end; false after the last one.
+    bool Next(std::string_view& line) {
+        if (pos_ > text_.size()) return false;
+        const std::size_t end = std::min(text_.find_first_of("\r\n", pos_), text_.size());
+        line = text_.substr(pos_, end - pos_);
+        const bool crlf = end + 1 < text_.size() && text_[end] == '\r' && text_[end + 1] == '\n';
+        pos_ = end + (crlf ? 2 : 1);
+        return true;
     }
-    return lines;
-}
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
 
 struct Key {
     std::string_view name;
@@ -101,11 +108,20 @@ Key ParseKeyLine(std::string_view line) {
     return {Trim(line.substr(0, separator)), Trim(line.substr(separator + 1))};
 }
 
-// The keys of the first section named section, in file order.
-std::vector<Key> SectionKeys(std::string_view text, std::string_view section) {
+std::size_t CountCharacters(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++count) pos += DecodeUtf8(text, pos).length;
+    return count;
+}
+
+// The keys of the first section named section, in file order, as far as
+// their names fit the name list: each name with its zero, plus a final zero.
+std::vector<Key> ListedKeys(std::string_view text, std::string_view section) {
     std::vector<Key> keys;
+    std::size_t nameListUsed = 1;
     bool inside = false;
-    for (const std::string_view rawLine : SplitLines(text)) {
+    LineReader lines(text);
+    for (std::string_view rawLine; lines.Next(rawLine);) {
         const std::string_view line = Trim(rawLine);
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[') {
@@ -118,26 +134,12 @@ std::vector<Key> SectionKeys(std::string_view text, std::string_view section) {
         if (!inside) continue;
         const Key key = ParseKeyLine(line);
         // An empty name would end the list of names, losing the lines after it.
-        if (!key.name.empty()) keys.push_back(key);
+        if (key.name.empty()) continue;
+        nameListUsed += CountCharacters(key.name) + 1;
+        if (nameListUsed > KeyListBufferChars) break;
+        keys.push_back(key);
     }
     return keys;
-}
-
-std::size_t CountCharacters(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); ++count) pos += DecodeUtf8(text, pos).length;
-    return count;
-}
-
-// The leading keys whose names fit the name list, each with its zero, plus
-// the list's final zero.
-std::size_t KeysThatFitNameList(const std::vector<Key>& keys) {
-    std::size_t used = 1;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        used += CountCharacters(keys[i].name) + 1;
-        if (used > KeyListBufferChars) return i;
-    }
-    return keys.size();
 }
 
 std::string_view Unquote(std::string_view value) {
@@ -190,8 +192,7 @@ void ReadSectionValuesFromBytes(std::string_view fileBytes, std::string_view sec
     target.Clear();
     const std::optional<std::string> text = DecodeText(fileBytes);
     if (!text) return;
-    std::vector<Key> keys = SectionKeys(*text, section);
-    keys.resize(KeysThatFitNameList(keys));
+    const std::vector<Key> keys = ListedKeys(*text, section);
 
     // A name's value is the first one under that name, whichever case it has.
     std::unordered_map<std::string, std::string_view> firstValues;

@@ -33,7 +33,7 @@ namespace squamora {
 
 inline constexpr std::size_t KeyListBufferChars = 16384;
 inline constexpr std::size_t MaxValueChars = 2047;
-inline constexpr std::size_t MaxSettingsFileBytes = 8 * 1024 * 1024;
+inline constexpr std::size_t MaxSettingsFileBytes = 1024 * 1024;
 
 // The running program's own file, absolute, symbolic links resolved; empty
 // when it cannot be determined.

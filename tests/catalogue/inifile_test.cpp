@@ -217,6 +217,14 @@ TEST(IniFileTest, WhateverCannotBeReadCountsAsAbsent) {
     }
 }
 
+TEST(IniFileTest, ReadsFilesUpToTheSizeLimit) {
+    const TempFolder folder;
+    const std::string section = "[K-Faktor]\nStör=1,05\n;";
+    const std::string atLimit(MaxSettingsFileBytes - section.size(), 'x');
+    EXPECT_EQ(SectionOfFile(folder.Write("voll.ini", section + atLimit)), Lines{"Stör=1,05"});
+    EXPECT_EQ(SectionOfFile(folder.Write("zu-gross.ini", section + atLimit + "x")), Lines{});
+}
+
 // Root reads every file whatever its permissions, so the unreadable file is
 // read in a child process that gives up root first.
 TEST(IniFileTest, AnUnreadableFileCountsAsAbsent) {
