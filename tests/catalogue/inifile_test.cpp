@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -65,6 +66,16 @@ TEST(ExeNameTest, IsTheRunningProgramsResolvedAbsolutePath) {
     EXPECT_EQ(ExeName(), before.string());
     EXPECT_EQ(SettingsFileName(), (before.parent_path() / "inifile_test.ini").string());
     std::filesystem::current_path(workingDir);
+}
+
+TEST(ExeNameTest, ResolvesTheLinkTheProgramWasStartedThrough) {
+    const TempFolder folder;
+    const std::string link = folder.PathOf("verknuepft");
+    std::filesystem::create_symlink(ExeName(), link);
+    // Started as "verknuepft", the program must still find itself as inifile_test.
+    const std::string command =
+        "'" + link + "' --gtest_filter=ExeNameTest.IsTheRunningProgramsResolvedAbsolutePath >/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
 struct SectionCase {
