@@ -1,7 +1,8 @@
 #!/bin/sh
 # Renders the 21 species paintings from their sources in tools/artwork/species/
 # into assets/pictures/species/NN.png (200x100) and NN@2x.png (400x200):
-# opaque, flattened on white, reduced to an 8-bit palette of at most 250 colours.
+# opaque, flattened on white, reduced to an 8-bit palette of at most 250 colours
+# (the quantiser's near-white is put back to pure white, the background colour).
 # Needs python3, rsvg-convert (librsvg2-bin) and ImageMagick.
 set -eu
 
@@ -21,7 +22,8 @@ for svg in "$work"/*.svg; do
         suffix=""; [ "$scale" = 2 ] && suffix="@2x"
         rsvg-convert -w "$w" -h "$h" -b white "$svg" -o "$work/$nn$suffix.raw.png"
         convert "$work/$nn$suffix.raw.png" -background white -alpha remove -alpha off \
-            -dither FloydSteinberg -colors 250 -strip "PNG8:$out/$nn$suffix.png"
+            -dither FloydSteinberg -colors 249 \
+            -fuzz 1.5% -fill white -opaque white +fuzz -strip "PNG8:$out/$nn$suffix.png"
     done
 done
 echo "rendered $(ls "$work"/*.svg | wc -l) species into $out"

@@ -113,8 +113,12 @@ class Spine:
         return lo
 
     def at(self, t):
-        """Point, unit tangent (towards the tail) and unit 'up' normal."""
-        s = min(max(t, 0.0), 1.0) * self.length
+        """Point, unit tangent (towards the tail) and unit 'up' normal;
+        beyond t = 1 the spine runs on straight."""
+        if t > 1.0:
+            p, tan, up = self.at(1.0)
+            return add(p, tan, (t - 1.0) * self.length), tan, up
+        s = max(t, 0.0) * self.length
         i = min(self._index(s), len(self.pts) - 2)
         a, b = self.pts[i], self.pts[i + 1]
         seg = self.cum[i + 1] - self.cum[i]
@@ -209,8 +213,18 @@ class Fish:
         return [(i / n) ** 1.4 for i in range(n + 1)]
 
     def outline(self):
+        """The body's outline; the scaled skin ends in a soft curve over the tail root."""
         ts = self.samples()
-        return [self.pt(t, 1) for t in ts] + [self.pt(t, -1) for t in reversed(ts)]
+        p, tan, up = self.frame(1.0)
+        top, bottom = self.top(1.0), self.bottom(1.0)
+        bulge = 0.35 * (top + bottom) / 2
+        end = []
+        for k in range(1, 12):
+            a = math.pi * k / 12
+            v = (top + bottom) / 2 * math.cos(a) + (top - bottom) / 2
+            end.append(add(add(p, up, v), tan, bulge * math.sin(a)))
+        return ([self.pt(t, 1) for t in ts] + end
+                + [self.pt(t, -1) for t in reversed(ts)])
 
     # -- body
     def body(self, back, flank, belly, outline_col=None, shine=0.28,
@@ -221,23 +235,34 @@ class Fish:
         self.defs.append(f'<clipPath id="{cid}"><path d="{poly(self.outline())}"/></clipPath>')
         self.clip = cid
         self.layers["body"].append(f'<path d="{poly(self.outline())}" fill="{flank}"/>')
-        ts = self.samples(100)
-        band = ([self.edge(t, 1, 3) for t in ts]
-                + [self.pt(t, back_to) for t in reversed(ts)])
-        self.shade(band, back, 1.0, blur)
-        band = ([self.pt(t, belly_from) for t in ts]
-                + [self.edge(t, -1, 3) for t in reversed(ts)])
-        self.shade(band, belly, 1.0, blur)
+        self.shade(self.band(None, back_to), back, 1.0, blur)
+        self.shade(self.band(belly_from, None), belly, 1.0, blur)
         # a narrow dark rim along the back and a soft one under the belly
-        band = [self.edge(t, 1, 3) for t in ts] + [self.pt(t, 0.8) for t in reversed(ts)]
-        self.shade(band, darker(back, 0.3), 0.6, 1.0)
-        band = [self.pt(t, -0.85) for t in ts] + [self.edge(t, -1, 3) for t in reversed(ts)]
-        self.shade(band, darker(belly, 0.25), 0.45, 1.0)
+        self.shade(self.band(None, 0.8), darker(back, 0.3), 0.6, 1.0)
+        self.shade(self.band(-0.85, None), darker(belly, 0.25), 0.45, 1.0)
         if shine:
-            band = ([self.pt(t, lerp(back_to, 0, 0.3) - 0.05) for t in ts[8:-10]]
-                    + [self.pt(t, lerp(back_to, belly_from, 0.35)) for t in reversed(ts[8:-10])])
+            ts = self.samples(100)[8:-10]
+            band = ([self.pt(t, lerp(back_to, 0, 0.3) - 0.05) for t in ts]
+                    + [self.pt(t, lerp(back_to, belly_from, 0.35)) for t in reversed(ts)])
             self.shade(band, "#ffffff", shine, 2.2)
         self.outline_col = outline_col or darker(back, 0.45)
+
+    def band(self, vf_top, vf_bottom):
+        """A strip along the whole body between two levels (None: beyond the
+        edge), running on past the tail root so that the shading reaches the
+        skin's rounded end."""
+        ts = self.samples(100)
+
+        def level(t, vf):
+            if vf is None:
+                return self.edge(t, 1 if vf_bottom is not None else -1, 3)
+            return self.pt(t, vf)
+        upper = [level(t, vf_top) for t in ts]
+        lower = [level(t, vf_bottom) for t in ts]
+        _p, tan, _up = self.frame(1.0)
+        upper.append(add(upper[-1], tan, 8))
+        lower.append(add(lower[-1], tan, 8))
+        return upper + list(reversed(lower))
 
     def shade(self, pts, color, opacity, blur):
         fid = self.blur_filter(blur)
@@ -315,9 +340,10 @@ class Fish:
 
     def free_fin(self, a, b, out, heights, rake=1.5, fill="#888888", edge=None,
                  rays=7, layer="front", opacity=0.92, ray_col=None, n=None, spiny=False,
-                 dip=0.6, ray_width=0.3):
+                 dip=0.6, ray_width=0.3, fan=0.0):
         """A fin whose root runs from a to b (body coordinates (t, vf)),
-        pointing along the direction 'out' and raked back along the body."""
+        pointing along the direction 'out' and raked back along the body;
+        'fan' spreads the rays (radians from the first to the last)."""
         n = n or rays * 3 + 1
         h = profile(heights)
         r = profile(rake)
@@ -330,11 +356,50 @@ class Fish:
         for i in range(n):
             f = i / (n - 1)
             base = lerp_pt(pa, pb, f)
+            ang = fan * (f - 0.5)
+            d = (o[0] * math.cos(ang) - o[1] * math.sin(ang),
+                 o[0] * math.sin(ang) + o[1] * math.cos(ang))
             bases.append(base)
-            tips.append(add(add(base, o, h(f)), tan, r(f) * h(f)))
+            tips.append(add(add(base, d, h(f)), tan, r(f) * h(f)))
         edge = edge or fill
         self._paint_fin(bases, tips, fill, edge, rays, layer, opacity, spiny,
                         ray_col or darker(edge, 0.3), dip, ray_width)
+
+    def fin_dots(self, t0, t1, side, heights, rake=0.4, rows=3, cols=6, r=0.65,
+                 color="#2a2a2a", opacity=0.55, inset=1.2):
+        """Rows of dark dots on a fin made by fin() with the same root and heights."""
+        h = profile(heights)
+        rk = profile(rake)
+        out = []
+        for c in range(cols):
+            f = (c + 0.5) / cols
+            t = lerp(t0, t1, f)
+            _p, tan, up = self.frame(t)
+            b = self.edge(t, side, -inset)
+            hh = h(f) + inset
+            for k in range(1, rows + 1):
+                e = hh * k / (rows + 1) + (0.5 if k % 2 else -0.5) * (c % 2)
+                p = add(add(b, (up[0] * side, up[1] * side), e), tan, rk(f) * e)
+                out.append(f'<circle cx="{p[0]:.2f}" cy="{p[1]:.2f}" r="{r}" fill="{color}" '
+                           f'opacity="{opacity}"/>')
+        self.layers["back"].append("\n".join(out))
+
+    def pectoral(self, t, vf0, vf1, length, fill, edge, droop=0.5, rays=9, opacity=0.9,
+                 shape=(0.78, 1.0, 0.86, 0.64, 0.42)):
+        """The breast fin behind the gill cover, a fan laid back along the flank."""
+        _p, tan, up = self.frame(t)
+        out = (tan[0] - up[0] * droop, tan[1] - up[1] * droop)
+        self.free_fin((t, vf0), (t + 0.006, vf1), out, [length * k for k in shape], rake=0.0,
+                      fill=fill, edge=edge, rays=rays, opacity=opacity, fan=0.55)
+
+    def pelvic(self, t, length, fill, edge, droop=0.75, rays=7, opacity=0.93,
+               shape=(1.0, 0.92, 0.72, 0.48, 0.3)):
+        """A belly fin, its root on the belly edge, pointing back and down."""
+        _p, tan, up = self.frame(t)
+        out = (tan[0] - up[0] * droop, tan[1] - up[1] * droop)
+        self.free_fin((t, -0.93), (t + 4.0 / self.spine.length, -0.9), out,
+                      [length * k for k in shape], rake=0.0, fill=fill, edge=edge, rays=rays,
+                      opacity=opacity, fan=-0.5)
 
     def tail(self, kind="fork", length=24, spread=16, fork=10, fill="#888888",
              edge=None, rays=14, spread_low=None, opacity=0.95, ray_col=None,
@@ -372,7 +437,7 @@ class Fish:
                  layer=layer, opacity=opacity, n=rays * 3 + 1, inset=1.0, ray_width=0.25)
 
     # -- skin marks
-    def scales(self, size, color, light="#ffffff", t_from=None, t_to=0.98,
+    def scales(self, size, color, light="#ffffff", t_from=None, t_to=1.04,
                opacity=0.4, light_opacity=0.35, width=0.3, vf_range=(-0.92, 0.92)):
         t_from = self.gill_t + 0.02 if t_from is None else t_from
         out = []
@@ -382,6 +447,7 @@ class Fish:
             ht = self.top(t) + self.bottom(t)
             rows = max(2, int(ht / (size * 0.85)))
             stagger = 0.5 if col % 2 else 0.0
+            fade = min(1.0, (col + 1) / 4)
             for r in range(rows + 1):
                 vf = lerp(vf_range[1], vf_range[0], (r + stagger) / rows)
                 if not (vf_range[0] <= vf <= vf_range[1]):
@@ -393,12 +459,12 @@ class Fish:
                 b = add(c, up, -rr)
                 out.append(f'<path d="M{fmt(a)} A{rr:.2f},{rr:.2f} 0 0 1 {fmt(b)}" '
                            f'fill="none" stroke="{color}" stroke-width="{width}" '
-                           f'stroke-opacity="{opacity}"/>')
+                           f'stroke-opacity="{opacity * fade:.2f}"/>')
                 a2 = add(add(c, up, rr * 0.8), tan, -0.45)
                 b2 = add(add(c, up, -rr * 0.8), tan, -0.45)
                 out.append(f'<path d="M{fmt(a2)} A{rr * 0.8:.2f},{rr * 0.8:.2f} 0 0 1 {fmt(b2)}" '
                            f'fill="none" stroke="{light}" stroke-width="{width * 0.8:.2f}" '
-                           f'stroke-opacity="{light_opacity}"/>')
+                           f'stroke-opacity="{light_opacity * fade:.2f}"/>')
             col += 1
             t += size * 0.62 / self.spine.length
         self.skin("\n".join(out))

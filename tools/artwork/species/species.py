@@ -4,6 +4,7 @@
 Run: species.py OUTDIR   -- writes OUTDIR/NN.svg for NN = 00..20.
 """
 
+import math
 import os
 import sys
 
@@ -34,7 +35,9 @@ def cyprinid(seed, top, bottom, back, flank, belly, *, x0=10, x1=164, y=52,
              pect_col=None, dorsal=(0.41, 0.55, [14, 14, 10, 6, 3]), dorsal_rake=0.3,
              anal=(0.66, 0.78, [9, 9, 6, 4, 2]), pelvic_t=0.44, tail=None,
              scale=3.2, scale_col=None, gill_t=0.24, shine=0.28, back_to=0.25,
-             belly_from=-0.3, lateral=True):
+             belly_from=-0.3, lateral=True, pect_len=14.3, pelvic_len=11,
+             pelvic_shape=(1.0, 0.92, 0.72, 0.48, 0.3),
+             pect_shape=(0.78, 1.0, 0.86, 0.64, 0.42)):
     f = Fish(straight(x0, x1, y), top, bottom, seed)
     fin_edge = fin_edge or darker(fin, 0.15)
     tail_col = tail_col or fin
@@ -52,10 +55,9 @@ def cyprinid(seed, top, bottom, back, flank, belly, *, x0=10, x1=164, y=52,
         f.stripe(gill_t + 0.02, 0.99, [0.0, -0.15, -0.2, -0.05, 0.0], 0.45,
                  darker(flank, 0.4), 0.55, blur=None, dash="0.6,0.9")
     pc = pect_col or fin
-    f.free_fin((gill_t + 0.01, -0.45), (gill_t + 0.02, -0.7), (0.25, 1), [9, 10, 8, 5],
-               rake=1.3, fill=lighter(pc, 0.2), edge=pc, rays=8, opacity=0.88)
-    f.free_fin((pelvic_t, -0.9), (pelvic_t + 0.05, -0.88), (0.1, 1), [10, 11, 8, 4],
-               rake=0.8, fill=lighter(fin, 0.15), edge=fin_edge, rays=7, opacity=0.92)
+    f.pectoral(gill_t + 0.01, -0.4, -0.68, pect_len, lighter(pc, 0.2), pc, rays=8,
+               opacity=0.88, shape=pect_shape)
+    f.pelvic(pelvic_t, pelvic_len, lighter(fin, 0.15), fin_edge, shape=pelvic_shape)
     return f
 
 
@@ -74,38 +76,41 @@ def salmonid(seed, top, bottom, back, flank, belly, *, x0=10, x1=164, y=52,
     f.fin(anal[0], anal[1], -1, anal[2], rake=0.35, fill=fin, edge=fin_edge, rays=8)
     f.body(back, flank, belly, shine=shine, back_to=back_to, belly_from=belly_from)
     f.gill(gill_t)
-    f.free_fin((gill_t + 0.01, -0.5), (gill_t + 0.02, -0.75), (0.3, 1), [9, 10, 8, 5],
-               rake=1.3, fill=lighter(fin, 0.15), edge=fin_edge, rays=8, opacity=0.88)
-    f.free_fin((pelvic_t, -0.9), (pelvic_t + 0.05, -0.88), (0.1, 1), [9, 10, 8, 4],
-               rake=0.8, fill=lighter(fin, 0.15), edge=fin_edge, rays=7, opacity=0.92)
+    f.pectoral(gill_t + 0.01, -0.45, -0.72, 14.3, lighter(fin, 0.15), fin_edge, rays=8,
+               opacity=0.88)
+    f.pelvic(pelvic_t, 10, lighter(fin, 0.15), fin_edge)
     return f
 
 
 @species
 def aal():
-    f = Fish([(9, 37), (30, 29), (58, 34), (86, 55), (116, 72), (148, 70), (174, 50), (193, 36)],
+    # an S lying across the frame: one and a half waves from the head to the tail tip
+    spine = [(8 + 184 * i / 36, 50 - 23 * math.sin(math.pi * 2.6 * i / 36 + 0.25))
+             for i in range(37)]
+    f = Fish(spine,
              top=[(0, 0), (0.008, 1.8), (0.03, 3.6), (0.08, 4.8), (0.3, 5.6), (0.6, 5.2),
                   (0.85, 3.8), (1, 0.6)],
              bottom=[(0, 0), (0.008, 1.6), (0.03, 3.4), (0.08, 4.8), (0.3, 5.8), (0.6, 5.2),
                      (0.85, 3.8), (1, 0.6)], seed=1)
-    finc = "#8a7a45"
-    f.fringe(0.3, 1.0, 1, [0.5, 2.6, 3.0, 3.0, 3.2, 3.4], fill=finc, edge="#5e5028", rays=40, rake=0.3)
-    f.fringe(0.47, 1.0, -1, [0.5, 2.6, 3.0, 3.2, 3.4], fill=finc, edge="#5e5028", rays=34, rake=0.3)
-    f.tail("round", length=4.5, spread=3.6, fill=finc, edge="#5e5028", rays=8)
+    finc = "#a89658"
+    f.fringe(0.3, 1.0, 1, [0.5, 2.6, 3.0, 3.0, 3.0, 2.6, 1.8], fill=finc, edge="#6e5e30",
+             rays=40, rake=0.3)
+    f.fringe(0.47, 1.0, -1, [0.5, 2.6, 3.0, 3.0, 2.6, 1.8], fill=finc, edge="#6e5e30",
+             rays=34, rake=0.3)
+    f.tail("round", length=3.2, spread=2.2, fill=finc, edge="#6e5e30", rays=6)
     f.body("#35331a", "#74683a", "#e9dfae", back_to=0.15, belly_from=-0.25, shine=0.22, blur=1.1)
     f.mottle(30, (0.1, 0.95), (0.3, 0.9), 2.2, "#2a2812", opacity=0.25, blur=0.8)
-    f.gill(0.1, top=0.1, bottom=-0.5, bulge=0.008, width=0.5, pre=False)
+    f.gill(0.1, top=-0.1, bottom=-0.55, bulge=0.006, width=0.45, pre=False)
     f.mouth(0.03, -0.2, -0.05, width=0.55)
     f.nostril(0.01, 0.3, 0.35)
-    f.free_fin((0.105, -0.05), (0.11, -0.45), (0.5, 1), [3.5, 4.2, 3.8, 2.5], rake=1.0,
-               fill="#b0a070", edge="#7a6a3a", rays=6, opacity=0.9)
+    f.pectoral(0.104, -0.1, -0.6, 8.06, "#c8b880", "#8a7a48", rays=7, opacity=0.95)
     f.eye(0.035, 0.35, 1.6, iris="#c8a030")
     return f
 
 
 @species
 def aland():
-    f = cyprinid(11, prof(18, 6.2, 0.42, 2.2), prof(13, 5.6, 0.5, 2.0), "#45586a", "#c3cad0",
+    f = cyprinid(11, prof(20.5, 6.2, 0.42, 2.2), prof(15, 5.6, 0.5, 2.0), "#45586a", "#c3cad0",
                  "#f3f3ef", fin="#d84a30", fin_edge="#c0301e", dorsal_col="#7c7a72",
                  tail_col="#e0683a", tail_edge="#d0401e", pect_col="#e08a50", scale=3.3)
     f.region(0.25, 0.95, [0.25, 0.3, 0.2], [0.0, 0.0, 0.0], "#d8c898", 0.2)
@@ -134,18 +139,12 @@ def aesche():
     f.stripe(0.22, 0.99, [0.05, -0.1, 0.0], 0.4, "#4a5366", 0.5, blur=None, dash="0.6,0.9")
     f.region(0.2, 0.98, [-0.35, -0.3], [0.05, 0.05], "#c8b8d0", 0.25)
     # dotted rows on the flag
-    for i in range(6):
-        t = 0.3 + i * 0.045
-        for j in range(3):
-            p = f.edge(t, 1, 4 + j * 5 + i * 0.6)
-            f.layers["front"].append(f'<circle cx="{p[0] + j * 2.5:.2f}" cy="{p[1]:.2f}" r="0.7" '
-                                     f'fill="#2a1f35" opacity="0.6"/>')
+    f.fin_dots(0.27, 0.56, 1, [9, 13, 17, 20, 22, 22, 20, 15], rake=[0.1, 0.2, 0.35, 0.45, 0.5],
+               rows=4, cols=9, r=0.7, color="#2a1f35", opacity=0.6)
     f.mouth(0.045, -0.15, -0.05, width=0.55)
     f.nostril(0.035, 0.3, 0.4)
-    f.free_fin((0.21, -0.5), (0.22, -0.75), (0.3, 1), [8, 9, 7, 4], rake=1.3,
-               fill="#a8a2b0", edge=fine, rays=8, opacity=0.88)
-    f.free_fin((0.5, -0.9), (0.55, -0.88), (0.1, 1), [9, 10, 8, 4], rake=0.8,
-               fill="#9a8aa8", edge=fine, rays=7)
+    f.pectoral(0.21, -0.5, -0.75, 13, "#a8a2b0", fine, rays=8, opacity=0.88)
+    f.pelvic(0.5, 10, "#9a8aa8", fine, rays=7)
     f.eye(0.075, 0.2, 3.3, iris="#c0b070")
     return f
 
@@ -171,10 +170,8 @@ def barbe():
     f.nostril(0.04, 0.35)
     f.barbel([f.pt(0.012, -0.3), (12, 54), (10, 57.5)], width=0.9, color="#c09070")
     f.barbel([f.pt(0.045, -0.7), (16, 57), (14.5, 61.5)], width=0.9, color="#c09070")
-    f.free_fin((0.23, -0.5), (0.24, -0.78), (0.3, 1), [9, 10, 8, 5], rake=1.3,
-               fill="#e0a890", edge=fine, rays=8, opacity=0.88)
-    f.free_fin((0.47, -0.9), (0.52, -0.88), (0.1, 1), [9, 10, 8, 4], rake=0.8,
-               fill="#e0a890", edge=fine, rays=7)
+    f.pectoral(0.23, -0.5, -0.78, 14.3, "#e0a890", fine, rays=8, opacity=0.88)
+    f.pelvic(0.47, 10, "#e0a890", fine, rays=7)
     f.eye(0.085, 0.38, 2.8, iris="#c8a040")
     return f
 
@@ -182,14 +179,16 @@ def barbe():
 @species
 def barsch():
     f = Fish(straight(12, 162, 54),
-             top=[(0, 0), (0.01, 2.6), (0.05, 7), (0.15, 14), (0.3, 20.5), (0.45, 21),
-                  (0.6, 17), (0.8, 10), (0.92, 7.2), (1, 6.5)],
+             top=[(0, 0), (0.01, 2.6), (0.05, 7), (0.15, 15), (0.3, 22.5), (0.42, 23),
+                  (0.6, 18), (0.8, 10), (0.92, 7.2), (1, 6.5)],
              bottom=[(0, 0), (0.012, 2.2), (0.05, 5.5), (0.15, 11), (0.3, 15), (0.5, 16),
                      (0.7, 12), (0.85, 8), (1, 6.2)], seed=4)
     fins = "#e8622a"
     f.tail("fork", length=26, spread=17, fork=8, fill="#c8703a", edge="#e35b25", rays=14)
     f.fin(0.28, 0.56, 1, [15, 18, 17, 15, 12, 8, 4], rake=0.25, fill="#7d8a5a",
-          edge="#5b6238", spiny=True, rays=13, dip=0.55)
+          edge="#5b6238", spiny=True, rays=13, dip=0.72)
+    f.fin_dots(0.47, 0.55, 1, [9, 7, 5], rake=0.25, rows=2, cols=2, r=2.0, color="#141a0c",
+               opacity=0.8)
     f.fin(0.6, 0.8, 1, [12, 12, 10, 7, 3], rake=0.35, fill="#8d9a60", edge="#6e7a45", rays=10)
     f.fin(0.66, 0.8, -1, [12, 12, 9, 6, 2], rake=0.45, fill="#ee8a40", edge=fins, rays=8)
     f.body("#3d5324", "#9aab4d", "#f3efd2", back_to=0.3, belly_from=-0.35)
@@ -201,10 +200,8 @@ def barsch():
     f.region(0.0, 0.26, [0.1, 0.3, 0.2], [-0.9, -0.9, -0.9], "#f5f0d8", 0.35)
     f.mouth(0.11, -0.15, -0.05, lip="#caa77a")
     f.nostril(0.055, 0.3)
-    f.free_fin((0.26, -0.05), (0.27, -0.3), (0.2, 1), [10, 11, 9, 6], rake=1.2,
-               fill="#e9b070", edge="#e87a35", rays=8, opacity=0.85)
-    f.free_fin((0.29, -0.92), (0.35, -0.9), (0.15, 1), [12, 13, 10, 5], rake=0.7,
-               fill="#f08a40", edge=fins, rays=7)
+    f.pectoral(0.26, -0.05, -0.3, 15.6, "#e9b070", "#e87a35", rays=8, opacity=0.85)
+    f.pelvic(0.29, 13, "#f08a40", fins, rays=7)
     f.eye(0.11, 0.3, 4.0, iris="#d6a63a")
     return f
 
@@ -246,10 +243,10 @@ def doebel():
 @species
 def dorsch():
     f = Fish(straight(10, 168, 50),
-             [(0, 0), (0.012, 2.4), (0.06, 7), (0.15, 12.5), (0.3, 15.5), (0.42, 15.5),
-              (0.65, 11), (0.88, 5.2), (1, 4.5)],
-             [(0, 0), (0.012, 2.2), (0.06, 6), (0.15, 11), (0.3, 14.5), (0.45, 13.5),
-              (0.65, 10), (0.88, 4.8), (1, 4.3)], seed=7)
+             [(0, 0), (0.012, 2.4), (0.06, 7.5), (0.15, 14), (0.3, 17.5), (0.42, 17.5),
+              (0.65, 12), (0.88, 5.2), (1, 4.5)],
+             [(0, 0), (0.012, 2.2), (0.06, 6.5), (0.15, 12.5), (0.3, 16.5), (0.45, 15.5),
+              (0.65, 11), (0.88, 4.8), (1, 4.3)], seed=7)
     finc, fine = "#8a7a5a", "#5a4c34"
     f.tail("straight", length=20, spread=13, fill=finc, edge=fine, rays=14)
     f.fin(0.28, 0.42, 1, [8, 13, 12, 9, 5, 2], rake=0.2, fill=finc, edge=fine, rays=10)
@@ -258,7 +255,7 @@ def dorsch():
     f.fin(0.42, 0.64, -1, [4, 9, 9, 7, 4, 2], rake=0.3, fill="#a89a80", edge=fine, rays=11)
     f.fin(0.68, 0.86, -1, [5, 8, 8, 6, 3, 1.5], rake=0.3, fill="#a89a80", edge=fine, rays=10)
     f.body("#5e5030", "#a39270", "#efebdd", back_to=0.15, belly_from=-0.35)
-    f.mottle(70, (0.0, 0.99), (-0.3, 0.95), 1.4, "#4a3c22", opacity=0.55, blur=0.5)
+    f.mottle(110, (0.0, 0.99), (-0.35, 0.95), 1.5, "#4a3c22", opacity=0.6, blur=0.45)
     f.spots(60, (0.05, 0.98), (-0.2, 0.9), 0.6, "#54432a", opacity=0.6)
     f.stripe(0.2, 0.99, [0.35, 0.5, 0.4, 0.15, 0.0], 1.0, "#f4f0e2", 0.85, blur=0.3)
     f.scales(2.0, "#3a3220", opacity=0.15, light_opacity=0.1)
@@ -266,10 +263,8 @@ def dorsch():
     f.mouth(0.11, -0.3, -0.05, width=0.8, lip="#d8c8a8")
     f.barbel([f.pt(0.05, -0.95), (16, 58), (17.5, 61)], width=0.9, color="#c8b898")
     f.nostril(0.045, 0.35)
-    f.free_fin((0.25, -0.2), (0.26, -0.5), (0.3, 1), [9, 10, 8, 5], rake=1.3,
-               fill="#b8a888", edge=fine, rays=9, opacity=0.9)
-    f.free_fin((0.2, -0.9), (0.23, -0.9), (-0.1, 1), [7, 9, 6, 3], rake=0.6,
-               fill="#d8cbb0", edge=fine, rays=6)
+    f.pectoral(0.25, -0.2, -0.5, 14.3, "#b8a888", fine, rays=9, opacity=0.9)
+    f.pelvic(0.2, 9, "#d8cbb0", fine, rays=6)
     f.eye(0.09, 0.4, 3.3, iris="#b8a060")
     return f
 
@@ -279,8 +274,7 @@ def forelle():
     f = salmonid(8, prof(15, 6.4, 0.4, 2.6), prof(12, 6.0, 0.5, 2.4), "#4a4424", "#c6a85c",
                  "#f2e8c8", fin="#9a8050", fin_edge="#6a5630", adipose_col="#c86a3a",
                  tail=dict(kind="straight", length=22, spread=14))
-    f.spots(42, (0.03, 0.9), (-0.15, 0.92), 1.05, "#1e1a12", opacity=0.9,
-            halo="#e8dcb8", halo_width=0.4)
+    f.spots(46, (0.04, 0.9), (-0.15, 0.9), 1.15, "#1e1a12", opacity=0.88)
     f.spots(14, (0.3, 0.88), (-0.35, 0.05), 0.95, "#c8321e", opacity=0.95,
             halo="#f4ecd8", halo_width=0.6, seed=81)
     f.spots(10, (0.32, 0.5), (1.1, 1.4), 0.7, "#2a2014", opacity=0.7, seed=82)
@@ -317,8 +311,8 @@ def hecht():
               (0.65, 8.8), (0.85, 6.0), (1, 4.8)], seed=10)
     finc, fine = "#a0703a", "#6a3a20"
     f.tail("fork", length=22, spread=13, fork=8, fill=finc, edge=fine, rays=14)
-    f.fin(0.72, 0.87, 1, [7, 10, 10, 8, 6, 3], rake=0.45, fill=finc, edge=fine, rays=11)
-    f.fin(0.73, 0.87, -1, [6, 9, 9, 7, 5, 3], rake=0.45, fill=finc, edge=fine, rays=10)
+    f.fin(0.72, 0.87, 1, [6, 9, 10, 10, 8, 5], rake=0.55, fill=finc, edge=fine, rays=11)
+    f.fin(0.73, 0.87, -1, [5, 8, 9, 9, 7, 4], rake=0.55, fill=finc, edge=fine, rays=10)
     f.body("#36401e", "#7f8a42", "#eeeacc", back_to=0.2, belly_from=-0.35)
     rng = f.rng
     for i in range(16):
@@ -331,16 +325,12 @@ def hecht():
     f.spots(60, (0.72, 1.0), (1.05, 1.8), 0.55, "#3a2416", opacity=0.7, seed=101)
     f.mouth(0.14, -0.25, -0.25, width=0.75, lip="#d8d0a0")
     f.nostril(0.05, 0.5, 0.4)
-    f.free_fin((0.2, -0.55), (0.21, -0.8), (0.2, 1), [7, 8, 7, 4], rake=1.6,
-               fill="#c0905a", edge=fine, rays=8, opacity=0.9)
-    f.free_fin((0.53, -0.92), (0.57, -0.9), (0.1, 1), [7, 8, 6, 3], rake=0.9,
-               fill="#c0905a", edge=fine, rays=7)
-    for t in (0.752, 0.772, 0.792, 0.812, 0.834, 0.856, 0.878, 0.9, 0.92, 0.94, 0.96, 0.98):
-        for side, ex in ((1, 2.5), (1, 5.5), (-1, 2.5), (-1, 5.5)):
-            if t < 0.86 or side == 0:
-                p = f.edge(t - 0.01, side, ex)
-                f.layers["front"].append(f'<circle cx="{p[0]:.2f}" cy="{p[1]:.2f}" r="0.6" '
-                                         f'fill="#4a2a18" opacity="0.55"/>')
+    f.pectoral(0.2, -0.55, -0.8, 11.7, "#c0905a", fine, rays=8, opacity=0.9)
+    f.pelvic(0.53, 8, "#c0905a", fine, rays=7)
+    f.fin_dots(0.72, 0.87, 1, [6, 9, 10, 10, 8, 5], rake=0.55, rows=3, cols=6, r=0.6,
+               color="#4a2a18", opacity=0.6)
+    f.fin_dots(0.73, 0.87, -1, [5, 8, 9, 9, 7, 4], rake=0.55, rows=2, cols=6, r=0.6,
+               color="#4a2a18", opacity=0.55)
     f.eye(0.13, 0.55, 2.8, iris="#d8b440")
     return f
 
@@ -415,15 +405,12 @@ def quappe():
     f.mouth(0.08, -0.2, -0.05, width=0.8, lip="#d8c8a0")
     f.barbel([f.pt(0.035, -0.98), (15, 60.5), (15, 64)], width=0.9, color="#8a7444")
     f.barbel([f.pt(0.012, 0.3), (9, 49.5)], width=0.6, color="#8a7444")
-    f.free_fin((0.21, -0.15), (0.22, -0.45), (0.3, 1), [7, 8, 7, 4], rake=1.2,
-               fill="#a08a58", edge=fine, rays=9, opacity=0.9)
-    f.free_fin((0.17, -0.92), (0.19, -0.9), (-0.1, 1), [6, 7, 4, 2], rake=0.6,
-               fill="#b8a070", edge=fine, rays=5)
-    for t in range(24):
-        p = f.edge(0.45 + t * 0.021, 1, 2.5)
-        q = f.edge(0.48 + t * 0.02, -1, 2.5)
-        f.layers["front"].append(f'<circle cx="{p[0]:.2f}" cy="{p[1]:.2f}" r="0.8" fill="#3a2a14" opacity="0.4"/>'
-                                 f'<circle cx="{q[0]:.2f}" cy="{q[1]:.2f}" r="0.8" fill="#3a2a14" opacity="0.35"/>')
+    f.pectoral(0.21, -0.15, -0.45, 11.7, "#a08a58", fine, rays=9, opacity=0.9)
+    f.pelvic(0.17, 7, "#b8a070", fine, rays=5)
+    f.fin_dots(0.41, 0.97, 1, [4, 5, 5, 5, 5, 5, 4.5, 3.5], rake=0.3, rows=1, cols=22, r=0.8,
+               color="#3a2a14", opacity=0.45)
+    f.fin_dots(0.45, 0.97, -1, [3.5, 5, 5, 5, 5, 4.5, 4, 3], rake=0.3, rows=1, cols=20, r=0.8,
+               color="#3a2a14", opacity=0.4)
     f.eye(0.075, 0.45, 2.2, iris="#b89848")
     return f
 
@@ -446,7 +433,7 @@ def rapfen():
 
 @species
 def rotauge():
-    f = cyprinid(16, prof(17.5, 5.8, 0.4, 2.2), prof(13.5, 5.2, 0.5, 2.0), "#3a4c5c", "#ccd3d8",
+    f = cyprinid(16, prof(21, 5.8, 0.4, 2.2), prof(16, 5.2, 0.5, 2.0), "#3a4c5c", "#ccd3d8",
                  "#f6f5f0", fin="#dc4a2a", fin_edge="#c02818", dorsal_col="#8a6a62",
                  tail_col="#b0685a", tail_edge="#a83424", pect_col="#e07848", scale=3.2,
                  dorsal=(0.41, 0.53, [14, 14, 10, 6, 3]))
@@ -475,19 +462,20 @@ def rotfeder():
 
 @species
 def schleie():
+    rounded = (0.8, 1.0, 1.0, 0.9, 0.6)
     f = cyprinid(18, [(0, 0), (0.012, 2.6), (0.06, 7.5), (0.15, 13), (0.3, 17), (0.42, 17.5),
-                      (0.65, 13.5), (0.85, 9), (1, 8.2)],
+                      (0.65, 13.5), (0.85, 8.4), (1, 7.4)],
                  [(0, 0), (0.012, 2.4), (0.06, 6), (0.15, 11), (0.3, 14), (0.5, 14.5),
-                  (0.7, 12), (0.88, 8.5), (1, 8)], "#262e12", "#6a7428", "#c8b458",
-                 x0=12, x1=164, fin="#2e3420", fin_edge="#1c2010", dorsal_col="#2a3018",
-                 tail_col="#2e3420", tail_edge="#1a1e0e", pect_col="#3a4228", scale=1.7,
-                 scale_col="#1a200a", gill_t=0.24, dorsal=(0.42, 0.53, [12, 14, 13, 9, 4]),
-                 anal=(0.67, 0.78, [9, 10, 9, 6, 3]), pelvic_t=0.44, back_to=0.3,
-                 belly_from=-0.45, shine=0.18,
-                 tail=dict(kind="straight", length=21, spread=14))
-    f.region(0.15, 0.95, [-0.6, -0.5], [0.1, 0.05], "#b8a040", 0.3)
+                  (0.7, 12), (0.88, 8), (1, 7.2)], "#232c0e", "#66742a", "#d0b85a",
+                 x0=13, x1=162, fin="#2c331c", fin_edge="#161a0a", dorsal_col="#283018",
+                 tail_col="#2c331c", tail_edge="#161a0a", pect_col="#343c22", scale=1.7,
+                 scale_col="#1a200a", gill_t=0.24, dorsal=(0.43, 0.55, [10, 13, 14, 13, 10, 5]),
+                 dorsal_rake=0.15, anal=(0.67, 0.79, [8, 10, 10, 9, 6, 3]), pelvic_t=0.43,
+                 back_to=0.3, belly_from=-0.45, shine=0.2, pelvic_len=13,
+                 pelvic_shape=rounded, pect_shape=rounded, pect_len=12,
+                 tail=dict(kind="notch", length=21, spread=14, fork=3))
     f.mouth(0.04, -0.1, 0.0, width=0.8, lip="#a89850")
-    f.barbel([f.pt(0.045, -0.12), (18, 53.5), (18.5, 55.5)], width=0.8, color="#5a5a28")
+    f.barbel([f.pt(0.045, -0.12), (18.5, 53.5), (19, 55.5)], width=0.8, color="#5a5a28")
     f.nostril(0.045, 0.4)
     f.eye(0.09, 0.32, 2.4, iris="#d03a20")
     return f
@@ -510,10 +498,8 @@ def wels():
     f.mottle(25, (0.05, 0.95), (-0.6, -0.2), 1.8, "#6a6050", opacity=0.4, blur=0.8, seed=191)
     f.gill(0.17, top=0.4, bulge=0.02, pre=False)
     f.mouth(0.09, -0.15, 0.0, width=0.9, lip="#b8a890")
-    f.free_fin((0.18, -0.4), (0.19, -0.7), (0.3, 1), [8, 9, 7, 4], rake=1.2,
-               fill="#8a7a60", edge=fine, rays=9, opacity=0.92)
-    f.free_fin((0.37, -0.95), (0.4, -0.93), (0.0, 1), [5, 6, 4, 2], rake=0.8,
-               fill="#8a7a60", edge=fine, rays=5)
+    f.pectoral(0.18, -0.4, -0.7, 13, "#8a7a60", fine, rays=9, opacity=0.92)
+    f.pelvic(0.37, 6, "#8a7a60", fine, rays=5)
     f.eye(0.07, 0.35, 1.5, iris="#a89050")
     f.barbel([f.pt(0.03, 0.1), (20, 32), (34, 28), (50, 32), (60, 40)], width=1.4,
              color="#4a3e2c", tip_width=0.3)
@@ -534,7 +520,7 @@ def zander():
     finc, fine = "#9aa0a0", "#5a6060"
     f.tail("fork", length=25, spread=15, fork=9, fill=finc, edge=fine, rays=14)
     f.fin(0.3, 0.52, 1, [14, 16, 15, 13, 10, 7, 4], rake=0.25, fill="#a8aea8", edge="#6a7070",
-          spiny=True, rays=14, dip=0.6)
+          spiny=True, rays=14, dip=0.78)
     f.fin(0.55, 0.8, 1, [11, 12, 11, 9, 6, 3], rake=0.3, fill=finc, edge=fine, rays=13)
     f.fin(0.66, 0.8, -1, [10, 11, 9, 6, 3], rake=0.4, fill="#c0c4be", edge="#8a908a", rays=9)
     f.body("#343c38", "#a2aa9c", "#efefe8", back_to=0.28, belly_from=-0.3)
@@ -545,17 +531,12 @@ def zander():
     f.gill(0.24)
     f.mouth(0.13, -0.2, -0.1, width=0.8, lip="#d8dcd4")
     f.nostril(0.05, 0.35)
-    f.free_fin((0.25, -0.25), (0.26, -0.5), (0.25, 1), [9, 10, 8, 5], rake=1.3,
-               fill="#c8c8c0", edge="#8a908a", rays=8, opacity=0.85)
-    f.free_fin((0.3, -0.92), (0.35, -0.9), (0.1, 1), [10, 11, 8, 4], rake=0.7,
-               fill="#d8dad4", edge="#9aa09a", rays=7)
-    for i in range(5):
-        for j in range(6):
-            p = f.edge(0.32 + j * 0.035 + i * 0.004, 1, 2 + i * 2.5)
-            q = f.edge(0.57 + j * 0.04, 1, 2 + i * 2) if i < 4 else None
-            f.layers["front"].append(f'<circle cx="{p[0]:.2f}" cy="{p[1]:.2f}" r="0.7" fill="#2a302e" opacity="0.55"/>')
-            if q:
-                f.layers["front"].append(f'<circle cx="{q[0]:.2f}" cy="{q[1]:.2f}" r="0.6" fill="#2a302e" opacity="0.45"/>')
+    f.pectoral(0.25, -0.25, -0.5, 14.3, "#c8c8c0", "#8a908a", rays=8, opacity=0.85)
+    f.pelvic(0.3, 11, "#d8dad4", "#9aa09a", rays=7)
+    f.fin_dots(0.3, 0.52, 1, [14, 16, 15, 13, 10, 7, 4], rake=0.25, rows=4, cols=7, r=0.7,
+               color="#2a302e", opacity=0.6)
+    f.fin_dots(0.55, 0.8, 1, [11, 12, 11, 9, 6, 3], rake=0.3, rows=3, cols=8, r=0.6,
+               color="#2a302e", opacity=0.5)
     f.eye(0.1, 0.33, 3.4, iris="#c8c8b8", pupil="#1a2a2a")
     return f
 

@@ -1,0 +1,27 @@
+#!/bin/sh
+# Builds docs/species-contact-sheet.png: the 21 species paintings with their
+# names, for the README (not shipped in the program). Needs ImageMagick and
+# the DejaVu Sans font (fonts-dejavu-core).
+set -eu
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+pictures="$root/assets/pictures/species"
+font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+
+set -- Aal Aland Äsche Barbe Barsch Brasse Döbel Dorsch Forelle Giebel Hecht \
+       Huchen Karpfen Lachs Quappe Rapfen Rotauge Rotfeder Schleie Wels Zander
+
+args=""
+i=0
+for name in "$@"; do
+    nn=$(printf '%02d' "$i")
+    args="$args -label $name $pictures/$nn@2x.png"
+    i=$((i + 1))
+done
+
+mkdir -p "$root/docs"
+# shellcheck disable=SC2086  # the names and paths hold no blanks
+montage -font "$font" -pointsize 20 $args -tile 3x -geometry 400x200+8+8 \
+    -background white "$root/docs/species-contact-sheet.png"
+echo "wrote $root/docs/species-contact-sheet.png"
