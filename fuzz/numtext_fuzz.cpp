@@ -1,3 +1,77 @@
+// Any bytes as number text: parsing never crashes, hangs or reads out of
+// bounds, and what parses is written and read back consistently.
+
+#include "fishing_types.h"
+#include "numtext.h"
+
+#include <cfenv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }
+#include <string>
+#include <string_view>
+
+using namespace squamora;
+
+namespace {
+
+void Require(bool condition) {
+    if (!condition) {
+        __builtin_trap();
+    }
+}
+
+// The general form of a parsed value parses again, to within its 15 digits.
+void CheckGeneralFormReadsBack(Extended value) {
+    const std::string text = FloatToStr(value);
+    const Extended again = StrToFloat(text);
+    if (std::fabs(value) >= 1e-4900L) {
+        Require(std::fabs(again - value) <= std::fabs(value) * 6e-15L);
+    }
+}
+
+void CheckFixedForm(Extended value) {
+    const std::string text = Format("%f", value);
+    Require(!text.empty());
+    if (std::fabs(value) < 1e18L) {
+        Require(text.size() >= 4 && text[text.size() - 3] == DecimalSeparator());
+    }
+}
+
+void CheckRoundingAndPower(Extended value) {
+    try {
+        const double rounded = SimpleRoundTo(ToDouble(value), 0);
+        Require(std::trunc(rounded) == rounded);
+    } catch (const EMathError&) {
+    }
+    try {
+        const Extended root = Power(value, 1.0L / 3);
+        Require(value >= 0 && root >= 0);
+    } catch (const EMathError&) {
+        Require(value < 0);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    SetDecimalSeparator(data[0] & 1 ? ',' : '.');
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    Extended value;
+    try {
+        value = StrToFloat(text);
+    } catch (const EConvertError& error) {
+        Require(error.Message() == "'" + std::string(text) + "' ist kein gültiger Gleitkommawert");
+        Require(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) == 0);
+        return 0;
+    }
+    Require(std::isfinite(value));
+    CheckGeneralFormReadsBack(value);
+    CheckFixedForm(value);
+    CheckRoundingAndPower(value);
+    Require(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) == 0);
+    return 0;
+}

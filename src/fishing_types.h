@@ -55,4 +55,9 @@ public:
     EUnderflow();
 };
 
+// The text of the error box: the message, with a full stop appended when it
+// is not empty and its last character's code is greater than that of the
+// full stop, so that "...)", "...!", "... " and "..." stay as they are.
+std::string ErrorBoxText(const std::string& message);
+
 }  // namespace squamora

@@ -10,6 +10,29 @@ class FpGuard {
 public:
     FpGuard();
     void Check() const;
+    // True when an invalid operation, a division by zero or an overflow was
+    // flagged since the guard began (or since the last ClearFlags).
+    bool ErrorFlagged() const;
+    void ClearFlags() const;
 };
+
+// Single extended operations that the optimiser can neither fold nor move
+// across a flag check: operands and result pass through memory at the point
+// of the call, so the operation happens exactly there and rounds on its own.
+namespace fp {
+
+template <typename T>
+inline T Settle(T value) {
+    asm volatile("" : "+m"(value) : : "memory");
+    return value;
+}
+
+inline long double Add(long double a, long double b) { return Settle(Settle(a) + Settle(b)); }
+inline long double Sub(long double a, long double b) { return Settle(Settle(a) - Settle(b)); }
+inline long double Mul(long double a, long double b) { return Settle(Settle(a) * Settle(b)); }
+inline long double Div(long double a, long double b) { return Settle(Settle(a) / Settle(b)); }
+inline double Narrow(long double a) { return Settle(static_cast<double>(Settle(a))); }
+
+}  // namespace fp
 
 }  // namespace squamora
