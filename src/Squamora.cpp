@@ -1,1 +1,59 @@
-int main() { return 0; }
+// The program's main block: the application, then the three windows (the
+// info and about windows hidden), then the event loop until the main window
+// closes. No command-line arguments are read.
+
+#include "Info.h"
+#include "Info2.h"
+#include "fishing.h"
+#include "locale_separator.h"
+#include "numtext.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48})
+        icon.addFile(u":/pictures/squamora-%1.png"_s.arg(size), QSize(size, size));
+    return icon;
+}
+
+// Qt's own texts (context menus, standard buttons) in German, as the rest.
+void LoadQtGermanTexts(QApplication& application, QTranslator& translator) {
+    if (translator.load(u"qtbase_de"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        application.installTranslator(&translator);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    // The title, without a display name that Qt would append to every window title.
+    QApplication::setApplicationName(u"Squamora"_s);
+    QGuiApplication::setDesktopFileName(u"org.squamora.Squamora"_s);
+    QApplication::setWindowIcon(ApplicationIcon());
+    QTranslator qtTexts;
+    LoadQtGermanTexts(application, qtTexts);
+    squamora::SetDecimalSeparator(squamora::DecimalSeparatorFromEnvironment());
+
+    const auto mainWindow = std::make_unique<TForm1>(TForm1::SettingsFileBesideProgram());
+    Form1 = mainWindow.get();
+    const auto infoWindow = std::make_unique<TForm2>();
+    Form2 = infoWindow.get();
+    const auto aboutWindow = std::make_unique<TForm3>();
+    Form3 = aboutWindow.get();
+    // Closing the main window ends the program, even with these two shown.
+    Form2->setAttribute(Qt::WA_QuitOnClose, false);
+    Form3->setAttribute(Qt::WA_QuitOnClose, false);
+
+    Form1->show();
+    return application.exec();
+}

@@ -1,1 +1,307 @@
 #include "fishing.h"
+
+#include "ui_fishing.h"
+
+#include "Info.h"
+#include "Info2.h"
+#include "catalogue.h"
+#include "entryfield.h"
+#include "fishing_types.h"
+#include "helplaunch.h"
+#include "jpegimage.h"
+#include "locale_separator.h"
+#include "messages.h"
+#include "numtext.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The place on the screen that the window is designed for.
+constexpr QPoint DesignedPlace(346, 108);
+
+std::string Text(const QLineEdit& field) {
+    return field.text().toStdString();
+}
+
+QIcon GearIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48})
+        icon.addFile(u":/pictures/gear-%1.png"_s.arg(size), QSize(size, size));
+    return icon;
+}
+
+// The platform's pale tooltip colour behind the selector and the fields; the
+// design data's style sheet gives them their flat one-pixel border.
+void UseTooltipBackground(QWidget& clientArea) {
+    const QColor pale = clientArea.palette().color(QPalette::ToolTipBase);
+    clientArea.setStyleSheet(clientArea.styleSheet() +
+                             u"\nQLineEdit, QComboBox { background-color: %1; }"_s.arg(pale.name()));
+}
+
+// A label that is as wide as its text in the font it is shown with.
+void SizeToText(QLabel& label) {
+    label.ensurePolished();
+    label.resize(label.sizeHint().width(), label.height());
+}
+
+QSize LogicalSize(const QImage& picture) {
+    return picture.deviceIndependentSize().toSize();
+}
+
+void FillWhite(QImage& picture, const QRect& area) {
+    if (picture.isNull())
+        return;  // nothing to clear before the first picture
+    QPainter painter(&picture);
+    painter.fillRect(area, Qt::white);
+}
+
+// The picture at the given size: what fits of it stays, the rest is white.
+QImage Resized(const QImage& picture, QSize size, qreal devicePixelRatio) {
+    if (!picture.isNull() && LogicalSize(picture) == size)
+        return picture;
+    QImage resized(size * devicePixelRatio, QImage::Format_RGB32);
+    resized.setDevicePixelRatio(devicePixelRatio);
+    resized.fill(Qt::white);
+    if (!picture.isNull()) {
+        QPainter painter(&resized);
+        painter.drawImage(QPoint(0, 0), picture);
+    }
+    return resized;
+}
+
+// The picture control takes the size of a picture that has one.
+void AutoSize(QWidget& control, const QImage& picture) {
+    if (!picture.isNull())
+        control.resize(LogicalSize(picture));
+}
+
+}  // namespace
+
+TForm1::TForm1(std::string iniFileName, QWidget* parent)
+    : QMainWindow(parent), FUi(std::make_unique<Ui::TForm1>()), FIniFileName(std::move(iniFileName)) {
+    FUi->setupUi(this);
+    ApplyDesign();
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm1::WindowFocusChanged);
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+std::string TForm1::SettingsFileBesideProgram() {
+    return squamora::ChangeFileExt(squamora::ExeName(), ".ini");
+}
+
+// What the design data cannot hold: window frame and place, the fixed size,
+// colours taken from the platform, the pictures and the keypad.
+void TForm1::ApplyDesign() {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(DesignedPlace);
+    setWindowIcon(GearIcon());
+    UseTooltipBackground(*FUi->ClientArea);
+    SizeToText(*FUi->Label3);
+    SizeToText(*FUi->Label4);
+    FUi->Image1->setPixmap(QPixmap::fromImage(squamora::LoadJpegResource(u":/pictures/decor.jpg"_s)));
+    squamora::TypeSeparatorOnKeypad(*FUi->EditGewi);
+    squamora::TypeSeparatorOnKeypad(*FUi->EditLeng);
+}
+
+void TForm1::FormCreate() {
+    squamora::RunHandler([this] {
+        FIniFile.emplace(FIniFileName);
+        FFactors.Clear();
+        FDefaults.Clear();
+        FillDefaults();
+        LoadFactors();
+        FillNames();
+    });
+}
+
+void TForm1::FillDefaults() {
+    squamora::FillDefaults(FDefaults);
+}
+
+void TForm1::LoadFactors() {
+    squamora::LoadFactors(FFactors, FDefaults, *FIniFile);
+}
+
+double TForm1::GetKFactor(const std::string& name) const {
+    return squamora::GetKFactor(FFactors, name);
+}
+
+QString TForm1::KFactorText(const QString& name) const {
+    return QString::fromStdString(squamora::FloatToStr(GetKFactor(name.toStdString())));
+}
+
+void TForm1::FillNames() {
+    QComboBox& names = *FUi->ComboBoxNames;
+    const QSignalBlocker programSelects(names);  // only the user's choice runs ComboBoxNamesChange
+    names.clear();
+    QStringList items;
+    for (std::size_t i = 0; i < FFactors.Count(); ++i)
+        items.append(QString::fromStdString(FFactors.Names(i)));
+    names.addItems(items);  // one insertion, so the list is redrawn once
+    if (names.count() == 0)
+        return;
+    names.setCurrentIndex(0);
+    FUi->EditKFactor->setText(KFactorText(names.itemText(0)));
+}
+
+void TForm1::ShowFish() {
+    const int index = UpdatePicture();
+    if (index < 0)
+        return;
+    // The lookup may fail; the field then keeps the previous species' factor.
+    FUi->EditKFactor->setText(KFactorText(FUi->ComboBoxNames->itemText(index)));
+}
+
+// Clears the species picture, copies the selected species' picture into it
+// and repaints the window at once. Species without a picture (those of the
+// settings file) and an empty selection leave it white. Returns the index.
+int TForm1::UpdatePicture() {
+    QLabel& control = *FUi->ImageMain;
+    const qreal devicePixelRatio = devicePixelRatioF();
+    FillWhite(FPicture, QRect(QPoint(0, 0), control.size()));
+    const int index = FUi->ComboBoxNames->currentIndex();
+    FPictures.GetBitmap(index, FPicture, devicePixelRatio);
+    AutoSize(control, FPicture);
+    FPicture = Resized(FPicture, control.size(), devicePixelRatio);
+    control.setPixmap(QPixmap::fromImage(FPicture));
+    repaint();
+    return index;
+}
+
+void TForm1::FormActivate() {
+    squamora::RunHandler([this] { ShowFish(); });
+}
+
+// The first activation, and every return from another window of this
+// program, activates the form; a closing message box (a dialog), a popup
+// of the selector or the menu, and a return from another program do not.
+void TForm1::WindowFocusChanged(QWindow* window) {
+    if (window == nullptr || window->type() == Qt::Popup || window->type() == Qt::ToolTip)
+        return;
+    const QPointer<QWindow> previous = std::exchange(FLastActiveWindow, window);
+    if (window != windowHandle() || previous == window)
+        return;
+    if (!FActivatedOnce) {
+        FActivatedOnce = true;
+        FUi->Beenden->setFocus(Qt::ActiveWindowFocusReason);
+        FormActivate();
+    } else if (previous && previous->type() != Qt::Dialog) {
+        FormActivate();
+    }
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange)
+        squamora::SetDecimalSeparator(squamora::DecimalSeparatorFromEnvironment());
+    QMainWindow::changeEvent(event);
+}
+
+void TForm1::FormClick() {
+    FUi->Gewicht->setEnabled(false);
+    FUi->Laenge->setEnabled(false);
+}
+
+void TForm1::ComboBoxNamesChange() {
+    squamora::RunHandler([this] { ShowFish(); });
+}
+
+void TForm1::EditLengChange() {
+    FUi->EditGewi->setReadOnly(true);
+    FUi->Gewicht->setEnabled(true);
+    FUi->Laenge->setEnabled(false);
+}
+
+void TForm1::EditGewiChange() {
+    FUi->EditLeng->setReadOnly(true);
+    FUi->Laenge->setEnabled(true);
+    FUi->Gewicht->setEnabled(false);
+}
+
+void TForm1::GewichtClick() {
+    squamora::RunHandler([this] {
+        Calculate(&squamora::WeightFromLength, *FUi->EditLeng, *FUi->EditGewi, &TForm1::ShowInvalidLength);
+    });
+}
+
+void TForm1::LaengeClick() {
+    squamora::RunHandler([this] {
+        Calculate(&squamora::LengthFromWeight, *FUi->EditGewi, *FUi->EditLeng, &TForm1::ShowInvalidWeight);
+    });
+}
+
+// The choreography around a calculation: an unusable K-factor ends it before
+// any field changes; otherwise the result field is emptied, then receives the
+// result or the input's message is shown, and both fields end editable, also
+// when an error then leaves the handler.
+void TForm1::Calculate(Calculation calculation, QLineEdit& input, QLineEdit& result,
+                       void (TForm1::*showInvalid)(const std::string&)) {
+    const squamora::CalcOutcome outcome = calculation(Text(*FUi->EditKFactor), Text(input));
+    squamora::SetTextIfChanged(result, QString());
+    using Kind = squamora::CalcOutcome::Kind;
+    if (outcome.kind == Kind::Result)
+        squamora::SetTextIfChanged(result, QString::fromStdString(outcome.text));
+    else if (outcome.kind == Kind::InvalidInput)
+        (this->*showInvalid)(outcome.text);
+    FUi->EditGewi->setReadOnly(false);
+    FUi->EditLeng->setReadOnly(false);
+    if (outcome.kind == Kind::Error)
+        throw squamora::Exception(outcome.text);
+}
+
+void TForm1::ShowInvalidLength(const std::string& message) {
+    squamora::ShowMessage(message);
+    FUi->EditLeng->setFocus();
+    FUi->EditLeng->selectAll();
+}
+
+void TForm1::ShowInvalidWeight(const std::string& message) {
+    squamora::ShowMessage(message);
+    FUi->EditGewi->setFocus();
+    FUi->EditGewi->selectAll();
+}
+
+// "&Reset" empties without comparing; the four settings after it decide the state.
+void TForm1::ResetClick() {
+    FUi->EditGewi->setText(QString());
+    FUi->EditLeng->setText(QString());
+    FUi->EditGewi->setReadOnly(false);
+    FUi->EditLeng->setReadOnly(false);
+    FUi->Gewicht->setEnabled(false);
+    FUi->Laenge->setEnabled(false);
+}
+
+void TForm1::BeendenClick() {
+    close();
+}
+
+void TForm1::Beenden2Click() {
+    close();
+}
+
+void TForm1::InfoKFaktorClick() {
+    Form2->Show();
+}
+
+void TForm1::Info1Click() {
+    squamora::LaunchHelpDocument();
+}
+
+void TForm1::Autor1Click() {
+    Form3->Show();
+}

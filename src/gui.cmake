@@ -41,9 +41,13 @@ target_link_libraries(squamora_infowindows PUBLIC Qt6::Widgets squamora_support 
 
 # The main window.
 add_library(squamora_mainwindow STATIC
-  fishing.cpp fishing.h
+  fishing.cpp fishing.h ${SQUAMORA_ASSETS}/fishing.ui
+  clientsurface.cpp clientsurface.h
+  entryfield.cpp entryfield.h
 )
 target_include_directories(squamora_mainwindow PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+# The design data binds the handlers through function-pointer connects.
+set_property(TARGET squamora_mainwindow PROPERTY AUTOUIC_OPTIONS --connections=pmf --no-autoconnection)
 target_link_libraries(squamora_mainwindow PUBLIC Qt6::Widgets squamora_engine squamora_support
   squamora_pictures squamora_infowindows)
 

@@ -1,0 +1,21 @@
+#include "clientsurface.h"
+
+#include <QMouseEvent>
+
+void ClientSurface::mousePressEvent(QMouseEvent* event) {
+    pressedOnSurface_ = event->button() == Qt::LeftButton && IsBareSurface(*event);
+    event->accept();
+}
+
+void ClientSurface::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressedOnSurface_ && event->button() == Qt::LeftButton && IsBareSurface(*event);
+    pressedOnSurface_ = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}
+
+bool ClientSurface::IsBareSurface(const QMouseEvent& event) const {
+    const QPoint point = event.position().toPoint();
+    return rect().contains(point) && childAt(point) == nullptr;
+}

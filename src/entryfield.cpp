@@ -1,0 +1,48 @@
+#include "entryfield.h"
+
+#include "numtext.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QObject>
+
+namespace squamora {
+
+namespace {
+
+// A German locale with a US keyboard would type a point, which no number
+// under the decimal comma accepts.
+class KeypadSeparator : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !IsKeypadDecimal(*static_cast<QKeyEvent*>(event)))
+            return false;
+        auto* field = static_cast<QLineEdit*>(watched);
+        if (!field->isReadOnly())
+            field->insert(QString(QChar::fromLatin1(DecimalSeparator())));
+        return true;
+    }
+
+private:
+    static bool IsKeypadDecimal(const QKeyEvent& key) {
+        return key.modifiers().testFlag(Qt::KeypadModifier) &&
+               (key.key() == Qt::Key_Period || key.key() == Qt::Key_Comma);
+    }
+};
+
+}  // namespace
+
+void SetTextIfChanged(QLineEdit& field, const QString& text) {
+    if (field.text() != text)
+        field.setText(text);
+}
+
+void TypeSeparatorOnKeypad(QLineEdit& field) {
+    field.installEventFilter(new KeypadSeparator(&field));
+}
+
+}  // namespace squamora

@@ -1,0 +1,101 @@
+#include "mainwindow_session.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Flag(bool readOnly) {
+    return readOnly ? u"ro"_s : u"rw"_s;
+}
+
+QString OnOff(bool enabled) {
+    return enabled ? u"on"_s : u"off"_s;
+}
+
+}  // namespace
+
+MainWindowSession::MainWindowSession(std::optional<QByteArray> settings) : sink_(Recorder()) {
+    const QString path = folder_.filePath(u"squamora.ini"_s);
+    if (settings) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(*settings) != settings->size())
+            qFatal("cannot write the settings fixture");
+    }
+    Start(path);
+}
+
+MainWindowSession::MainWindowSession(PathOnly, const QString& path) : sink_(Recorder()) {
+    Start(path);
+}
+
+squamora::BoxSink MainWindowSession::Recorder() {
+    return [this](squamora::BoxKind kind, const std::string& text) {
+        boxes << (kind == squamora::BoxKind::Message ? u"message: "_s : u"error: "_s) + QString::fromStdString(text);
+        fieldsAtBox << FieldLocks();
+    };
+}
+
+std::unique_ptr<MainWindowSession> MainWindowSession::WithSettingsPath(const QString& path) {
+    return std::unique_ptr<MainWindowSession>(new MainWindowSession(PathOnly{}, path));
+}
+
+MainWindowSession::~MainWindowSession() = default;
+
+void MainWindowSession::Start(const QString& settingsPath) {
+    form_ = std::make_unique<TForm1>(settingsPath.toStdString());
+    form_->show();
+    if (!QTest::qWaitForWindowActive(form_.get()))
+        qFatal("the main window was not activated");
+}
+
+QComboBox& MainWindowSession::names() {
+    return *form_->findChild<QComboBox*>(u"ComboBoxNames"_s);
+}
+
+QLineEdit& MainWindowSession::field(const char* name) {
+    return *form_->findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+QPushButton& MainWindowSession::button(const char* name) {
+    return *form_->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+QLabel& MainWindowSession::label(const char* name) {
+    return *form_->findChild<QLabel*>(QString::fromLatin1(name));
+}
+
+QWidget& MainWindowSession::clientArea() {
+    return *form_->findChild<QWidget*>(u"ClientArea"_s);
+}
+
+// As the user's choice in the list would: the selection changes, and with it
+// the selector announces the change.
+void MainWindowSession::Select(const QString& species) {
+    const int index = names().findText(species);
+    if (index < 0)
+        qFatal("no such species in the selector");
+    names().setCurrentIndex(index);
+}
+
+QString MainWindowSession::FieldLocks() {
+    if (!form_)
+        return u"while the window is created"_s;
+    return u"length %1, weight %2"_s.arg(Flag(field("EditLeng").isReadOnly()), Flag(field("EditGewi").isReadOnly()));
+}
+
+QString MainWindowSession::EntryState() {
+    return QStringList{field("EditLeng").text(),
+                       Flag(field("EditLeng").isReadOnly()),
+                       field("EditGewi").text(),
+                       Flag(field("EditGewi").isReadOnly()),
+                       OnOff(button("Gewicht").isEnabled()),
+                       OnOff(button("Laenge").isEnabled())}
+        .join(u'|');
+}

@@ -1,0 +1,451 @@
+// The main window as its user meets it: the start, the entry state after each
+// event, the order of field changes in a calculation, the boxes with their
+// texts, activation, the settings file and the keyboard.
+
+#include "mainwindow_session.h"
+
+#include "Info.h"
+#include "numtext.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A point of the client area that no control covers.
+constexpr QPoint BareSurface(112, 40);
+
+bool IsAllWhite(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+    return true;
+}
+
+QImage ShownPicture(MainWindowSession& session) {
+    return session.label("ImageMain").pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Restores the comma after a test that changes the separator.
+struct CommaAfterwards {
+    ~CommaAfterwards() { squamora::SetDecimalSeparator(','); }
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { squamora::SetDecimalSeparator(','); }
+
+    void startState();
+    void enterOrSpaceOnStartCloses_data();
+    void enterOrSpaceOnStartCloses();
+    void windowLayout();
+    void entryState_data();
+    void entryState();
+    void fieldChangesDuringCalculation_data();
+    void fieldChangesDuringCalculation();
+    void messageTexts_data();
+    void messageTexts();
+    void activation();
+    void menuShowsInfoWindow();
+    void settingsFileWithExtraSpecies();
+    void failingLookupKeepsKFactor();
+    void unreadableSettingsFile();
+    void acceleratorsAndTabOrder();
+    void keypadDecimalKey();
+    void localeChangeRereadsSeparator();
+};
+
+void MainWindowTest::startState() {
+    MainWindowSession session;
+    QCOMPARE(session.names().count(), 21);
+    QCOMPARE(session.names().currentText(), u"Aal"_s);
+    QCOMPARE(session.field("EditKFactor").text(), u"0,22"_s);
+    QVERIFY(session.field("EditKFactor").isReadOnly());
+    QCOMPARE(session.EntryState(), u"|rw||rw|off|off"_s);
+    QCOMPARE(QApplication::focusWidget(), &session.button("Beenden"));
+    QCOMPARE(session.label("ImageMain").geometry(), QRect(16, 152, 200, 100));
+    QVERIFY(!IsAllWhite(ShownPicture(session)));  // the eel
+    QVERIFY(session.boxes.isEmpty());
+}
+
+void MainWindowTest::enterOrSpaceOnStartCloses_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void MainWindowTest::enterOrSpaceOnStartCloses() {
+    QFETCH(int, key);
+    MainWindowSession session;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(!session.form().isVisible());
+}
+
+void MainWindowTest::windowLayout() {
+    MainWindowSession session;
+    TForm1& form = session.form();
+    QCOMPARE(form.windowTitle(), u"Squamora"_s);
+    QCOMPARE(session.clientArea().size(), QSize(227, 252));
+    QCOMPARE(form.minimumSize(), form.maximumSize());  // not resizable
+    QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QCOMPARE(session.field("EditLeng").geometry(), QRect(144, 72, 73, 19));
+    QCOMPARE(session.button("Beenden").geometry(), QRect(144, 128, 75, 25));
+    QCOMPARE(session.field("EditGewi").font().pixelSize(), 11);
+    QCOMPARE(session.button("Reset").toolTip(), u"Felder Zurück setzen"_s);
+
+    // As drawn: a white surface, the fields in the pale colour of tooltips.
+    const QImage drawn = form.grab().toImage();
+    const QPoint clientOrigin = session.clientArea().mapTo(&form, QPoint(0, 0));
+    QCOMPARE(QColor(drawn.pixel(clientOrigin + BareSurface)), QColor(Qt::white));
+    const QColor pale = QApplication::palette().color(QPalette::ToolTipBase);
+    QCOMPARE(QColor(drawn.pixel(clientOrigin + QPoint(200, 82))), pale);  // inside the empty length field
+}
+
+// Steps: "type FIELD TEXT", "erase FIELD", "press BUTTON", "key FIELD Return|Enter",
+// "select SPECIES", "surface", "click CONTROL", "separator CHAR".
+void MainWindowTest::entryState_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("state");  // length|lock|weight|lock|Gewicht|Laenge
+    QTest::addColumn<QStringList>("boxes");
+    const QStringList none;
+    const QStringList anyMessage{u"message"_s};
+    const QStringList anyError{u"error"_s};
+
+    QTest::newRow("start") << QStringList{} << "|rw||rw|off|off" << none;
+    QTest::newRow("length typed") << QStringList{"type EditLeng 5"} << "5|rw||ro|on|off" << none;
+    QTest::newRow("length typed and deleted")
+        << QStringList{"type EditLeng 5", "erase EditLeng"} << "|rw||ro|on|off" << none;
+    QTest::newRow("weight typed") << QStringList{"type EditGewi 7"} << "|ro|7|rw|off|on" << none;
+    QTest::newRow("weight typed, surface clicked")
+        << QStringList{"type EditGewi 7", "surface"} << "|ro|7|rw|off|off" << none;
+    QTest::newRow("surface clicked, weight typed again")
+        << QStringList{"type EditGewi 7", "surface", "type EditGewi 0"} << "|ro|70|rw|off|on" << none;
+    QTest::newRow("labels and pictures take their clicks")
+        << QStringList{"type EditLeng 5", "click Label1", "click Label3", "click Image1", "click ImageMain"}
+        << "5|rw||ro|on|off" << none;
+    QTest::newRow("reset") << QStringList{"type EditLeng 5", "press Reset"} << "|rw||rw|off|off" << none;
+    QTest::newRow("species selected") << QStringList{"type EditLeng 5", "select Zander"} << "5|rw||ro|on|off"
+                                      << none;
+    QTest::newRow("weight computed") << QStringList{"type EditLeng 50", "press Gewicht"} << "50|rw|1500|rw|off|on"
+                                     << none;
+    QTest::newRow("length computed") << QStringList{"type EditGewi 1500", "press Laenge"} << "50|rw|1500|rw|on|off"
+                                     << none;
+    QTest::newRow("length computed over the typed length")
+        << QStringList{"type EditLeng 49", "press Gewicht", "press Laenge"} << "49|rw|1412|rw|on|off" << none;
+    QTest::newRow("reset after a result")
+        << QStringList{"type EditLeng 50", "press Gewicht", "press Reset"} << "|rw||rw|off|off" << none;
+    QTest::newRow("selection keeps the result")
+        << QStringList{"type EditLeng 50", "press Gewicht", "select Hecht"} << "50|rw|1500|rw|off|on" << none;
+    QTest::newRow("unusable length, weight empty before")
+        << QStringList{"type EditLeng abc", "press Gewicht"} << "abc|rw||rw|on|off" << anyMessage;
+    QTest::newRow("unusable length, weight held a result before")
+        << QStringList{"type EditLeng 50", "press Gewicht", "erase EditLeng", "press Gewicht"} << "|rw||rw|off|on"
+        << anyMessage;
+    QTest::newRow("unusable weight, length empty before")
+        << QStringList{"type EditGewi -5", "press Laenge"} << "|rw|-5|rw|off|on" << anyMessage;
+    QTest::newRow("unusable weight, length held a result before")
+        << QStringList{"type EditGewi 1500", "press Laenge", "erase EditGewi", "press Laenge"} << "|rw||rw|on|off"
+        << anyMessage;
+    QTest::newRow("weight overflows") << QStringList{"type EditLeng 1E104", "press Gewicht"} << "1E104|rw||rw|on|off"
+                                      << anyError;
+    QTest::newRow("K-factor not a number, weight")
+        << QStringList{"type EditLeng 50", "separator .", "press Gewicht"} << "50|rw||ro|on|off" << anyError;
+    QTest::newRow("K-factor not a number, length")
+        << QStringList{"type EditGewi 1500", "separator .", "press Laenge"} << "|ro|1500|rw|off|on" << anyError;
+    QTest::newRow("Enter in the length field computes the weight")
+        << QStringList{"type EditLeng 50", "key EditLeng Return"} << "50|rw|1500|rw|off|on" << none;
+    QTest::newRow("Enter in the weight field computes the length")
+        << QStringList{"type EditGewi 1500", "key EditGewi Enter"} << "50|rw|1500|rw|on|off" << none;
+    QTest::newRow("Enter in the length field while Gewicht is off")
+        << QStringList{"type EditGewi 7", "key EditLeng Return"} << "|ro|7|rw|off|on" << none;
+}
+
+void MainWindowTest::entryState() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, state);
+    QFETCH(QStringList, boxes);
+    const CommaAfterwards comma;
+    MainWindowSession session;
+    session.Select(u"Lachs"_s);  // K-factor 1,2
+    for (const QString& step : steps) {
+        const QStringList words = step.split(u' ');
+        const QString& verb = words[0];
+        const QByteArray target = words.value(1).toLatin1();
+        if (verb == "type"_L1) {
+            QTest::keyClicks(&session.field(target), words[2]);
+        } else if (verb == "erase"_L1) {
+            QLineEdit& field = session.field(target);
+            field.selectAll();
+            QTest::keyClick(&field, Qt::Key_Backspace);
+        } else if (verb == "press"_L1) {
+            QTest::mouseClick(&session.button(target), Qt::LeftButton);
+        } else if (verb == "key"_L1) {
+            QTest::keyClick(&session.field(target), words[2] == "Enter"_L1 ? Qt::Key_Enter : Qt::Key_Return,
+                            words[2] == "Enter"_L1 ? Qt::KeypadModifier : Qt::NoModifier);
+        } else if (verb == "select"_L1) {
+            session.Select(words[1]);
+        } else if (verb == "surface"_L1) {
+            QTest::mouseClick(&session.clientArea(), Qt::LeftButton, {}, BareSurface);
+        } else if (verb == "click"_L1) {
+            QTest::mouseClick(session.form().findChild<QWidget*>(words[1]), Qt::LeftButton);
+        } else if (verb == "separator"_L1) {
+            squamora::SetDecimalSeparator(words[1].at(0).toLatin1());
+        } else {
+            QFAIL(qPrintable(u"unknown step "_s + step));
+        }
+    }
+    QCOMPARE(session.EntryState(), state);
+    QStringList kinds;
+    for (const QString& box : session.boxes)
+        kinds << box.section(u':', 0, 0);
+    QCOMPARE(kinds, boxes);
+}
+
+// Each change of a field's text, with the entry state as its change handler
+// left it, and the locks at each box.
+void MainWindowTest::fieldChangesDuringCalculation_data() {
+    QTest::addColumn<QStringList>("before");  // steps as in entryState, "type" and "press" only
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QStringList>("locksAtBox");
+
+    QTest::newRow("weight into an empty field")
+        << QStringList{"EditLeng 50"} << "Gewicht" << QStringList{"EditGewi '1500' length ro, Gewicht off, Laenge on"}
+        << QStringList{};
+    QTest::newRow("weight over an earlier weight")
+        << QStringList{"EditLeng 50", "press Gewicht", "EditLeng 0"} << "Gewicht"
+        << QStringList{"EditGewi '' length ro, Gewicht off, Laenge on",
+                       "EditGewi '1500000' length ro, Gewicht off, Laenge on"}
+        << QStringList{};
+    QTest::newRow("length into an empty field")
+        << QStringList{"EditGewi 1500"} << "Laenge" << QStringList{"EditLeng '50' weight ro, Gewicht on, Laenge off"}
+        << QStringList{};
+    QTest::newRow("unusable length: message before the fields unlock")
+        << QStringList{"EditLeng 50", "press Gewicht", "EditLeng x"} << "Gewicht"
+        << QStringList{"EditGewi '' length ro, Gewicht off, Laenge on"}
+        << QStringList{"length ro, weight ro"};
+    QTest::newRow("overflow: error box after the fields unlock")
+        << QStringList{"EditLeng 1E104"} << "Gewicht" << QStringList{} << QStringList{"length rw, weight rw"};
+}
+
+void MainWindowTest::fieldChangesDuringCalculation() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, press);
+    QFETCH(QStringList, changes);
+    QFETCH(QStringList, locksAtBox);
+    MainWindowSession session;
+    session.Select(u"Lachs"_s);
+    for (const QString& step : before) {
+        const QStringList words = step.split(u' ');
+        if (words[0] == "press"_L1)
+            QTest::mouseClick(&session.button(words[1].toLatin1()), Qt::LeftButton);
+        else
+            QTest::keyClicks(&session.field(words[0].toLatin1()), words[1]);
+    }
+    session.fieldsAtBox.clear();
+    QStringList seen;
+    // Connected after the window's own handlers, so each entry shows what the handler did.
+    for (const char* name : {"EditGewi", "EditLeng"}) {
+        QLineEdit& field = session.field(name);
+        QLineEdit& other = session.field(name == QByteArray("EditGewi") ? "EditLeng" : "EditGewi");
+        const QString otherName = name == QByteArray("EditGewi") ? u"length"_s : u"weight"_s;
+        QObject::connect(&field, &QLineEdit::textChanged, &session.form(), [&, name, otherName](const QString& text) {
+            seen << u"%1 '%2' %3 %4, Gewicht %5, Laenge %6"_s.arg(
+                QString::fromLatin1(name), text, otherName, other.isReadOnly() ? u"ro"_s : u"rw"_s,
+                session.button("Gewicht").isEnabled() ? u"on"_s : u"off"_s,
+                session.button("Laenge").isEnabled() ? u"on"_s : u"off"_s);
+        });
+    }
+    QTest::mouseClick(&session.button(press.toLatin1()), Qt::LeftButton);
+    QCOMPARE(seen, changes);
+    QCOMPARE(session.fieldsAtBox, locksAtBox);
+    QCOMPARE(session.FieldLocks(), u"length rw, weight rw"_s);
+}
+
+void MainWindowTest::messageTexts_data() {
+    QTest::addColumn<QString>("species");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("box");
+
+    const QString length = u"message: Ungültige Eingabe, soviel geht nicht. MAXIMAL 7 Stellen \n"
+                           "Solche Langen Fische Gibt es nicht!  :-)\nEingegebene Zahl : "_s;
+    const QString weight = u"message: Ungültige Eingabe, soviel geht nicht. MAXIMAL 54 Stellen \n"
+                           "Solche schweren Fische Gibt es nicht!  :-)\nEingegebene Zahl : "_s;
+    QTest::newRow("letters") << "Lachs" << "EditLeng" << "abc" << length + "abc";
+    QTest::newRow("percent sign shown as typed") << "Lachs" << "EditLeng" << "50%s" << length + "50%s";
+    QTest::newRow("decimal point") << "Lachs" << "EditLeng" << "1.5" << length + "1.5";
+    QTest::newRow("beyond the rounding") << "Lachs" << "EditLeng" << "9160156" << length + "9160156";
+    QTest::newRow("negative weight") << "Lachs" << "EditGewi" << "-1" << weight + "-1";
+    QTest::newRow("weight beyond the rounding") << "Lachs" << "EditGewi" << "9,5E54" << weight + "9,5E54";
+    QTest::newRow("weight overflows") << "Lachs" << "EditLeng" << "1E104"
+                                      << u"error: GewichtClick failed.\nGleitkommaüberlauf."_s;
+    QTest::newRow("length overflows") << "Lachs" << "EditGewi" << "3E306"
+                                      << u"error: LaengeClick failed.\nGleitkommaüberlauf."_s;
+}
+
+void MainWindowTest::messageTexts() {
+    QFETCH(QString, species);
+    QFETCH(QString, field);
+    QFETCH(QString, input);
+    QFETCH(QString, box);
+    MainWindowSession session;
+    session.Select(species);
+    QLineEdit& entry = session.field(field.toLatin1());
+    QTest::keyClicks(&entry, input);
+    QTest::mouseClick(&session.button(field == "EditLeng"_L1 ? "Gewicht" : "Laenge"), Qt::LeftButton);
+    QCOMPARE(session.boxes, QStringList{box});
+    if (box.startsWith("message"_L1)) {  // the offending input, ready to be typed over
+        QCOMPARE(QApplication::focusWidget(), &entry);
+        QCOMPARE(entry.selectedText(), input);
+    }
+}
+
+// Activation shows the selected species again when the user comes back from
+// another window of the program, but not after a box (a dialog) closed.
+void MainWindowTest::activation() {
+    MainWindowSession session;
+    {
+        const QSignalBlocker quiet(session.names());
+        session.names().setCurrentIndex(session.names().findText(u"Zander"_s));
+    }
+    QCOMPARE(session.field("EditKFactor").text(), u"0,22"_s);
+
+    QDialog box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    box.close();
+    session.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&session.form()));
+    QCOMPARE(session.field("EditKFactor").text(), u"0,22"_s);
+
+    QWidget otherWindow;
+    otherWindow.show();
+    QVERIFY(QTest::qWaitForWindowActive(&otherWindow));
+    session.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&session.form()));
+    QCOMPARE(session.field("EditKFactor").text(), u"0,96"_s);
+    QVERIFY(session.boxes.isEmpty());
+}
+
+void MainWindowTest::menuShowsInfoWindow() {
+    MainWindowSession session;
+    TForm2 infoWindow;
+    Form2 = &infoWindow;
+    auto* showInfo = session.form().findChild<QAction*>(u"InfoKFaktor"_s);
+    QCOMPARE(showInfo->text(), u"Info &K-Faktor"_s);
+    showInfo->trigger();
+    showInfo->trigger();
+    QVERIFY(infoWindow.isVisible());
+    QStringList menu;
+    for (QAction* item : session.form().findChild<QMenu*>(u"KFaktoren1"_s)->actions())
+        menu << item->text();
+    QCOMPARE(menu, (QStringList{"Info &K-Faktor", "&Hilfe/Hinweise", "&Info", "&Beenden"}));
+    Form2 = nullptr;
+}
+
+void MainWindowTest::settingsFileWithExtraSpecies() {
+    MainWindowSession session(QByteArray("[Andere]\nKarpfen=9\n[K-Faktor]\nSt\xc3\xb6r=1,05\nSaibling=1,1\nHecht=0,9\n"));
+    QComboBox& names = session.names();
+    QCOMPARE(names.count(), 24);
+    QCOMPARE(names.itemText(0), u"Aal"_s);
+    QCOMPARE(names.itemText(20), u"Zander"_s);
+    QCOMPARE((QStringList{names.itemText(21), names.itemText(22), names.itemText(23)}),
+             (QStringList{u"Stör"_s, u"Saibling"_s, u"Hecht"_s}));
+
+    session.Select(u"Stör"_s);
+    QCOMPARE(session.field("EditKFactor").text(), u"1,05"_s);
+    QCOMPARE(session.label("ImageMain").size(), QSize(200, 100));
+    QVERIFY(IsAllWhite(ShownPicture(session)));  // no picture of its own
+
+    names.setCurrentIndex(23);  // the second Hecht takes the built-in factor
+    QCOMPARE(session.field("EditKFactor").text(), u"0,76"_s);
+    session.Select(u"Zander"_s);
+    QVERIFY(!IsAllWhite(ShownPicture(session)));
+    QVERIFY(session.boxes.isEmpty());
+}
+
+void MainWindowTest::failingLookupKeepsKFactor() {
+    MainWindowSession session(QByteArray("[K-Faktor]\nSt\xc3\xb6r=1.05\n"));
+    session.Select(u"Aland"_s);
+    QCOMPARE(session.field("EditKFactor").text(), u"1,6"_s);
+    session.Select(u"Stör"_s);
+    QCOMPARE(session.boxes, QStringList{u"error: '1.05' ist kein gültiger Gleitkommawert."_s});
+    QCOMPARE(session.field("EditKFactor").text(), u"1,6"_s);
+    QVERIFY(IsAllWhite(ShownPicture(session)));  // the picture update ran before the lookup
+}
+
+void MainWindowTest::unreadableSettingsFile() {
+    QTemporaryDir folder;
+    // A folder where the file should be: nothing can be read from it.
+    const auto session = MainWindowSession::WithSettingsPath(folder.path());
+    QVERIFY(session->boxes.isEmpty());
+    QCOMPARE(session->names().count(), 21);
+    QCOMPARE(session->field("EditKFactor").text(), u"0,22"_s);
+}
+
+void MainWindowTest::acceleratorsAndTabOrder() {
+    MainWindowSession session;
+    QTest::keyClick(&session.form(), Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), &session.names());
+    QTest::keyClick(&session.form(), Qt::Key_K, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), &session.field("EditKFactor"));
+
+    const auto tabOrder = [&] {
+        session.button("Beenden").setFocus();
+        QStringList order;
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        return order;
+    };
+    QCOMPARE(tabOrder(), (QStringList{"ComboBoxNames", "EditGewi", "EditLeng", "Reset", "Beenden", "ComboBoxNames",
+                                      "EditGewi"}));
+    QTest::keyClicks(&session.field("EditLeng"), u"5"_s);
+    QCOMPARE(tabOrder(), (QStringList{"ComboBoxNames", "EditGewi", "EditLeng", "Gewicht", "Reset", "Beenden",
+                                      "ComboBoxNames"}));
+}
+
+void MainWindowTest::keypadDecimalKey() {
+    MainWindowSession session;
+    QLineEdit& length = session.field("EditLeng");
+    QTest::keyClick(&length, Qt::Key_1);
+    QTest::keyClick(&length, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClick(&length, Qt::Key_5);
+    QCOMPARE(length.text(), u"1,5"_s);
+    QTest::keyClick(&length, Qt::Key_Period);  // the main keyboard's point stays a point
+    QCOMPARE(length.text(), u"1,5."_s);
+    QTest::keyClick(&session.field("EditGewi"), Qt::Key_Comma, Qt::KeypadModifier);
+    QCOMPARE(session.field("EditGewi").text(), QString());  // read-only now: nothing typed
+}
+
+void MainWindowTest::localeChangeRereadsSeparator() {
+    const CommaAfterwards comma;
+    MainWindowSession session;
+    const QByteArray locale = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "C");
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&session.form(), &change);
+    QCOMPARE(squamora::DecimalSeparator(), '.');
+    qputenv("LC_ALL", locale);
+    QCoreApplication::sendEvent(&session.form(), &change);
+    QCOMPARE(squamora::DecimalSeparator(), ',');
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"
