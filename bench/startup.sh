@@ -1,0 +1,35 @@
+#!/bin/sh
+# Start-up benchmark: starts Squamora and the bare baseline window in turns on
+# a virtual X display and compares, from outside, the time until the window
+# is mapped and painted, the resident memory once idle and the processor time
+# used while idle.
+# usage: bench/startup.sh BUILD_DIRECTORY [RUNS]
+set -eu
+build=${1:?usage: bench/startup.sh BUILD_DIRECTORY [RUNS]}
+runs=${2:-21}
+build=$(cd "$build" && pwd)
+cmake --build "$build" --target squamora startup_probe baseline_window >/dev/null
+
+# From a folder of its own, as a user would start it, with the German locale.
+workdir=$(mktemp -d)
+trap 'rm -rf "$workdir"' EXIT
+cd "$workdir"
+export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
+
+# A session bus of its own, so that nothing started on it outlives the run.
+dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" \
+  "$build/bench/startup_probe" "$runs" "$build/bench/baseline_window" "$build/src/squamora" \
+  2>/dev/null | tee results.txt
+
+awk '
+  /^summary/ { n++; paint[n] = $6; pmin[n] = $7; pmax[n] = $8; rss[n] = $9; idle[n] = $10 }
+  END {
+    if (n != 2) { print "benchmark failed"; exit 1 }
+    printf "\n%-10s %28s %10s %10s\n", "", "painted ms (median min max)", "RSS MiB", "idle cpu"
+    printf "%-10s %12.1f %7.1f %7.1f %10.1f %10d\n", "baseline", paint[1], pmin[1], pmax[1], rss[1] / 1024, idle[1]
+    printf "%-10s %12.1f %7.1f %7.1f %10.1f %10d\n", "squamora", paint[2], pmin[2], pmax[2], rss[2] / 1024, idle[2]
+    rt = paint[2] / paint[1]; rm = rss[2] / rss[1]
+    printf "\npainted: %.2f x baseline (target <= 1.20)  %s\n", rt, rt <= 1.2 ? "met" : "NOT MET"
+    printf "memory:  %.2f x baseline (target <= 1.15)  %s\n", rm, rm <= 1.15 ? "met" : "NOT MET"
+    printf "idle:    %d clock ticks of processor time in 2 s  %s\n", idle[2], idle[2] == 0 ? "met" : "NOT MET"
+  }' results.txt
