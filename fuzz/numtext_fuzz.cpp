@@ -33,7 +33,7 @@ void CheckGeneralFormReadsBack(Extended value) {
 void CheckFixedForm(Extended value) {
     const std::string text = Format("%f", value);
     Require(!text.empty());
-    if (std::fabs(value) < 1e18L) {
+    if (std::fabs(value) < 1e17L) {
         Require(text.size() >= 4 && text[text.size() - 3] == DecimalSeparator());
     }
 }

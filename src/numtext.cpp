@@ -155,8 +155,8 @@ std::optional<Extended> ScaleByPowerOfTen(Extended value, std::int64_t power) {
 }
 
 // The value that the digits denote, rounded once to extended. Used where the
-// table scaling cannot reach: only texts with thousands of decimals, whose
-// value then lies far inside the extended range or below it.
+// table scaling cannot reach, for 10^-5120 and below: only texts with
+// thousands of decimals get there, and their value lies far below 1.
 Extended DenotedValue(const NumberText& number) {
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
     std::string text;
@@ -176,17 +176,14 @@ std::optional<Extended> Evaluate(const NumberText& number, const FpGuard& guard)
     const std::int64_t power =
         number.exponent - static_cast<std::int64_t>(number.fractionDigits.size());
     std::optional<Extended> scaled = ScaleByPowerOfTen(value, power);
-    if (!scaled) {
-        if (guard.ErrorFlagged()) {
-            return std::nullopt;
-        }
+    if (!scaled && !guard.ErrorFlagged()) {
         scaled = DenotedValue(number);
-        guard.ClearFlags();
+        guard.ClearFlags();  // the C library's own rounding flags are no error
     }
-    if (guard.ErrorFlagged()) {
+    if (!scaled || guard.ErrorFlagged()) {
         return std::nullopt;
     }
-    return *scaled;
+    return scaled;
 }
 
 // ---------------------------------------------------------------------------

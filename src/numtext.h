@@ -48,6 +48,8 @@ Extended Power(Extended base, Extended exponent);
 // Narrowing to double; EOverflow beyond the double range.
 double ToDouble(Extended value);
 
+// The decimal separator of every number text read or written; the point
+// until the program sets the one of the user's locale.
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
 
