@@ -88,17 +88,17 @@ def aal():
     spine = [(8 + 184 * i / 36, 50 - 23 * math.sin(math.pi * 2.6 * i / 36 + 0.25))
              for i in range(37)]
     f = Fish(spine,
-             top=[(0, 0), (0.008, 1.8), (0.03, 3.6), (0.08, 4.8), (0.3, 5.6), (0.6, 5.2),
-                  (0.85, 3.8), (1, 0.6)],
-             bottom=[(0, 0), (0.008, 1.6), (0.03, 3.4), (0.08, 4.8), (0.3, 5.8), (0.6, 5.2),
-                     (0.85, 3.8), (1, 0.6)], seed=1)
+             top=[(0, 0), (0.008, 2.0), (0.03, 3.9), (0.08, 5.2), (0.3, 6.2), (0.6, 5.8),
+                  (0.85, 4.2), (1, 0.6)],
+             bottom=[(0, 0), (0.008, 1.8), (0.03, 3.7), (0.08, 5.2), (0.3, 6.4), (0.6, 5.8),
+                     (0.85, 4.2), (1, 0.6)], seed=1)
     finc = "#a89658"
     f.fringe(0.3, 1.0, 1, [0.5, 2.6, 3.0, 3.0, 3.0, 2.6, 1.8], fill=finc, edge="#6e5e30",
              rays=40, rake=0.3)
     f.fringe(0.47, 1.0, -1, [0.5, 2.6, 3.0, 3.0, 2.6, 1.8], fill=finc, edge="#6e5e30",
              rays=34, rake=0.3)
     f.tail("round", length=3.2, spread=2.2, fill=finc, edge="#6e5e30", rays=6)
-    f.body("#35331a", "#74683a", "#e9dfae", back_to=0.15, belly_from=-0.25, shine=0.22, blur=1.1)
+    f.body("#2c2814", "#66592e", "#ece6c6", back_to=0.2, belly_from=-0.3, shine=0.18, blur=1.1)
     f.mottle(30, (0.1, 0.95), (0.3, 0.9), 2.2, "#2a2812", opacity=0.25, blur=0.8)
     f.gill(0.1, top=-0.1, bottom=-0.55, bulge=0.006, width=0.45, pre=False)
     f.mouth(0.03, -0.2, -0.05, width=0.55)
@@ -208,15 +208,15 @@ def barsch():
 
 @species
 def brasse():
-    f = cyprinid(5, [(0, 0), (0.012, 2.0), (0.06, 8), (0.15, 17), (0.3, 25), (0.4, 27), (0.55, 24),
-                     (0.75, 14), (0.9, 6.5), (1, 5.0)],
-                 [(0, 0), (0.012, 1.6), (0.06, 5), (0.15, 11), (0.3, 17), (0.45, 19), (0.6, 17),
-                  (0.8, 10), (0.92, 5.5), (1, 4.6)], "#353b40", "#9fa5a6", "#ebebe5",
+    f = cyprinid(5, [(0, 0), (0.012, 2.6), (0.06, 8.5), (0.15, 16.5), (0.3, 24.5), (0.4, 26),
+                     (0.55, 23), (0.75, 14), (0.9, 6.5), (1, 5.0)],
+                 [(0, 0), (0.012, 1.4), (0.06, 5), (0.15, 12), (0.3, 19), (0.45, 21.5),
+                  (0.6, 19), (0.8, 10.5), (0.92, 5.5), (1, 4.6)], "#3a3f42", "#a4a7a2", "#e6e6df",
                  x0=16, x1=160, y=52, fin="#5e6266", fin_edge="#3a3e44", dorsal_col="#50565c",
                  dorsal=(0.41, 0.52, [16, 15, 10, 5, 3]), dorsal_rake=0.35,
                  anal=(0.56, 0.9, [11, 10, 8, 6, 5, 4, 3]), pelvic_t=0.43, scale=3.0,
                  tail=dict(kind="fork", length=27, spread=17, spread_low=20, fork=14),
-                 gill_t=0.2)
+                 gill_t=0.2, back_to=0.4, belly_from=-0.2, shine=0.2)
     f.region(0.2, 0.95, [-0.25, -0.2], [0.2, 0.15], "#c8c0a8", 0.18)
     f.mouth(0.035, -0.1, 0.0, width=0.6)
     f.nostril(0.035, 0.4)
@@ -233,7 +233,7 @@ def doebel():
                  dorsal=(0.42, 0.53, [12, 12, 9, 5, 3]),
                  anal=(0.66, 0.77, [9, 9, 7, 5, 3]),
                  tail=dict(kind="notch", length=24, spread=15, fork=7))
-    f.scales(3.8, "#1c2420", opacity=0.45, light_opacity=0.0, width=0.45)
+    f.scales(3.8, "#1c2420", opacity=0.3, light_opacity=0.0, width=0.4)
     f.mouth(0.1, -0.1, 0.02, width=0.75)
     f.nostril(0.05, 0.35)
     f.eye(0.1, 0.25, 3.3, iris="#d0b040")
@@ -257,7 +257,7 @@ def dorsch():
     f.body("#5e5030", "#a39270", "#efebdd", back_to=0.15, belly_from=-0.35)
     f.mottle(110, (0.0, 0.99), (-0.35, 0.95), 1.5, "#4a3c22", opacity=0.6, blur=0.45)
     f.spots(60, (0.05, 0.98), (-0.2, 0.9), 0.6, "#54432a", opacity=0.6)
-    f.stripe(0.2, 0.99, [0.35, 0.5, 0.4, 0.15, 0.0], 1.0, "#f4f0e2", 0.85, blur=0.3)
+    f.stripe(0.25, 0.99, [0.45, 0.5, 0.4, 0.15, 0.0], 1.0, "#f4f0e2", 0.85, blur=0.3)
     f.scales(2.0, "#3a3220", opacity=0.15, light_opacity=0.1)
     f.gill(0.24)
     f.mouth(0.11, -0.3, -0.05, width=0.8, lip="#d8c8a8")
@@ -305,14 +305,14 @@ def giebel():
 @species
 def hecht():
     f = Fish(straight(5, 170, 50),
-             [(0, 0), (0.01, 1.4), (0.05, 2.8), (0.12, 5.2), (0.2, 7.5), (0.4, 9.0),
-              (0.65, 8.6), (0.85, 6.0), (1, 5.0)],
-             [(0, 0), (0.01, 1.6), (0.05, 3.2), (0.12, 5.6), (0.2, 7.5), (0.45, 9.2),
-              (0.65, 8.8), (0.85, 6.0), (1, 4.8)], seed=10)
+             [(0, 0), (0.008, 1.5), (0.05, 3.3), (0.12, 5.8), (0.2, 8.2), (0.4, 10.2),
+              (0.65, 9.8), (0.85, 6.6), (1, 5.2)],
+             [(0, 0), (0.008, 1.8), (0.05, 3.6), (0.12, 6.2), (0.2, 8.4), (0.45, 10.4),
+              (0.65, 9.8), (0.85, 6.4), (1, 5.0)], seed=10)
     finc, fine = "#a0703a", "#6a3a20"
     f.tail("fork", length=22, spread=13, fork=8, fill=finc, edge=fine, rays=14)
-    f.fin(0.72, 0.87, 1, [6, 9, 10, 10, 8, 5], rake=0.55, fill=finc, edge=fine, rays=11)
-    f.fin(0.73, 0.87, -1, [5, 8, 9, 9, 7, 4], rake=0.55, fill=finc, edge=fine, rays=10)
+    f.fin(0.7, 0.88, 1, [4, 7, 8.5, 9, 8, 5], rake=0.5, fill=finc, edge=fine, rays=12)
+    f.fin(0.72, 0.88, -1, [4, 7, 8, 8.5, 7, 4], rake=0.5, fill=finc, edge=fine, rays=11)
     f.body("#36401e", "#7f8a42", "#eeeacc", back_to=0.2, belly_from=-0.35)
     rng = f.rng
     for i in range(16):
@@ -326,10 +326,10 @@ def hecht():
     f.mouth(0.14, -0.25, -0.25, width=0.75, lip="#d8d0a0")
     f.nostril(0.05, 0.5, 0.4)
     f.pectoral(0.2, -0.55, -0.8, 11.7, "#c0905a", fine, rays=8, opacity=0.9)
-    f.pelvic(0.53, 8, "#c0905a", fine, rays=7)
-    f.fin_dots(0.72, 0.87, 1, [6, 9, 10, 10, 8, 5], rake=0.55, rows=3, cols=6, r=0.6,
+    f.pelvic(0.53, 10, "#c0905a", fine, rays=7)
+    f.fin_dots(0.7, 0.88, 1, [4, 7, 8.5, 9, 8, 5], rake=0.5, rows=3, cols=7, r=0.6,
                color="#4a2a18", opacity=0.6)
-    f.fin_dots(0.73, 0.87, -1, [5, 8, 9, 9, 7, 4], rake=0.55, rows=2, cols=6, r=0.6,
+    f.fin_dots(0.72, 0.88, -1, [4, 7, 8, 8.5, 7, 4], rake=0.5, rows=2, cols=7, r=0.6,
                color="#4a2a18", opacity=0.55)
     f.eye(0.13, 0.55, 2.8, iris="#d8b440")
     return f
@@ -342,8 +342,8 @@ def huchen():
                  dorsal=(0.4, 0.52, [11, 11, 8, 5, 3]), gill_t=0.24,
                  tail=dict(kind="notch", length=22, spread=13, fork=5))
     f.region(0.22, 0.98, [-0.3, -0.2], [0.3, 0.25], "#d89a8a", 0.35)
-    for i, (tr, vr, n) in enumerate([((0.03, 0.24), (0.0, 0.9), 12), ((0.24, 0.95), (-0.1, 0.9), 44)]):
-        f.spots(n, tr, vr, lambda t, vf, rng: rng.uniform(0.45, 0.85), "#2a1e18",
+    for i, (tr, vr, n) in enumerate([((0.03, 0.24), (0.0, 0.9), 12), ((0.24, 0.95), (-0.1, 0.9), 34)]):
+        f.spots(n, tr, vr, lambda t, vf, rng: rng.uniform(0.6, 1.1), "#2a1e18",
                 opacity=0.85, seed=110 + i)
     f.mouth(0.14, -0.25, -0.05, width=0.8, lip="#e0c8b8")
     f.nostril(0.05, 0.35)
@@ -364,8 +364,8 @@ def karpfen():
                  tail=dict(kind="fork", length=26, spread=17, fork=10))
     f.region(0.22, 0.98, [-0.2, -0.3], [0.45, 0.35], "#d0a040", 0.3)
     f.mouth(0.04, -0.25, -0.05, width=0.8, lip="#d8a880")
-    f.barbel([f.pt(0.045, -0.3), (18.5, 54.5), (19.5, 58)], width=1.1, color="#b88a60")
-    f.barbel([f.pt(0.01, 0.0), (11, 53.5), (10.5, 55.5)], width=0.8, color="#b88a60")
+    f.barbel([f.pt(0.045, -0.3), (19, 55.5), (20.5, 60)], width=1.2, color="#b88a60")
+    f.barbel([f.pt(0.012, -0.05), (12, 55), (11.5, 57.5)], width=0.9, color="#b88a60")
     f.nostril(0.04, 0.42)
     f.eye(0.09, 0.3, 3.2, iris="#c8a030")
     return f
@@ -376,9 +376,10 @@ def lachs():
     f = salmonid(13, prof(14.5, 5.0, 0.42, 2.0), prof(12, 4.6, 0.5, 1.8), "#2e4258", "#c6ced6",
                  "#f6f6f3", x0=9, x1=165, fin="#7a8692", fin_edge="#4a5666",
                  tail=dict(kind="fork", length=26, spread=16, fork=9))
-    f.spots(34, (0.05, 0.8), (0.15, 0.9), lambda t, vf, rng: rng.uniform(0.35, 0.7), "#1a2030",
+    f.scales(2.2, "#1a2838", opacity=0.25, light_opacity=0.3)
+    f.spots(30, (0.05, 0.8), (0.15, 0.9), lambda t, vf, rng: rng.uniform(0.5, 0.85), "#1a2030",
             opacity=0.9)
-    f.spots(10, (0.6, 0.95), (-0.1, 0.9), 0.5, "#1a2030", opacity=0.8, seed=131)
+    f.spots(10, (0.6, 0.95), (-0.1, 0.9), 0.6, "#1a2030", opacity=0.8, seed=131)
     f.stripe(0.25, 0.99, [0.05, -0.05, 0.0], 0.4, "#55606c", 0.5, blur=None, dash="0.6,0.9")
     f.mouth(0.11, -0.22, -0.05, width=0.7, lip="#d8dce0")
     f.nostril(0.045, 0.3)
@@ -425,7 +426,7 @@ def rapfen():
                  anal=(0.64, 0.78, [10, 9, 6, 4, 3, 2.5]),
                  tail=dict(kind="fork", length=27, spread=16, fork=13))
     f.region(0.0, 0.99, [0.35, 0.3], [0.9, 0.9], "#4a6a90", 0.35)
-    f.mouth(0.13, -0.1, 0.15, width=0.8, lip="#d8dce0", droop=1.2)
+    f.mouth(0.14, -0.3, 0.12, width=0.9, lip="#d8dce0", droop=0.8)
     f.nostril(0.05, 0.4)
     f.eye(0.1, 0.3, 2.9, iris="#d8c870")
     return f
@@ -463,9 +464,9 @@ def rotfeder():
 @species
 def schleie():
     rounded = (0.8, 1.0, 1.0, 0.9, 0.6)
-    f = cyprinid(18, [(0, 0), (0.012, 2.6), (0.06, 7.5), (0.15, 13), (0.3, 17), (0.42, 17.5),
+    f = cyprinid(18, [(0, 0), (0.012, 3.4), (0.06, 8.2), (0.15, 13), (0.3, 17), (0.42, 17.5),
                       (0.65, 13.5), (0.85, 8.4), (1, 7.4)],
-                 [(0, 0), (0.012, 2.4), (0.06, 6), (0.15, 11), (0.3, 14), (0.5, 14.5),
+                 [(0, 0), (0.012, 3.0), (0.06, 6.8), (0.15, 11), (0.3, 14), (0.5, 14.5),
                   (0.7, 12), (0.88, 8), (1, 7.2)], "#232c0e", "#66742a", "#d0b85a",
                  x0=13, x1=162, fin="#2c331c", fin_edge="#161a0a", dorsal_col="#283018",
                  tail_col="#2c331c", tail_edge="#161a0a", pect_col="#343c22", scale=1.7,
