@@ -22,7 +22,7 @@ for svg in "$work"/*.svg; do
         suffix=""; [ "$scale" = 2 ] && suffix="@2x"
         rsvg-convert -w "$w" -h "$h" -b white "$svg" -o "$work/$nn$suffix.raw.png"
         convert "$work/$nn$suffix.raw.png" -background white -alpha remove -alpha off \
-            -dither FloydSteinberg -colors 249 \
+            +dither -colors 249 \
             -fuzz 1.5% -fill white -opaque white +fuzz -strip "PNG8:$out/$nn$suffix.png"
     done
 done

@@ -502,8 +502,10 @@ def wels():
     f.pectoral(0.18, -0.4, -0.7, 13, "#8a7a60", fine, rays=9, opacity=0.92)
     f.pelvic(0.37, 6, "#8a7a60", fine, rays=5)
     f.eye(0.07, 0.35, 1.5, iris="#a89050")
-    f.barbel([f.pt(0.03, 0.1), (20, 32), (34, 28), (50, 32), (60, 40)], width=1.4,
-             color="#4a3e2c", tip_width=0.3)
+    # the two long whiskers of the upper jaw hang in an arc below the head
+    a = f.pt(0.045, -0.25)
+    f.barbel([a, (a[0] - 3, a[1] + 6), (a[0] + 3, a[1] + 14), (a[0] + 15, a[1] + 19),
+              (a[0] + 30, a[1] + 18)], width=1.4, color="#4a3e2c", tip_width=0.3)
     for dx, length in ((0, 9), (3.5, 7)):
         a = f.pt(0.02 + dx / 170, -0.9)
         f.barbel([a, (a[0] + 2, a[1] + 4), (a[0] + 4 + dx * 0.3, a[1] + length)], width=0.7,
