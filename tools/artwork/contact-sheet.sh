@@ -22,6 +22,6 @@ done
 
 mkdir -p "$root/docs"
 # shellcheck disable=SC2086  # the names and paths hold no blanks
-montage -font "$font" -pointsize 20 $args -tile 3x -geometry 400x200+8+8 \
+montage -font "$font" -pointsize 20 $args -tile 3x -geometry 400x200+8+2 \
     -background white "$root/docs/species-contact-sheet.png"
 echo "wrote $root/docs/species-contact-sheet.png"

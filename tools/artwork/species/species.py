@@ -98,12 +98,13 @@ def aal():
     f.fringe(0.47, 1.0, -1, [0.5, 2.6, 3.0, 3.0, 2.6, 1.8], fill=finc, edge="#6e5e30",
              rays=34, rake=0.3)
     f.tail("round", length=3.2, spread=2.2, fill=finc, edge="#6e5e30", rays=6)
-    f.body("#2c2814", "#66592e", "#ece6c6", back_to=0.2, belly_from=-0.3, shine=0.18, blur=1.1)
+    f.body("#2c2814", "#66592e", "#ece6c6", back_to=0.2, belly_from=-0.3, shine=0.1, blur=1.1)
     f.mottle(30, (0.1, 0.95), (0.3, 0.9), 2.2, "#2a2812", opacity=0.25, blur=0.8)
     f.gill(0.1, top=-0.1, bottom=-0.55, bulge=0.006, width=0.45, pre=False)
     f.mouth(0.03, -0.2, -0.05, width=0.55)
     f.nostril(0.01, 0.3, 0.35)
-    f.pectoral(0.104, -0.1, -0.6, 8.06, "#c8b880", "#8a7a48", rays=7, opacity=0.95)
+    f.pectoral(0.104, 0.05, -0.55, 7.5, "#ddd09a", "#6e5e30", rays=7, opacity=1.0,
+               droop=0.2)
     f.eye(0.035, 0.35, 1.6, iris="#c8a030")
     return f
 
@@ -278,6 +279,8 @@ def forelle():
     f.spots(14, (0.3, 0.88), (-0.35, 0.05), 0.95, "#c8321e", opacity=0.95,
             halo="#f4ecd8", halo_width=0.6, seed=81)
     f.spots(10, (0.32, 0.5), (1.1, 1.4), 0.7, "#2a2014", opacity=0.7, seed=82)
+    f.fin_dots(0.38, 0.5, 1, [13, 13, 10, 6, 3], rake=0.3, rows=3, cols=5, r=0.65,
+               color="#2a2014", opacity=0.6)
     f.mouth(0.13, -0.22, -0.05, width=0.8, lip="#e0c8a0")
     f.nostril(0.05, 0.35)
     f.eye(0.1, 0.3, 3.3, iris="#d0a840")
