@@ -3,6 +3,7 @@
 #include "helplaunch.h"
 #include "jpegimage.h"
 #include "ui_Info.h"
+#include "windowaccessible.h"
 
 #include <QHideEvent>
 #include <QPixmap>
@@ -15,6 +16,7 @@ TForm2::TForm2(QWidget* parent)
                           | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TForm2>())
 {
+    squamora::InstallWindowAccessibility();
     ui->setupUi(this);
     // Top-level windows ignore the place in the design data.
     move(527, 299);

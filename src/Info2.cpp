@@ -2,6 +2,7 @@
 
 #include "jpegimage.h"
 #include "ui_Info2.h"
+#include "windowaccessible.h"
 
 #include <QMouseEvent>
 #include <QPixmap>
@@ -43,6 +44,7 @@ void FitLines(QWidget* window, const QList<QLabel*>& lines)
 TForm3::TForm3(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TForm3>())
 {
+    squamora::InstallWindowAccessibility();
     ui->setupUi(this);
     move(DesignedPlace);
     // Closing the main window ends the program even while this one is shown.

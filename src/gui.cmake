@@ -35,6 +35,7 @@ add_library(squamora_infowindows STATIC
   Info.cpp Info.h ${SQUAMORA_ASSETS}/Info.ui
   Info2.cpp Info2.h ${SQUAMORA_ASSETS}/Info2.ui
   clickablelabel.cpp clickablelabel.h
+  windowaccessible.cpp windowaccessible.h
 )
 target_include_directories(squamora_infowindows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(squamora_infowindows PUBLIC Qt6::Widgets squamora_support squamora_pictures)

@@ -4,6 +4,7 @@
 #include "Info.h"
 #include "Info2.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -63,6 +64,7 @@ private slots:
     void layoutFollowsTheDesignData();
     void infoWindowHasMinimizeButNoMaximize();
     void hintsOfTheInfoWindow();
+    void screenReadersSeeWindowsAndPictures();
     void showingTwiceGivesOneWindow();
     void chartClickAndCloseBoxHideTheInfoWindow();
     void helpWithoutDocumentChangesNothing();
@@ -174,6 +176,34 @@ void InfoWindowsTest::hintsOfTheInfoWindow()
     // It is the window's only control that takes the focus.
     QCOMPARE(help->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
     QCOMPARE(chart->focusPolicy(), Qt::NoFocus);
+}
+
+// What the accessibility bridge hands to a screen reader: the windows as
+// windows with their titles, the pictures as pictures, the button by caption.
+void InfoWindowsTest::screenReadersSeeWindowsAndPictures()
+{
+    struct Expected {
+        QObject* object;
+        QAccessible::Role role;
+        QString name;
+    };
+    const Expected expectations[] = {
+        {info.get(), QAccessible::Window, u"Info"_qs},
+        {about.get(), QAccessible::Window, u"Der Autor"_qs},
+        {info->findChild<QLabel*>(u"Image1"_qs), QAccessible::Graphic, u"K-Faktor-Tabelle"_qs},
+        {info->findChild<QPushButton*>(u"Button1"_qs), QAccessible::Button, u"Hilfe"_qs},
+        {about->findChild<QLabel*>(u"ImageAutor"_qs), QAccessible::Graphic,
+         u"Porträt eines Anglers"_qs},
+        {about->findChild<QLabel*>(u"Label4"_qs), QAccessible::StaticText,
+         u"Alles nur aus Spaß  :-)"_qs},
+    };
+    for (const Expected& expected : expectations) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(expected.object);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), expected.role);
+        QCOMPARE(accessible->text(QAccessible::Name), expected.name);
+        QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
+    }
 }
 
 void InfoWindowsTest::showingTwiceGivesOneWindow()

@@ -1,0 +1,110 @@
+#!/usr/bin/python3
+"""What a screen reader sees of Squamora: starts the program with Qt's
+accessibility bridge switched on, opens the info and the about window through
+the menu's accessible actions, and lists every control of the three windows
+with its role, name and description, as the AT-SPI accessibility bus reports
+them. Exits with 1 when a control lacks a name or a description.
+
+Needs a display and a session bus, for instance:
+
+    dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" \\
+        /usr/bin/python3 tests/desktop/atspi_dump.py build/src/squamora
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+# Roles that carry no meaning of their own for a listener: frames around
+# controls, the menu machinery, the window itself.
+STRUCTURAL_ROLES = {
+    pyatspi.ROLE_APPLICATION, pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW,
+    pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL, pyatspi.ROLE_MENU_BAR,
+    pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_LIST,
+    pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_SCROLL_PANE,
+}
+WAIT_SECONDS = 15
+
+
+def wait_for(find, what):
+    deadline = time.monotonic() + WAIT_SECONDS
+    while time.monotonic() < deadline:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.2)
+    sys.exit(f"{what} did not appear on the accessibility bus")
+
+
+def find_application(pid):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def descendants(accessible):
+    for child in accessible:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def press_menu_item(app, caption):
+    """Presses a menu item through its accessible action, as a screen reader would."""
+    for node in descendants(app):
+        if node.getRole() == pyatspi.ROLE_MENU_ITEM and node.name.replace("&", "") == caption:
+            node.queryAction().doAction(0)
+            return
+    sys.exit(f'menu item "{caption}" not found')
+
+
+def visible_windows(app):
+    return [window for window in app
+            if window is not None
+            and window.getState().contains(pyatspi.STATE_SHOWING)]
+
+
+def dump(window):
+    """Prints one window's controls; returns those that a listener cannot tell apart."""
+    print(f'Fenster "{window.name}" ({window.getRoleName()}): {window.description}')
+    unnamed = []
+    for node in descendants(window):
+        role = node.getRole()
+        if role in STRUCTURAL_ROLES:
+            continue
+        print(f'  {node.getRoleName():<14} name="{node.name}"  description="{node.description}"')
+        if not node.name or not node.description:
+            unnamed.append(f'{window.name}: {node.getRoleName()} "{node.name}"')
+    return unnamed
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    program = subprocess.Popen([os.path.abspath(sys.argv[1])], env=environment)
+    try:
+        app = wait_for(lambda: find_application(program.pid), "Squamora")
+        wait_for(lambda: visible_windows(app) or None, "The main window")
+        press_menu_item(app, "Info K-Faktor")
+        press_menu_item(app, "Info")
+        wait_for(lambda: len(visible_windows(app)) >= 3 or None, "The info and about windows")
+        unnamed = []
+        for window in visible_windows(app):
+            unnamed += dump(window)
+    finally:
+        program.terminate()
+        program.wait()
+    if unnamed:
+        print("\nOhne Namen oder Beschreibung:", *unnamed, sep="\n  ")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
