@@ -187,7 +187,7 @@ class Fish:
         self.rng = random.Random(seed)
         self.defs = []
         self.layers = {k: [] for k in
-                       ("back", "body", "skin", "edge", "head", "front", "eye", "over")}
+                       ("back", "body", "skin", "head", "front", "eye", "over")}
         self._ids = 0
         self.gill_t = 0.25
 
@@ -470,7 +470,7 @@ class Fish:
         self.skin("\n".join(out))
 
     def spots(self, count, t_range, vf_range, radius, color, opacity=0.85,
-              halo=None, halo_width=0.6, blur=None, seed=None, avoid_head=True):
+              halo=None, halo_width=0.6, blur=None, seed=None):
         rng = random.Random(seed) if seed is not None else self.rng
         out = []
         for _ in range(count):
@@ -576,7 +576,8 @@ class Fish:
             f'stroke-width="{width}" stroke-linecap="round" stroke-opacity="0.85"/>')
         if lip:
             self.layers["head"].append(
-                f'<path d="M{fmt(add(a, (0, 0.8)))} Q{fmt(add(mid, (0, 0.8)))} {fmt(add(b, (0, 0.4)))}" '
+                f'<path d="M{fmt(add(a, (0, 0.8)))} Q{fmt(add(mid, (0, 0.8)))} '
+                f'{fmt(add(b, (0, 0.4)))}" '
                 f'fill="none" stroke="{lip}" stroke-width="{width * 0.8:.2f}" '
                 f'stroke-linecap="round" stroke-opacity="0.6"/>')
 
@@ -597,12 +598,15 @@ class Fish:
         x, y = c
         parts = []
         if ring:
-            parts.append(f'<circle cx="{x:.2f}" cy="{y:.2f}" r="{r * 1.35:.2f}" fill="{ring}" opacity="0.55"/>')
+            parts.append(f'<circle cx="{x:.2f}" cy="{y:.2f}" r="{r * 1.35:.2f}" fill="{ring}" '
+                         f'opacity="0.55"/>')
         parts += [
             f'<circle cx="{x:.2f}" cy="{y:.2f}" r="{r:.2f}" fill="url(#{gid})" '
             f'stroke="{rim}" stroke-width="{max(0.35, r * 0.16):.2f}"/>',
-            f'<circle cx="{x + r * 0.05:.2f}" cy="{y + r * 0.05:.2f}" r="{r * 0.52:.2f}" fill="{pupil}"/>',
-            f'<circle cx="{x - r * 0.22:.2f}" cy="{y - r * 0.25:.2f}" r="{r * 0.2:.2f}" fill="#ffffff"/>',
+            f'<circle cx="{x + r * 0.05:.2f}" cy="{y + r * 0.05:.2f}" r="{r * 0.52:.2f}" '
+            f'fill="{pupil}"/>',
+            f'<circle cx="{x - r * 0.22:.2f}" cy="{y - r * 0.25:.2f}" r="{r * 0.2:.2f}" '
+            f'fill="#ffffff"/>',
             f'<circle cx="{x + r * 0.25:.2f}" cy="{y + r * 0.22:.2f}" r="{r * 0.08:.2f}" '
             f'fill="#ffffff" opacity="0.7"/>',
         ]
@@ -643,7 +647,9 @@ class Fish:
             f'<rect width="{WIDTH}" height="{HEIGHT}" fill="#ffffff"/>',
             *back,
             *self.layers["body"],
-            f'<g clip-path="url(#{self.clip})">', *self.layers["skin"], *self.layers["head"], "</g>",
+            f'<g clip-path="url(#{self.clip})">',
+            *self.layers["skin"], *self.layers["head"],
+            "</g>",
             edge,
             *self.layers["front"],
             *self.layers["eye"],

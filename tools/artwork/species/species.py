@@ -8,7 +8,7 @@ import math
 import os
 import sys
 
-from fishpaint import Fish, darker, lighter, mix
+from fishpaint import Fish, darker, lighter
 
 SPECIES = []
 
@@ -26,8 +26,8 @@ def prof(h, ped, peak=0.4, nose=2.0, fall=0.45):
     """A back or belly profile: rising from the snout to its highest point,
     falling to the tail root."""
     return [(0, 0), (0.012, nose), (0.06, nose + (h - nose) * 0.38), (0.15, h * 0.72),
-            (peak * 0.75 + 0.05, h * 0.95), (peak, h), (peak + (1 - peak) * fall, h + (ped - h) * 0.5),
-            (0.88, ped * 1.25), (1, ped)]
+            (peak * 0.75 + 0.05, h * 0.95), (peak, h),
+            (peak + (1 - peak) * fall, h + (ped - h) * 0.5), (0.88, ped * 1.25), (1, ped)]
 
 
 def cyprinid(seed, top, bottom, back, flank, belly, *, x0=10, x1=164, y=52,
@@ -42,8 +42,8 @@ def cyprinid(seed, top, bottom, back, flank, belly, *, x0=10, x1=164, y=52,
     fin_edge = fin_edge or darker(fin, 0.15)
     tail_col = tail_col or fin
     tail_edge = tail_edge or darker(tail_col, 0.2)
-    f.tail(**(tail or {}), fill=tail_col, edge=tail_edge) if tail is not None else \
-        f.tail("fork", length=25, spread=16, fork=11, fill=tail_col, edge=tail_edge)
+    tail = tail or dict(kind="fork", length=25, spread=16, fork=11)
+    f.tail(**tail, fill=tail_col, edge=tail_edge)
     d = dorsal_col or fin
     f.fin(dorsal[0], dorsal[1], 1, dorsal[2], rake=dorsal_rake, fill=d,
           edge=darker(d, 0.15), rays=9)
@@ -317,7 +317,6 @@ def hecht():
     f.fin(0.7, 0.88, 1, [4, 7, 8.5, 9, 8, 5], rake=0.5, fill=finc, edge=fine, rays=12)
     f.fin(0.72, 0.88, -1, [4, 7, 8, 8.5, 7, 4], rake=0.5, fill=finc, edge=fine, rays=11)
     f.body("#36401e", "#7f8a42", "#eeeacc", back_to=0.2, belly_from=-0.35)
-    rng = f.rng
     for i in range(16):
         t = 0.22 + i * 0.047
         f.bar(t, 2.4, 0.75, -0.35, "#d6d08a", opacity=0.55, slant=1.5, blur=0.5, taper=0.8)
@@ -345,9 +344,9 @@ def huchen():
                  dorsal=(0.4, 0.52, [11, 11, 8, 5, 3]), gill_t=0.24,
                  tail=dict(kind="notch", length=22, spread=13, fork=5))
     f.region(0.22, 0.98, [-0.3, -0.2], [0.3, 0.25], "#d89a8a", 0.35)
-    for i, (tr, vr, n) in enumerate([((0.03, 0.24), (0.0, 0.9), 12), ((0.24, 0.95), (-0.1, 0.9), 34)]):
-        f.spots(n, tr, vr, lambda t, vf, rng: rng.uniform(0.6, 1.1), "#2a1e18",
-                opacity=0.85, seed=110 + i)
+    spot_size = lambda t, vf, rng: rng.uniform(0.6, 1.1)  # noqa: E731
+    f.spots(12, (0.03, 0.24), (0.0, 0.9), spot_size, "#2a1e18", opacity=0.85, seed=110)
+    f.spots(34, (0.24, 0.95), (-0.1, 0.9), spot_size, "#2a1e18", opacity=0.85, seed=111)
     f.mouth(0.14, -0.25, -0.05, width=0.8, lip="#e0c8b8")
     f.nostril(0.05, 0.35)
     f.eye(0.1, 0.38, 2.9, iris="#c8a060")
