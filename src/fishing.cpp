@@ -47,7 +47,7 @@ QIcon GearIcon() {
 void UseTooltipBackground(QWidget& clientArea) {
     const QColor pale = clientArea.palette().color(QPalette::ToolTipBase);
     clientArea.setStyleSheet(clientArea.styleSheet() +
-                             u"\nQLineEdit, QComboBox { background-color: %1; }"_s.arg(pale.name()));
+                             u"\nQLineEdit, QComboBox, QComboBox QAbstractItemView { background-color: %1; }"_s.arg(pale.name()));
 }
 
 // A label that is as wide as its text in the font it is shown with.

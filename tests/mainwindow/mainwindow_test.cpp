@@ -333,9 +333,9 @@ void MainWindowTest::activation() {
     QVERIFY(QTest::qWaitForWindowActive(&session.form()));
     QCOMPARE(session.field("EditKFactor").text(), u"0,22"_s);
 
-    QWidget otherWindow;
-    otherWindow.show();
-    QVERIFY(QTest::qWaitForWindowActive(&otherWindow));
+    TForm2 infoWindow;
+    infoWindow.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&infoWindow));
     session.form().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&session.form()));
     QCOMPARE(session.field("EditKFactor").text(), u"0,96"_s);
