@@ -420,10 +420,10 @@ def quappe():
 
 @species
 def rapfen():
-    f = cyprinid(15, prof(14, 5.2, 0.42, 1.8), prof(12, 4.8, 0.5, 2.6), "#35506a", "#c5cdd6",
-                 "#f6f6f4", x0=9, x1=165, fin="#a0a0a6", fin_edge="#70747c",
-                 dorsal_col="#5a6878", tail_col="#6a7684", tail_edge="#3c4858",
-                 pect_col="#b8aca8", scale=2.8, gill_t=0.25,
+    f = cyprinid(15, prof(16, 5.2, 0.38, 1.4), prof(13, 4.8, 0.5, 3.2), "#2f4a68", "#c5cdd6",
+                 "#f6f6f4", x0=9, x1=165, fin="#aa9c9e", fin_edge="#7a6a70",
+                 dorsal_col="#4e5e72", tail_col="#5a6678", tail_edge="#2c3848",
+                 pect_col="#b8aca8", scale=2.8, gill_t=0.25, back_to=0.3,
                  dorsal=(0.43, 0.53, [13, 12, 8, 4, 2]), dorsal_rake=0.35,
                  anal=(0.64, 0.78, [10, 9, 6, 4, 3, 2.5]),
                  tail=dict(kind="fork", length=27, spread=16, fork=13))
