@@ -308,7 +308,7 @@ def giebel():
 @species
 def hecht():
     f = Fish(straight(5, 170, 50),
-             [(0, 0), (0.008, 1.5), (0.05, 3.3), (0.12, 5.8), (0.2, 8.2), (0.4, 10.2),
+             [(0, 0), (0.008, 1.7), (0.05, 3.0), (0.12, 5.2), (0.22, 8.2), (0.4, 10.2),
               (0.65, 9.8), (0.85, 6.6), (1, 5.2)],
              [(0, 0), (0.008, 1.8), (0.05, 3.6), (0.12, 6.2), (0.2, 8.4), (0.45, 10.4),
               (0.65, 9.8), (0.85, 6.4), (1, 5.0)], seed=10)
@@ -317,23 +317,23 @@ def hecht():
     f.fin(0.7, 0.88, 1, [4, 7, 8.5, 9, 8, 5], rake=0.5, fill=finc, edge=fine, rays=12)
     f.fin(0.72, 0.88, -1, [4, 7, 8, 8.5, 7, 4], rake=0.5, fill=finc, edge=fine, rays=11)
     f.body("#36401e", "#7f8a42", "#eeeacc", back_to=0.2, belly_from=-0.35)
-    for i in range(16):
-        t = 0.22 + i * 0.047
+    for i in range(15):
+        t = 0.26 + i * 0.047
         f.bar(t, 2.4, 0.75, -0.35, "#d6d08a", opacity=0.55, slant=1.5, blur=0.5, taper=0.8)
     f.spots(55, (0.22, 0.98), (-0.3, 0.8), 0.65, "#e0da98", opacity=0.55)
     f.scales(1.8, "#2a3014", opacity=0.18, light_opacity=0.12)
-    f.gill(0.2, top=0.8, bulge=0.03)
-    f.region(0.0, 0.2, [-0.2, -0.1], [0.5, 0.5], "#4a5428", 0.25)
+    f.gill(0.235, top=0.8, bulge=0.03)
+    f.region(0.0, 0.23, [-0.2, -0.1], [0.5, 0.5], "#4a5428", 0.25)
     f.spots(60, (0.72, 1.0), (1.05, 1.8), 0.55, "#3a2416", opacity=0.7, seed=101)
-    f.mouth(0.14, -0.25, -0.25, width=0.75, lip="#d8d0a0")
-    f.nostril(0.05, 0.5, 0.4)
-    f.pectoral(0.2, -0.55, -0.8, 11.7, "#c0905a", fine, rays=8, opacity=0.9)
+    f.mouth(0.165, -0.3, -0.2, width=0.75, lip="#d8d0a0")
+    f.nostril(0.07, 0.5, 0.4)
+    f.pectoral(0.24, -0.55, -0.8, 11.7, "#c0905a", fine, rays=8, opacity=0.9)
     f.pelvic(0.53, 10, "#c0905a", fine, rays=7)
     f.fin_dots(0.7, 0.88, 1, [4, 7, 8.5, 9, 8, 5], rake=0.5, rows=3, cols=7, r=0.6,
                color="#4a2a18", opacity=0.6)
     f.fin_dots(0.72, 0.88, -1, [4, 7, 8, 8.5, 7, 4], rake=0.5, rows=2, cols=7, r=0.6,
                color="#4a2a18", opacity=0.55)
-    f.eye(0.13, 0.55, 2.8, iris="#d8b440")
+    f.eye(0.155, 0.52, 2.8, iris="#d8b440")
     return f
 
 
