@@ -366,8 +366,9 @@ class Fish:
                         ray_col or darker(edge, 0.3), dip, ray_width)
 
     def fin_dots(self, t0, t1, side, heights, rake=0.4, rows=3, cols=6, r=0.65,
-                 color="#2a2a2a", opacity=0.55, inset=1.2):
+                 color="#2a2a2a", opacity=0.55, inset=1.2, blur=None):
         """Rows of dark dots on a fin made by fin() with the same root and heights."""
+        filt = f' filter="url(#{self.blur_filter(blur)})"' if blur else ""
         h = profile(heights)
         rk = profile(rake)
         out = []
@@ -381,7 +382,7 @@ class Fish:
                 e = hh * k / (rows + 1) + (0.5 if k % 2 else -0.5) * (c % 2)
                 p = add(add(b, (up[0] * side, up[1] * side), e), tan, rk(f) * e)
                 out.append(f'<circle cx="{p[0]:.2f}" cy="{p[1]:.2f}" r="{r}" fill="{color}" '
-                           f'opacity="{opacity}"/>')
+                           f'opacity="{opacity}"{filt}/>')
         self.layers["back"].append("\n".join(out))
 
     def pectoral(self, t, vf0, vf1, length, fill, edge, droop=0.5, rays=9, opacity=0.9,

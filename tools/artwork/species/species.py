@@ -188,8 +188,8 @@ def barsch():
     f.tail("fork", length=26, spread=17, fork=8, fill="#c8703a", edge="#e35b25", rays=14)
     f.fin(0.28, 0.56, 1, [15, 18, 17, 15, 12, 8, 4], rake=0.25, fill="#7d8a5a",
           edge="#5b6238", spiny=True, rays=13, dip=0.72)
-    f.fin_dots(0.47, 0.55, 1, [9, 7, 5], rake=0.25, rows=2, cols=2, r=2.0, color="#141a0c",
-               opacity=0.8)
+    f.fin_dots(0.49, 0.56, 1, [8, 6, 4], rake=0.25, rows=1, cols=1, r=3.2, color="#141a0c",
+               opacity=0.9, blur=0.8)
     f.fin(0.6, 0.8, 1, [12, 12, 10, 7, 3], rake=0.35, fill="#8d9a60", edge="#6e7a45", rays=10)
     f.fin(0.66, 0.8, -1, [12, 12, 9, 6, 2], rake=0.45, fill="#ee8a40", edge=fins, rays=8)
     f.body("#3d5324", "#9aab4d", "#f3efd2", back_to=0.3, belly_from=-0.35)
