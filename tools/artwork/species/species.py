@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """The 21 species paintings, in the order of the built-in species table.
 
+Each function below paints one species with the painter in fishpaint.py;
+the order of the functions is the order of the pictures (00 Aal ... 20 Zander).
+
 Run: species.py OUTDIR   -- writes OUTDIR/NN.svg for NN = 00..20.
+tools/artwork/render-species.sh turns them into the shipped PNG files.
 """
 
 import math
@@ -14,11 +18,13 @@ SPECIES = []
 
 
 def species(fn):
+    """Registers a painting; registration order is picture order."""
     SPECIES.append(fn)
     return fn
 
 
 def straight(x0=10, x1=166, y=51):
+    """A straight spine from the snout at x0 to the tail root at x1."""
     return [(x0, y), (x1, y - 1)]
 
 
