@@ -12,7 +12,7 @@ TEST_PACKAGES  = desktop-file-utils appstream python3
 RUN_PACKAGES   = qt6-qpa-plugins
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 BENCH_PACKAGES = xvfb xauth x11-utils dbus
-ART_PACKAGES   = imagemagick
+ART_PACKAGES   = imagemagick python3
 
 .PHONY: all deps build run test test-asan fuzz bench package artwork clean
 
