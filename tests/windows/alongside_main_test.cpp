@@ -1,0 +1,171 @@
+// The info and about windows together with the real main window: the main
+// window goes on calculating while they are shown, both help buttons open
+// the same document, and closing the main window ends the program.
+
+#include "Info.h"
+#include "Info2.h"
+#include "fishing.h"
+#include "messages.h"
+#include "numtext.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Records what the desktop is asked to open instead of opening it.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+}  // namespace
+
+class AlongsideMainTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void mainWindowCalculatesWhileBothAreShown();
+    void bothHelpButtonsOpenTheSameDocument();
+    void closingTheMainWindowEndsTheProgram();
+
+private:
+    void TriggerMenuItem(const char* name);
+    QLineEdit& Field(const char* name);
+    QPushButton& Button(const char* name);
+
+    QTemporaryDir folder;
+    QStringList boxes;
+    std::unique_ptr<squamora::ScopedBoxSink> sink;
+    std::unique_ptr<TForm1> main;
+    std::unique_ptr<TForm2> info;
+    std::unique_ptr<TForm3> about;
+};
+
+void AlongsideMainTest::init()
+{
+    // As on a German desktop.
+    squamora::SetDecimalSeparator(',');
+    sink = std::make_unique<squamora::ScopedBoxSink>(
+        [this](squamora::BoxKind, const std::string& text) { boxes << QString::fromStdString(text); });
+    main = std::make_unique<TForm1>(folder.filePath(u"keine.ini"_qs).toStdString());
+    info = std::make_unique<TForm2>();
+    about = std::make_unique<TForm3>();
+    Form1 = main.get();
+    Form2 = info.get();
+    Form3 = about.get();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+}
+
+void AlongsideMainTest::cleanup()
+{
+    Form3 = nullptr;
+    Form2 = nullptr;
+    Form1 = nullptr;
+    about.reset();
+    info.reset();
+    main.reset();
+    sink.reset();
+    boxes.clear();
+}
+
+void AlongsideMainTest::TriggerMenuItem(const char* name)
+{
+    auto* item = main->findChild<QAction*>(QString::fromLatin1(name));
+    QVERIFY(item);
+    item->trigger();
+}
+
+QLineEdit& AlongsideMainTest::Field(const char* name)
+{
+    return *main->findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+QPushButton& AlongsideMainTest::Button(const char* name)
+{
+    return *main->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+void AlongsideMainTest::mainWindowCalculatesWhileBothAreShown()
+{
+    TriggerMenuItem("InfoKFaktor");
+    TriggerMenuItem("Autor1");
+    TriggerMenuItem("InfoKFaktor");
+    TriggerMenuItem("Autor1");
+    QVERIFY(info->isVisible());
+    QVERIFY(about->isVisible());
+
+    // "Aal", K-factor 0,22: 0,22 × 50³ / 100 = 275 and back.
+    QCOMPARE(Field("EditKFactor").text(), u"0,22"_qs);
+    QTest::keyClicks(&Field("EditLeng"), u"50"_qs);
+    QTest::mouseClick(&Button("Gewicht"), Qt::LeftButton);
+    QCOMPARE(Field("EditGewi").text(), u"275"_qs);
+    QTest::mouseClick(&Button("Laenge"), Qt::LeftButton);
+    QCOMPARE(Field("EditLeng").text(), u"50"_qs);
+
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(info->isVisible());
+    QVERIFY(about->isVisible());
+}
+
+void AlongsideMainTest::bothHelpButtonsOpenTheSameDocument()
+{
+    QFile document(folder.filePath(u"squamora.htm"_qs));
+    QVERIFY(document.open(QIODevice::WriteOnly));
+    document.write("<!DOCTYPE html><title>Hilfe</title>");
+    document.close();
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler(u"file"_qs, &opened, "open");
+
+    TriggerMenuItem("Info1");
+    TriggerMenuItem("InfoKFaktor");
+    QTest::mouseClick(info->findChild<QPushButton*>(u"Button1"_qs), Qt::LeftButton);
+
+    QDesktopServices::unsetUrlHandler(u"file"_qs);
+    QDir::setCurrent(previous);
+    QCOMPARE(opened.urls.size(), 2);
+    QCOMPARE(opened.urls.at(0), opened.urls.at(1));
+    QCOMPARE(QFileInfo(opened.urls.at(0).toLocalFile()).canonicalFilePath(),
+             QFileInfo(document).canonicalFilePath());
+    QVERIFY(info->isVisible());
+}
+
+void AlongsideMainTest::closingTheMainWindowEndsTheProgram()
+{
+    TriggerMenuItem("InfoKFaktor");
+    TriggerMenuItem("Autor1");
+
+    bool hung = false;
+    QTimer::singleShot(0, main.get(), [this] { Button("Beenden").click(); });
+    QTimer::singleShot(5000, qApp, [&hung] {
+        hung = true;
+        QCoreApplication::exit(1);
+    });
+    const int exitCode = QApplication::exec();
+
+    QVERIFY(!hung);
+    QCOMPARE(exitCode, 0);
+}
+
+QTEST_MAIN(AlongsideMainTest)
+#include "alongside_main_test.moc"
