@@ -582,6 +582,26 @@ class Fish:
                 f'fill="none" stroke="{lip}" stroke-width="{width * 0.8:.2f}" '
                 f'stroke-linecap="round" stroke-opacity="0.6"/>')
 
+    def lower_jaw(self, t_back, jut, color, vf_top=-0.15, drop=0.0, thick=1.2,
+                  layer="front"):
+        """A lower jaw reaching 'jut' units beyond the snout: a blunt wedge from
+        the snout's underside back to the mouth's corner at t_back."""
+        tip_p, tan, up = self.frame(0.0)
+        tip = add(add(tip_p, tan, -jut), up, -drop)
+        tip_top = add(tip, up, thick * 0.5)
+        tip_low = add(add(tip, up, -thick * 0.5), tan, thick * 0.3)
+        ts = [t_back * i / 12 for i in range(13)]
+        upper = [lerp_pt(tip_top, self.pt(t_back, vf_top), (t / t_back) ** 0.8) for t in ts]
+        lower = [self.pt(max(t, 0.006), -1.0) for t in reversed(ts)]
+        lower[-1] = tip_low
+        rim = darker(self.colors[0], 0.2)
+        self.layers[layer].append(
+            f'<path d="{poly(upper + lower)}" fill="{color}" stroke="{rim}" '
+            f'stroke-width="0.4" stroke-opacity="0.8" stroke-linejoin="round"/>')
+        self.layers[layer].append(
+            f'<path d="{smooth_path(upper, False)}" fill="none" stroke="#2a2018" '
+            f'stroke-width="0.55" stroke-opacity="0.85" stroke-linecap="round"/>')
+
     def nostril(self, t, vf, r=0.5):
         c = self.pt(t, vf)
         self.layers["head"].append(

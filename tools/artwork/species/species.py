@@ -90,28 +90,33 @@ def salmonid(seed, top, bottom, back, flank, belly, *, x0=10, x1=164, y=52,
 
 @species
 def aal():
-    # an S lying across the frame: one and a half waves from the head to the tail tip
-    spine = [(8 + 184 * i / 36, 50 - 23 * math.sin(math.pi * 2.6 * i / 36 + 0.25))
-             for i in range(37)]
+    # an S lying across the frame: from the head at the left the body sweeps down
+    # into a round trough, back up over a round crest and out to the tail at the right
+    spine = [(8, 36), (20, 39), (32, 49), (42, 66), (56, 78), (72, 79), (86, 68),
+             (98, 49), (110, 29), (126, 18), (144, 18), (160, 26), (174, 40), (184, 50),
+             (192, 54)]
     f = Fish(spine,
-             top=[(0, 0), (0.008, 2.0), (0.03, 3.9), (0.08, 5.2), (0.3, 6.2), (0.6, 5.8),
-                  (0.85, 4.2), (1, 0.6)],
-             bottom=[(0, 0), (0.008, 1.8), (0.03, 3.7), (0.08, 5.2), (0.3, 6.4), (0.6, 5.8),
-                     (0.85, 4.2), (1, 0.6)], seed=1)
-    finc = "#a89658"
-    f.fringe(0.3, 1.0, 1, [0.5, 2.6, 3.0, 3.0, 3.0, 2.6, 1.8], fill=finc, edge="#6e5e30",
-             rays=40, rake=0.3)
-    f.fringe(0.47, 1.0, -1, [0.5, 2.6, 3.0, 3.0, 2.6, 1.8], fill=finc, edge="#6e5e30",
-             rays=34, rake=0.3)
-    f.tail("round", length=3.2, spread=2.2, fill=finc, edge="#6e5e30", rays=6)
-    f.body("#2c2814", "#66592e", "#ece6c6", back_to=0.2, belly_from=-0.3, shine=0.1, blur=1.1)
-    f.mottle(30, (0.1, 0.95), (0.3, 0.9), 2.2, "#2a2812", opacity=0.25, blur=0.8)
-    f.gill(0.1, top=-0.1, bottom=-0.55, bulge=0.006, width=0.45, pre=False)
-    f.mouth(0.03, -0.2, -0.05, width=0.55)
-    f.nostril(0.01, 0.3, 0.35)
-    f.pectoral(0.104, 0.05, -0.55, 7.5, "#ddd09a", "#6e5e30", rays=7, opacity=1.0,
-               droop=0.2)
-    f.eye(0.035, 0.35, 1.6, iris="#c8a030")
+             top=[(0, 0), (0.006, 2.4), (0.025, 4.2), (0.07, 5.8), (0.16, 6.4), (0.45, 6.6),
+                  (0.75, 5.6), (0.92, 3.4), (1, 1.6)],
+             bottom=[(0, 0), (0.006, 2.0), (0.025, 4.0), (0.07, 5.8), (0.16, 6.6),
+                     (0.45, 6.8), (0.75, 5.6), (0.92, 3.4), (1, 1.6)], seed=1)
+    # one seam of fin from the back around the tail tip to the belly
+    dorsal, anal, fine = "#5c5026", "#b09a58", "#3e3216"
+    f.fringe(0.33, 1.0, 1, [0.4, 3.0, 3.6, 3.8, 3.8, 3.6, 3.4], fill=dorsal, edge="#85753e",
+             rays=46, rake=0.35)
+    f.fringe(0.5, 1.0, -1, [0.4, 3.0, 3.6, 3.6, 3.4, 3.4], fill=anal, edge="#8e7c40",
+             rays=38, rake=0.35)
+    f.tail("round", length=6, spread=4.0, fill="#6a5a30", edge="#4a3e1c", rays=9)
+    f.body("#261f0c", "#4c4420", "#efe2a2", back_to=0.1, belly_from=-0.3, shine=0.0,
+           blur=1.2)
+    f.region(0.04, 0.99, [-0.95, -0.95], [-0.4, -0.45], "#f2e498", 0.5, blur=0.9)
+    f.mottle(34, (0.1, 0.95), (0.3, 0.9), 2.2, "#2a2610", opacity=0.25, blur=0.8)
+    f.stripe(0.12, 0.98, [0.0, 0.02, 0.0], 0.35, "#3a3416", 0.35, blur=None, dash="0.5,1.2")
+    f.gill(0.09, top=-0.05, bottom=-0.6, bulge=0.006, width=0.45, pre=False)
+    f.lower_jaw(0.04, 2.0, "#d8c890", vf_top=-0.1, drop=1.2, thick=1.6)
+    f.nostril(0.012, 0.45, 0.35)
+    f.pectoral(0.094, 0.1, -0.45, 7.5, "#e2d49a", fine, rays=7, opacity=1.0, droop=0.15)
+    f.eye(0.033, 0.38, 1.5, iris="#c8a030")
     return f
 
 
