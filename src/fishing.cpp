@@ -46,8 +46,8 @@ QIcon GearIcon() {
 // design data's style sheet gives them their flat one-pixel border.
 void UseTooltipBackground(QWidget& clientArea) {
     const QColor pale = clientArea.palette().color(QPalette::ToolTipBase);
-    clientArea.setStyleSheet(clientArea.styleSheet() +
-                             u"\nQLineEdit, QComboBox, QComboBox QAbstractItemView { background-color: %1; }"_s.arg(pale.name()));
+    const QString paleFields = u"QLineEdit, QComboBox, QComboBox QAbstractItemView { background-color: %1; }"_s;
+    clientArea.setStyleSheet(clientArea.styleSheet() + u'\n' + paleFields.arg(pale.name()));
 }
 
 // A label that is as wide as its text in the font it is shown with.
