@@ -471,7 +471,8 @@ class Fish:
         self.skin("\n".join(out))
 
     def spots(self, count, t_range, vf_range, radius, color, opacity=0.85,
-              halo=None, halo_width=0.6, blur=None, seed=None):
+              halo=None, halo_width=0.6, blur=None, seed=None, layer="skin"):
+        """Random spots; layer "back" puts them on the fins behind the body."""
         rng = random.Random(seed) if seed is not None else self.rng
         out = []
         for _ in range(count):
@@ -486,7 +487,7 @@ class Fish:
             out.append(f'<ellipse cx="{c[0]:.2f}" cy="{c[1]:.2f}" rx="{r:.2f}" '
                        f'ry="{r * rng.uniform(0.8, 1.0):.2f}" fill="{color}" '
                        f'opacity="{opacity:.2f}"{filt}/>')
-        self.skin("\n".join(out))
+        self.layers[layer].append("\n".join(out))
 
     def mottle(self, count, t_range, vf_range, size, color, opacity=0.4, blur=1.2,
                seed=None):

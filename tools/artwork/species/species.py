@@ -319,31 +319,47 @@ def giebel():
 @species
 def hecht():
     f = Fish(straight(5, 170, 50),
-             [(0, 0), (0.008, 1.7), (0.05, 3.0), (0.12, 5.2), (0.22, 8.2), (0.4, 10.2),
-              (0.65, 9.8), (0.85, 6.6), (1, 5.2)],
-             [(0, 0), (0.008, 1.8), (0.05, 3.6), (0.12, 6.2), (0.2, 8.4), (0.45, 10.4),
+             [(0, 0), (0.006, 1.9), (0.03, 2.4), (0.09, 3.4), (0.16, 5.6), (0.24, 8.4),
+              (0.4, 10.2), (0.65, 9.8), (0.85, 6.6), (1, 5.2)],
+             [(0, 0), (0.006, 2.0), (0.03, 2.8), (0.1, 4.6), (0.2, 8.2), (0.45, 10.4),
               (0.65, 9.8), (0.85, 6.4), (1, 5.0)], seed=10)
-    finc, fine = "#a0703a", "#6a3a20"
-    f.tail("fork", length=22, spread=13, fork=8, fill=finc, edge=fine, rays=14)
-    f.fin(0.7, 0.88, 1, [4, 7, 8.5, 9, 8, 5], rake=0.5, fill=finc, edge=fine, rays=12)
-    f.fin(0.72, 0.88, -1, [4, 7, 8, 8.5, 7, 4], rake=0.5, fill=finc, edge=fine, rays=11)
-    f.body("#36401e", "#7f8a42", "#eeeacc", back_to=0.2, belly_from=-0.35)
-    for i in range(15):
-        t = 0.26 + i * 0.047
-        f.bar(t, 2.4, 0.75, -0.35, "#d6d08a", opacity=0.55, slant=1.5, blur=0.5, taper=0.8)
-    f.spots(55, (0.22, 0.98), (-0.3, 0.8), 0.65, "#e0da98", opacity=0.55)
+    # dorsal and anal fin sit far back, opposite each other, just before the tail
+    finc, fine, rayc, dots = "#6c6c34", "#7e5a2c", "#3a3216", "#2a1e10"
+    dorsal = (0.7, 0.89, [2.5, 6, 8.5, 10, 10.5, 8.5])
+    anal = (0.72, 0.89, [2.5, 6, 8, 9.5, 9.5, 7.5])
+    f.tail("fork", length=23, spread=14, fork=8, fill=finc, edge=fine, rays=14,
+           ray_col=rayc)
+    f.fin(dorsal[0], dorsal[1], 1, dorsal[2], rake=0.45, fill=finc, edge=fine, rays=12,
+          ray_col=rayc, ray_width=0.42)
+    f.fin(anal[0], anal[1], -1, anal[2], rake=0.45, fill=finc, edge=fine, rays=11,
+          ray_col=rayc, ray_width=0.42)
+    f.body("#323c1a", "#72803c", "#eeeacc", back_to=0.22, belly_from=-0.4)
     f.scales(1.8, "#2a3014", opacity=0.18, light_opacity=0.12)
+    # rows of pale oval spots that line up into broken, slanting bars
+    spots = []
+    for col in range(17):
+        for row, vf in enumerate((0.62, 0.28, -0.06)):
+            t = 0.25 + col * 0.043 + 0.018 * row + (0.01 if col % 2 else 0.0)
+            if t > 0.99:
+                continue
+            c = f.pt(t, vf + (0.06 if (col + row) % 2 else -0.04))
+            spots.append(f'<ellipse cx="{c[0]:.2f}" cy="{c[1]:.2f}" rx="1.7" ry="1.05" '
+                         f'fill="#e4dc98" opacity="0.8"/>')
+    f.skin("\n".join(spots))
+    f.mottle(24, (0.25, 0.98), (-0.2, 0.8), 1.3, "#2c3412", opacity=0.3, blur=0.6)
     f.gill(0.235, top=0.8, bulge=0.03)
     f.region(0.0, 0.23, [-0.2, -0.1], [0.5, 0.5], "#4a5428", 0.25)
-    f.spots(60, (0.72, 1.0), (1.05, 1.8), 0.55, "#3a2416", opacity=0.7, seed=101)
+    f.spots(40, (0.02, 0.22), (0.1, 0.9), 0.45, "#e0da98", opacity=0.45, seed=102)
+    f.spots(26, (1.03, 1.12), (-1.9, 1.9), 0.6, dots, opacity=0.7, seed=101, layer="back")
     f.mouth(0.165, -0.3, -0.2, width=0.75, lip="#d8d0a0")
+    f.lower_jaw(0.16, 1.2, "#e4dcb4", vf_top=-0.3, drop=0.4, thick=1.4)
     f.nostril(0.07, 0.5, 0.4)
-    f.pectoral(0.24, -0.55, -0.8, 11.7, "#c0905a", fine, rays=8, opacity=0.9)
-    f.pelvic(0.53, 10, "#c0905a", fine, rays=7)
-    f.fin_dots(0.7, 0.88, 1, [4, 7, 8.5, 9, 8, 5], rake=0.5, rows=3, cols=7, r=0.6,
-               color="#4a2a18", opacity=0.6)
-    f.fin_dots(0.72, 0.88, -1, [4, 7, 8, 8.5, 7, 4], rake=0.5, rows=2, cols=7, r=0.6,
-               color="#4a2a18", opacity=0.55)
+    f.pectoral(0.24, -0.55, -0.8, 11.7, "#c0905a", "#8a4a24", rays=8, opacity=0.9)
+    f.pelvic(0.53, 10, "#c0905a", "#8a4a24", rays=7)
+    f.fin_dots(dorsal[0], dorsal[1], 1, dorsal[2], rake=0.45, rows=3, cols=7, r=0.65,
+               color=dots, opacity=0.75)
+    f.fin_dots(anal[0], anal[1], -1, anal[2], rake=0.45, rows=3, cols=7, r=0.6,
+               color=dots, opacity=0.7)
     f.eye(0.155, 0.52, 2.8, iris="#d8b440")
     return f
 
