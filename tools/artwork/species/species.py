@@ -220,19 +220,24 @@ def barsch():
 
 @species
 def brasse():
-    f = cyprinid(5, [(0, 0), (0.012, 2.6), (0.06, 8.5), (0.15, 16.5), (0.3, 24.5), (0.4, 26),
-                     (0.55, 23), (0.75, 14), (0.9, 6.5), (1, 5.0)],
-                 [(0, 0), (0.012, 1.4), (0.06, 5), (0.15, 12), (0.3, 19), (0.45, 21.5),
-                  (0.6, 19), (0.8, 10.5), (0.92, 5.5), (1, 4.6)], "#3a3f42", "#a4a7a2", "#e6e6df",
-                 x0=16, x1=160, y=52, fin="#5e6266", fin_edge="#3a3e44", dorsal_col="#50565c",
-                 dorsal=(0.41, 0.52, [16, 15, 10, 5, 3]), dorsal_rake=0.35,
-                 anal=(0.56, 0.9, [11, 10, 8, 6, 5, 4, 3]), pelvic_t=0.43, scale=3.0,
-                 tail=dict(kind="fork", length=27, spread=17, spread_low=20, fork=14),
-                 gill_t=0.2, back_to=0.4, belly_from=-0.2, shine=0.2)
-    f.region(0.2, 0.95, [-0.25, -0.2], [0.2, 0.15], "#c8c0a8", 0.18)
-    f.mouth(0.035, -0.1, 0.0, width=0.6)
-    f.nostril(0.035, 0.4)
-    f.eye(0.075, 0.2, 3.2, iris="#c8c0a0")
+    # a deep, flat body: the back climbs steeply behind the small head, the belly
+    # runs down into the long anal fin
+    f = cyprinid(5, [(0, 0), (0.012, 2.8), (0.04, 5.5), (0.09, 9.5), (0.15, 13.5), (0.2, 17.5),
+                     (0.27, 24), (0.35, 28.5), (0.43, 30), (0.55, 27), (0.72, 16.5),
+                     (0.88, 7.5), (1, 5.0)],
+                 [(0, 0), (0.012, 2.2), (0.04, 4.4), (0.09, 8.5), (0.16, 14), (0.25, 20.5),
+                  (0.35, 24.8), (0.46, 26), (0.6, 22), (0.78, 12.5), (0.92, 6), (1, 4.8)],
+                 "#34342c", "#a6a498", "#e8e7e0",
+                 x0=24, x1=150, y=51, fin="#585c60", fin_edge="#34383e", dorsal_col="#4c5056",
+                 dorsal=(0.41, 0.52, [17, 16, 11, 6, 3]), dorsal_rake=0.35,
+                 anal=(0.5, 0.92, [12, 11, 9, 7.5, 6, 5, 4, 3]), pelvic_t=0.38, scale=3.0,
+                 tail=dict(kind="fork", length=26, spread=17, spread_low=21, fork=14),
+                 gill_t=0.19, back_to=0.45, belly_from=-0.25, shine=0.18, pect_len=12,
+                 pelvic_len=10)
+    f.region(0.18, 0.97, [-0.35, -0.3], [0.35, 0.3], "#bca878", 0.25)
+    f.mouth(0.03, -0.2, -0.05, width=0.6)
+    f.nostril(0.03, 0.45)
+    f.eye(0.07, 0.25, 2.7, iris="#c8c0a0")
     return f
 
 
