@@ -22,6 +22,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Records what the desktop is asked to open instead of opening it.
@@ -65,7 +67,7 @@ void AlongsideMainTest::init()
     squamora::SetDecimalSeparator(',');
     sink = std::make_unique<squamora::ScopedBoxSink>(
         [this](squamora::BoxKind, const std::string& text) { boxes << QString::fromStdString(text); });
-    main = std::make_unique<TForm1>(folder.filePath(u"keine.ini"_qs).toStdString());
+    main = std::make_unique<TForm1>(folder.filePath(u"keine.ini"_s).toStdString());
     info = std::make_unique<TForm2>();
     about = std::make_unique<TForm3>();
     Form1 = main.get();
@@ -114,12 +116,12 @@ void AlongsideMainTest::mainWindowCalculatesWhileBothAreShown()
     QVERIFY(about->isVisible());
 
     // "Aal", K-factor 0,22: 0,22 × 50³ / 100 = 275 and back.
-    QCOMPARE(Field("EditKFactor").text(), u"0,22"_qs);
-    QTest::keyClicks(&Field("EditLeng"), u"50"_qs);
+    QCOMPARE(Field("EditKFactor").text(), u"0,22"_s);
+    QTest::keyClicks(&Field("EditLeng"), u"50"_s);
     QTest::mouseClick(&Button("Gewicht"), Qt::LeftButton);
-    QCOMPARE(Field("EditGewi").text(), u"275"_qs);
+    QCOMPARE(Field("EditGewi").text(), u"275"_s);
     QTest::mouseClick(&Button("Laenge"), Qt::LeftButton);
-    QCOMPARE(Field("EditLeng").text(), u"50"_qs);
+    QCOMPARE(Field("EditLeng").text(), u"50"_s);
 
     QVERIFY(boxes.isEmpty());
     QVERIFY(info->isVisible());
@@ -128,20 +130,20 @@ void AlongsideMainTest::mainWindowCalculatesWhileBothAreShown()
 
 void AlongsideMainTest::bothHelpButtonsOpenTheSameDocument()
 {
-    QFile document(folder.filePath(u"squamora.htm"_qs));
+    QFile document(folder.filePath(u"squamora.htm"_s));
     QVERIFY(document.open(QIODevice::WriteOnly));
     document.write("<!DOCTYPE html><title>Hilfe</title>");
     document.close();
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder.path()));
     OpenedUrls opened;
-    QDesktopServices::setUrlHandler(u"file"_qs, &opened, "open");
+    QDesktopServices::setUrlHandler(u"file"_s, &opened, "open");
 
     TriggerMenuItem("Info1");
     TriggerMenuItem("InfoKFaktor");
-    QTest::mouseClick(info->findChild<QPushButton*>(u"Button1"_qs), Qt::LeftButton);
+    QTest::mouseClick(info->findChild<QPushButton*>(u"Button1"_s), Qt::LeftButton);
 
-    QDesktopServices::unsetUrlHandler(u"file"_qs);
+    QDesktopServices::unsetUrlHandler(u"file"_s);
     QDir::setCurrent(previous);
     QCOMPARE(opened.urls.size(), 2);
     QCOMPARE(opened.urls.at(0), opened.urls.at(1));

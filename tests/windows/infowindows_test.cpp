@@ -19,6 +19,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The visible top-level windows of one class.
@@ -98,8 +100,8 @@ void InfoWindowsTest::windowsStartHiddenWithTheirTitles()
 {
     QVERIFY(info->isHidden());
     QVERIFY(about->isHidden());
-    QCOMPARE(info->windowTitle(), u"Info"_qs);
-    QCOMPARE(about->windowTitle(), u"Der Autor :-)"_qs);
+    QCOMPARE(info->windowTitle(), u"Info"_s);
+    QCOMPARE(about->windowTitle(), u"Der Autor :-)"_s);
     QCOMPARE(info->size(), QSize(250, 250));
     QCOMPARE(about->size(), QSize(227, 104));
     QCOMPARE(info->pos(), QPoint(527, 299));
@@ -162,12 +164,12 @@ void InfoWindowsTest::infoWindowHasMinimizeButNoMaximize()
 
 void InfoWindowsTest::hintsOfTheInfoWindow()
 {
-    auto* chart = info->findChild<QLabel*>(u"Image1"_qs);
-    auto* help = info->findChild<QPushButton*>(u"Button1"_qs);
+    auto* chart = info->findChild<QLabel*>(u"Image1"_s);
+    auto* help = info->findChild<QPushButton*>(u"Button1"_s);
     QCOMPARE(chart->geometry(), QRect(0, 0, 250, 250));
     QCOMPARE(help->geometry(), QRect(104, 216, 57, 25));
-    QCOMPARE(chart->toolTip(), u"Info's über K-Faktoren"_qs);
-    QCOMPARE(help->toolTip(), u"Erklärung des K-Faktors"_qs);
+    QCOMPARE(chart->toolTip(), u"Info's über K-Faktoren"_s);
+    QCOMPARE(help->toolTip(), u"Erklärung des K-Faktors"_s);
     QVERIFY(chart->hasScaledContents());
     QVERIFY(help->font().bold());
     // The button lies over the chart and takes the clicks there.
@@ -188,14 +190,14 @@ void InfoWindowsTest::screenReadersSeeWindowsAndPictures()
         QString name;
     };
     const Expected expectations[] = {
-        {info.get(), QAccessible::Window, u"Info"_qs},
-        {about.get(), QAccessible::Window, u"Der Autor"_qs},
-        {info->findChild<QLabel*>(u"Image1"_qs), QAccessible::Graphic, u"K-Faktor-Tabelle"_qs},
-        {info->findChild<QPushButton*>(u"Button1"_qs), QAccessible::Button, u"Hilfe"_qs},
-        {about->findChild<QLabel*>(u"ImageAutor"_qs), QAccessible::Graphic,
-         u"Porträt eines Anglers"_qs},
-        {about->findChild<QLabel*>(u"Label4"_qs), QAccessible::StaticText,
-         u"Alles nur aus Spaß  :-)"_qs},
+        {info.get(), QAccessible::Window, u"Info"_s},
+        {about.get(), QAccessible::Window, u"Der Autor"_s},
+        {info->findChild<QLabel*>(u"Image1"_s), QAccessible::Graphic, u"K-Faktor-Tabelle"_s},
+        {info->findChild<QPushButton*>(u"Button1"_s), QAccessible::Button, u"Hilfe"_s},
+        {about->findChild<QLabel*>(u"ImageAutor"_s), QAccessible::Graphic,
+         u"Porträt eines Anglers"_s},
+        {about->findChild<QLabel*>(u"Label4"_s), QAccessible::StaticText,
+         u"Alles nur aus Spaß  :-)"_s},
     };
     for (const Expected& expected : expectations) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(expected.object);
@@ -260,20 +262,20 @@ void InfoWindowsTest::helpWithoutDocumentChangesNothing()
 void InfoWindowsTest::helpOpensTheDocumentOfTheWorkingDirectory()
 {
     QTemporaryDir folder;
-    QFile document(folder.filePath(u"squamora.htm"_qs));
+    QFile document(folder.filePath(u"squamora.htm"_s));
     QVERIFY(document.open(QIODevice::WriteOnly));
     document.write("<!DOCTYPE html><title>Hilfe</title>");
     document.close();
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder.path()));
     OpenedUrls opened;
-    QDesktopServices::setUrlHandler(u"file"_qs, &opened, "open");
+    QDesktopServices::setUrlHandler(u"file"_s, &opened, "open");
 
     info->Show();
     ClickAt(info.get(), QPoint(130, 228));
     QApplication::processEvents();
 
-    QDesktopServices::unsetUrlHandler(u"file"_qs);
+    QDesktopServices::unsetUrlHandler(u"file"_s);
     QDir::setCurrent(previous);
     QCOMPARE(opened.urls.size(), 1);
     QCOMPARE(QFileInfo(opened.urls.front().toLocalFile()).canonicalFilePath(),
@@ -303,7 +305,7 @@ void InfoWindowsTest::aboutWindowIsFramelessAndWhite()
     QCOMPARE(about->palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(about->minimumSize(), QSize(227, 104));
     QCOMPARE(about->maximumSize(), QSize(227, 104));
-    auto* portrait = about->findChild<QLabel*>(u"ImageAutor"_qs);
+    auto* portrait = about->findChild<QLabel*>(u"ImageAutor"_s);
     QCOMPARE(portrait->size(), QSize(100, 100));
 }
 
@@ -340,7 +342,7 @@ void InfoWindowsTest::otherButtonsDoNotHideTheAboutWindow()
 {
     about->Show();
     QTest::mouseClick(about.get(), Qt::RightButton, {}, QPoint(200, 96));
-    QTest::mouseClick(about->findChild<QLabel*>(u"Label4"_qs), Qt::RightButton);
+    QTest::mouseClick(about->findChild<QLabel*>(u"Label4"_s), Qt::RightButton);
     QVERIFY(about->isVisible());
 }
 
@@ -351,7 +353,7 @@ void InfoWindowsTest::aboutWindowComesBackAtItsPlace()
     ClickAt(about.get(), QPoint(50, 50));
     about->Show();
     QCOMPARE(about->pos(), QPoint(597, 161));
-    QCOMPARE(about->findChild<QLabel*>(u"Label6"_qs)->text(), u"Build : 1.0.0.3"_qs);
+    QCOMPARE(about->findChild<QLabel*>(u"Label6"_s)->text(), u"Build : 1.0.0.3"_s);
 }
 
 // The two windows are secondary: closing the main window ends the program
