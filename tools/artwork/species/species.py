@@ -43,8 +43,8 @@ def cyprinid(seed, top, bottom, back, flank, belly, *, x0=10, x1=164, y=52,
              scale=3.2, scale_col=None, gill_t=0.24, shine=0.28, back_to=0.25,
              belly_from=-0.3, lateral=True, pect_len=14.3, pelvic_len=11,
              pelvic_shape=(1.0, 0.92, 0.72, 0.48, 0.3),
-             pect_shape=(0.78, 1.0, 0.86, 0.64, 0.42)):
-    f = Fish(straight(x0, x1, y), top, bottom, seed)
+             pect_shape=(0.78, 1.0, 0.86, 0.64, 0.42), spine=None):
+    f = Fish(spine or straight(x0, x1, y), top, bottom, seed)
     fin_edge = fin_edge or darker(fin, 0.15)
     tail_col = tail_col or fin
     tail_edge = tail_edge or darker(tail_col, 0.2)
@@ -122,13 +122,19 @@ def aal():
 
 @species
 def aland():
-    f = cyprinid(11, prof(20.5, 6.2, 0.42, 2.2), prof(15, 5.6, 0.5, 2.0), "#45586a", "#c3cad0",
-                 "#f3f3ef", fin="#d84a30", fin_edge="#c0301e", dorsal_col="#7c7a72",
-                 tail_col="#e0683a", tail_edge="#d0401e", pect_col="#e08a50", scale=3.3)
-    f.region(0.25, 0.95, [0.25, 0.3, 0.2], [0.0, 0.0, 0.0], "#d8c898", 0.2)
-    f.mouth(0.07, -0.05, 0.05)
-    f.nostril(0.045, 0.35)
-    f.eye(0.09, 0.25, 3.6, iris="#d8b040")
+    # the ide: long and thick-set, with a big head, silvery with a bronze hue,
+    # red-orange lower fins and tail, a grey dorsal fin
+    f = cyprinid(11, prof(18.5, 6.8, 0.42, 2.8), prof(15, 6.2, 0.5, 2.6), "#3e4c56", "#c4c4ba",
+                 "#f3f2ec", x0=7, x1=166, fin="#e0542c", fin_edge="#c0341a",
+                 dorsal_col="#6e6c62", tail_col="#dc6236", tail_edge="#c2401e",
+                 pect_col="#e07a44", scale=3.2, gill_t=0.27,
+                 dorsal=(0.43, 0.54, [13, 13, 9, 5, 3]), anal=(0.67, 0.78, [9, 9, 7, 4, 2]),
+                 pelvic_t=0.45, pect_len=13)
+    f.region(0.25, 0.97, [-0.2, -0.25, -0.2], [0.45, 0.4, 0.35], "#caa866", 0.32)
+    f.region(0.0, 0.27, [-0.3, -0.2], [0.5, 0.5], "#c8a870", 0.22)
+    f.mouth(0.085, -0.12, 0.08, width=0.75)
+    f.nostril(0.05, 0.4)
+    f.eye(0.105, 0.3, 3.3, iris="#d8b850")
     return f
 
 
@@ -468,30 +474,42 @@ def rapfen():
 
 @species
 def rotauge():
-    f = cyprinid(16, prof(21, 5.8, 0.4, 2.2), prof(16, 5.2, 0.5, 2.0), "#3a4c5c", "#ccd3d8",
-                 "#f6f5f0", fin="#dc4a2a", fin_edge="#c02818", dorsal_col="#8a6a62",
-                 tail_col="#b0685a", tail_edge="#a83424", pect_col="#e07848", scale=3.2,
-                 dorsal=(0.41, 0.53, [14, 14, 10, 6, 3]))
-    f.mouth(0.05, -0.02, 0.08, width=0.6)
-    f.nostril(0.04, 0.4)
-    f.eye(0.085, 0.25, 3.6, iris="#d42a18", ring="#e86040")
+    # the roach: silvery with a blue back, a red eye, orange-red fins; its dorsal
+    # fin starts right above the pelvic fins
+    f = cyprinid(16, prof(21, 5.8, 0.4, 2.2), prof(16, 5.2, 0.5, 2.0), "#2c4660", "#cbd4dc",
+                 "#f6f6f2", x0=14, x1=162, fin="#e2502a", fin_edge="#c83018",
+                 dorsal_col="#9a5a48", tail_col="#c86a4c", tail_edge="#c03a22",
+                 pect_col="#e67a48", scale=3.2, gill_t=0.23,
+                 dorsal=(0.43, 0.55, [15, 15, 10, 6, 3]), pelvic_t=0.43,
+                 anal=(0.67, 0.79, [10, 10, 7, 4, 2]))
+    f.region(0.2, 0.98, [0.25, 0.2], [0.65, 0.55], "#5a7ea8", 0.3)
+    f.mouth(0.045, -0.02, 0.08, width=0.6)
+    f.nostril(0.035, 0.4)
+    f.eye(0.08, 0.22, 3.7, iris="#e0200e", ring="#e84a2a")
     return f
 
 
 @species
 def rotfeder():
-    f = cyprinid(17, [(0, 0), (0.012, 1.8), (0.06, 6), (0.15, 13), (0.3, 18), (0.45, 19),
-                      (0.62, 16), (0.8, 10), (0.92, 6.5), (1, 5.8)],
-                 [(0, 0), (0.012, 2.2), (0.06, 5.5), (0.15, 11), (0.3, 15), (0.45, 16),
-                  (0.62, 14), (0.8, 9), (1, 5.4)], "#46512a", "#d4c88e", "#f3eedc",
-                 fin="#d62a1c", fin_edge="#b41a10", dorsal_col="#9a4a36",
-                 tail_col="#cc3a24", tail_edge="#b01e12", pect_col="#e0703a", scale=3.4,
-                 scale_col="#3a4020", dorsal=(0.52, 0.64, [12, 12, 9, 5, 3]),
-                 anal=(0.68, 0.8, [10, 10, 7, 4, 2]), pelvic_t=0.42)
-    f.region(0.22, 0.98, [-0.2, -0.1], [0.5, 0.4], "#d8b050", 0.3)
-    f.mouth(0.04, 0.2, 0.4, width=0.6)
-    f.nostril(0.045, 0.5)
-    f.eye(0.085, 0.3, 3.4, iris="#e0a030", ring="#e8a040")
+    # the rudd: golden-bronze with blood-red fins, an upturned mouth, the dorsal
+    # fin set well behind the pelvic fins and a keeled belly between them and the anal
+    spine = [(12, 47.5), (26, 50.5), (60, 52), (162, 51)]
+    f = cyprinid(17, [(0, 0), (0.012, 1.4), (0.06, 4.8), (0.15, 11), (0.3, 16.5),
+                      (0.45, 18.5), (0.6, 16.5), (0.8, 10), (0.92, 6.5), (1, 5.8)],
+                 [(0, 0), (0.012, 2.6), (0.06, 6.5), (0.15, 12), (0.3, 16.5), (0.45, 18.5),
+                  (0.58, 17), (0.75, 10), (0.9, 6), (1, 5.4)], "#4a4820", "#c8a44a", "#f2e6bc",
+                 spine=spine, fin="#c41e18", fin_edge="#a01010", dorsal_col="#a82a1e",
+                 tail_col="#c0261c", tail_edge="#a01410", pect_col="#d4442a", scale=3.5,
+                 scale_col="#4a3a10", dorsal=(0.53, 0.64, [13, 13, 9, 5, 3]),
+                 anal=(0.66, 0.79, [11, 11, 7, 4, 2]), pelvic_t=0.39, gill_t=0.23)
+    f.region(0.22, 0.98, [-0.25, -0.15], [0.5, 0.4], "#e0b440", 0.35)
+    # the keel: a sharp, pale edge on the belly from the pelvic to the anal fin
+    f.stripe(0.42, 0.66, -0.96, 0.7, "#fff6da", 0.8, blur=None)
+    f.stripe(0.42, 0.66, -0.84, 0.45, "#8a6a28", 0.45, blur=0.4)
+    # the mouth cleft rises steeply from the jaw's corner to the snout tip
+    f.mouth(0.04, -0.45, 0.4, width=0.85, lip="#f4e8c4")
+    f.nostril(0.045, 0.45)
+    f.eye(0.09, 0.28, 3.3, iris="#e89a28", ring="#e07030")
     return f
 
 
