@@ -489,6 +489,23 @@ class Fish:
                        f'opacity="{opacity:.2f}"{filt}/>')
         self.layers[layer].append("\n".join(out))
 
+    def x_spots(self, count, t_range, vf_range, size, color, opacity=0.85, width=0.55,
+                seed=None):
+        """Small dark crosses, the spots of salmon and huchen."""
+        rng = random.Random(seed) if seed is not None else self.rng
+        out = []
+        for _ in range(count):
+            c = self.pt(rng.uniform(*t_range), rng.uniform(*vf_range))
+            r = size * rng.uniform(0.75, 1.2)
+            a = math.radians(rng.uniform(25, 40))
+            d = []
+            for ang in (a, math.pi - a):
+                dx, dy = r * math.cos(ang), r * math.sin(ang)
+                d.append(f"M{c[0] - dx:.2f},{c[1] - dy:.2f} L{c[0] + dx:.2f},{c[1] + dy:.2f}")
+            out.append(f'<path d="{" ".join(d)}" stroke="{color}" stroke-width="{width}" '
+                       f'stroke-linecap="round" opacity="{opacity:.2f}"/>')
+        self.skin("\n".join(out))
+
     def mottle(self, count, t_range, vf_range, size, color, opacity=0.4, blur=1.2,
                seed=None):
         rng = random.Random(seed) if seed is not None else self.rng

@@ -377,17 +377,23 @@ def hecht():
 
 @species
 def huchen():
-    f = salmonid(11, prof(12.5, 5.4, 0.42, 2.6), prof(11, 5.0, 0.5, 2.4), "#4a3e34", "#b88e7c",
-                 "#f0e4dc", x0=7, x1=168, fin="#9a7a70", fin_edge="#6a4a40",
-                 dorsal=(0.4, 0.52, [11, 11, 8, 5, 3]), gill_t=0.24,
-                 tail=dict(kind="notch", length=22, spread=13, fork=5))
-    f.region(0.22, 0.98, [-0.3, -0.2], [0.3, 0.25], "#d89a8a", 0.35)
-    spot_size = lambda t, vf, rng: rng.uniform(0.6, 1.1)  # noqa: E731
-    f.spots(12, (0.03, 0.24), (0.0, 0.9), spot_size, "#2a1e18", opacity=0.85, seed=110)
-    f.spots(34, (0.24, 0.95), (-0.1, 0.9), spot_size, "#2a1e18", opacity=0.85, seed=111)
-    f.mouth(0.14, -0.25, -0.05, width=0.8, lip="#e0c8b8")
-    f.nostril(0.05, 0.35)
-    f.eye(0.1, 0.38, 2.9, iris="#c8a060")
+    # a long torpedo with a flat, broad head and a wide mouth, coppery back,
+    # small dark crosses over the upper body
+    top = [(0, 0), (0.012, 2.4), (0.05, 4.4), (0.12, 7.4), (0.2, 10.0), (0.3, 11.8),
+           (0.45, 12.4), (0.62, 11.2), (0.82, 7.6), (1, 5.4)]
+    bottom = [(0, 0), (0.012, 2.6), (0.05, 5.2), (0.12, 8.4), (0.22, 10.6), (0.4, 11.2),
+              (0.62, 10.2), (0.82, 7.0), (1, 5.0)]
+    f = salmonid(11, top, bottom, "#5a3a2c", "#c29282", "#f2e6de", x0=5, x1=170,
+                 fin="#9a766a", fin_edge="#6a4a40", dorsal=(0.41, 0.51, [10, 10, 8, 5, 3]),
+                 anal=(0.72, 0.8, [8, 8, 6, 4, 2]), gill_t=0.23, pelvic_t=0.52,
+                 tail=dict(kind="notch", length=21, spread=12, fork=4))
+    f.region(0.0, 0.98, [0.15, 0.1], [0.8, 0.7], "#8a4e3a", 0.35)
+    f.region(0.22, 0.98, [-0.35, -0.25], [0.15, 0.1], "#e0a090", 0.35)
+    f.x_spots(16, (0.03, 0.22), (0.1, 0.85), 0.75, "#2a1a14", seed=110)
+    f.x_spots(44, (0.24, 0.97), (-0.05, 0.9), 0.8, "#2a1a14", seed=111)
+    f.mouth(0.16, -0.3, -0.05, width=0.85, lip="#e8d0c0")
+    f.nostril(0.045, 0.3)
+    f.eye(0.085, 0.42, 2.6, iris="#c8a060")
     return f
 
 
@@ -413,13 +419,16 @@ def karpfen():
 
 @species
 def lachs():
-    f = salmonid(13, prof(14.5, 5.0, 0.42, 2.0), prof(12, 4.6, 0.5, 1.8), "#2e4258", "#c6ced6",
-                 "#f6f6f3", x0=9, x1=165, fin="#7a8692", fin_edge="#4a5666",
-                 tail=dict(kind="fork", length=26, spread=16, fork=9))
-    f.scales(2.2, "#1a2838", opacity=0.25, light_opacity=0.3)
-    f.spots(30, (0.05, 0.8), (0.15, 0.9), lambda t, vf, rng: rng.uniform(0.5, 0.85), "#1a2030",
-            opacity=0.9)
-    f.spots(10, (0.6, 0.95), (-0.1, 0.9), 0.6, "#1a2030", opacity=0.8, seed=131)
+    # bright silver with a steel-blue back, small black crosses above the lateral
+    # line only, an adipose fin
+    f = salmonid(13, prof(14.5, 5.6, 0.42, 2.0), prof(12, 5.2, 0.5, 1.8), "#2a4256", "#cdd4da",
+                 "#f7f7f4", x0=9, x1=165, fin="#7a8692", fin_edge="#4a5666",
+                 adipose_col="#5a6672",
+                 tail=dict(kind="notch", length=25, spread=16, fork=6))
+    f.region(0.0, 0.98, [0.3, 0.25], [0.85, 0.8], "#3a6070", 0.25)
+    f.scales(2.2, "#1a2838", opacity=0.22, light_opacity=0.35)
+    f.x_spots(12, (0.05, 0.22), (0.2, 0.8), 0.65, "#141a24", seed=130)
+    f.x_spots(34, (0.24, 0.97), (0.2, 0.92), 0.7, "#141a24", seed=131)
     f.stripe(0.25, 0.99, [0.05, -0.05, 0.0], 0.4, "#55606c", 0.5, blur=None, dash="0.6,0.9")
     f.mouth(0.11, -0.22, -0.05, width=0.7, lip="#d8dce0")
     f.nostril(0.045, 0.3)
@@ -458,15 +467,17 @@ def quappe():
 
 @species
 def rapfen():
-    f = cyprinid(15, prof(16, 5.2, 0.38, 1.4), prof(13, 4.8, 0.5, 3.2), "#2f4a68", "#c5cdd6",
+    f = cyprinid(15, prof(16, 5.2, 0.38, 1.4), prof(13, 4.8, 0.5, 3.2), "#34465a", "#c5cbd2",
                  "#f6f6f4", x0=9, x1=165, fin="#aa9c9e", fin_edge="#7a6a70",
                  dorsal_col="#4e5e72", tail_col="#5a6678", tail_edge="#2c3848",
                  pect_col="#b8aca8", scale=2.8, gill_t=0.25, back_to=0.3,
                  dorsal=(0.43, 0.53, [13, 12, 8, 4, 2]), dorsal_rake=0.35,
                  anal=(0.64, 0.78, [10, 9, 6, 4, 3, 2.5]),
                  tail=dict(kind="fork", length=27, spread=16, fork=13))
-    f.region(0.0, 0.99, [0.35, 0.3], [0.9, 0.9], "#4a6a90", 0.35)
+    f.region(0.0, 0.99, [0.35, 0.3], [0.9, 0.9], "#56687e", 0.35)
+    # the big mouth with its jutting lower jaw; no adipose fin, no spots
     f.mouth(0.14, -0.3, 0.12, width=0.9, lip="#d8dce0", droop=0.8)
+    f.lower_jaw(0.14, 2.6, "#e8ecef", vf_top=-0.25, drop=0.9, thick=1.7)
     f.nostril(0.05, 0.4)
     f.eye(0.1, 0.3, 2.9, iris="#d8c870")
     return f
