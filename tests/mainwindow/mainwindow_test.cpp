@@ -66,6 +66,7 @@ private slots:
     void acceleratorsAndTabOrder();
     void keypadDecimalKey();
     void localeChangeRereadsSeparator();
+    void pictureAtScreenPixelRatio();
 };
 
 void MainWindowTest::startState() {
@@ -445,6 +446,20 @@ void MainWindowTest::localeChangeRereadsSeparator() {
     qputenv("LC_ALL", locale);
     QCoreApplication::sendEvent(&session.form(), &change);
     QCOMPARE(squamora::DecimalSeparator(), ',');
+}
+
+// Run once more with QT_SCALE_FACTOR=2: the picture keeps its 200 x 100 place
+// and is drawn with the screen's pixels, not scaled up.
+void MainWindowTest::pictureAtScreenPixelRatio() {
+    MainWindowSession session(QByteArray("[K-Faktor]\nSt\xc3\xb6r=1,05\n"));
+    const qreal ratio = session.form().devicePixelRatioF();
+    const QPixmap shown = session.label("ImageMain").pixmap();
+    QCOMPARE(shown.devicePixelRatio(), ratio);
+    QCOMPARE(shown.size(), QSize(200, 100) * ratio);
+    QCOMPARE(session.label("ImageMain").size(), QSize(200, 100));
+    session.Select(u"Stör"_s);  // white, at the same pixels
+    QCOMPARE(session.label("ImageMain").pixmap().size(), QSize(200, 100) * ratio);
+    QVERIFY(IsAllWhite(ShownPicture(session)));
 }
 
 QTEST_MAIN(MainWindowTest)
