@@ -610,7 +610,9 @@ class Fish:
         tip_low = add(add(tip, up, -thick * 0.5), tan, thick * 0.3)
         ts = [t_back * i / 12 for i in range(13)]
         upper = [lerp_pt(tip_top, self.pt(t_back, vf_top), (t / t_back) ** 0.8) for t in ts]
-        lower = [self.pt(max(t, 0.006), -1.0) for t in reversed(ts)]
+        # the underside follows the belly edge and rises into the mouth's corner
+        lower = [self.pt(max(t, 0.006), lerp(-1.0, vf_top, (t / t_back) ** 3))
+                 for t in reversed(ts)]
         lower[-1] = tip_low
         rim = darker(self.colors[0], 0.2)
         self.layers[layer].append(
