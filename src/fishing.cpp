@@ -22,6 +22,8 @@
 #include <QStringList>
 #include <QWindow>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 TForm1* Form1 = nullptr;
