@@ -170,6 +170,8 @@ void InfoWindowsTest::hintsOfTheInfoWindow()
     QCOMPARE(help->geometry(), QRect(104, 216, 57, 25));
     QCOMPARE(chart->toolTip(), u"Info's über K-Faktoren"_s);
     QCOMPARE(help->toolTip(), u"Erklärung des K-Faktors"_s);
+    // The chart is decoded at its own size and stretched over the window.
+    QCOMPARE(chart->pixmap().size(), QSize(300, 300));
     QVERIFY(chart->hasScaledContents());
     QVERIFY(help->font().bold());
     // The button lies over the chart and takes the clicks there.
@@ -307,6 +309,7 @@ void InfoWindowsTest::aboutWindowIsFramelessAndWhite()
     QCOMPARE(about->maximumSize(), QSize(227, 104));
     auto* portrait = about->findChild<QLabel*>(u"ImageAutor"_s);
     QCOMPARE(portrait->size(), QSize(100, 100));
+    QCOMPARE(portrait->pixmap().size(), QSize(100, 100));
 }
 
 void InfoWindowsTest::everyClickOnTheAboutWindowHidesIt_data()
