@@ -22,8 +22,6 @@ TForm2::TForm2(QWidget* parent)
     move(527, 299);
     // Closing the main window ends the program even while this one is shown.
     setAttribute(Qt::WA_QuitOnClose, false);
-    ui->Image1->setPixmap(
-        QPixmap::fromImage(squamora::LoadJpegResource(QStringLiteral(":/pictures/chart.jpg"))));
     connect(ui->Image1, &squamora::ClickableLabel::clicked, this, &TForm2::Image1Click);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 }
@@ -32,6 +30,10 @@ TForm2::~TForm2() = default;
 
 void TForm2::Show()
 {
+    // The chart is decoded when first needed: start-up shows only the main window.
+    if (ui->Image1->pixmap().isNull())
+        ui->Image1->setPixmap(
+            QPixmap::fromImage(squamora::LoadJpegResource(QStringLiteral(":/pictures/chart.jpg"))));
     // A window manager may place a window anew each time it is mapped.
     if (isHidden() && !FPlace.isEmpty())
         restoreGeometry(FPlace);

@@ -49,8 +49,6 @@ TForm3::TForm3(QWidget* parent)
     move(DesignedPlace);
     // Closing the main window ends the program even while this one is shown.
     setAttribute(Qt::WA_QuitOnClose, false);
-    ui->ImageAutor->setPixmap(
-        QPixmap::fromImage(squamora::LoadJpegResource(QStringLiteral(":/pictures/portrait.jpg"))));
 
     FitLines(this, {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6});
 
@@ -68,6 +66,10 @@ TForm3::~TForm3() = default;
 
 void TForm3::Show()
 {
+    // The portrait is decoded when first needed: start-up shows only the main window.
+    if (ui->ImageAutor->pixmap().isNull())
+        ui->ImageAutor->setPixmap(
+            QPixmap::fromImage(squamora::LoadJpegResource(QStringLiteral(":/pictures/portrait.jpg"))));
     // Without a frame the user cannot move it: it always comes back here.
     move(DesignedPlace);
     show();

@@ -102,7 +102,7 @@ TForm1::TForm1(std::string iniFileName, QWidget* parent)
 TForm1::~TForm1() = default;
 
 std::string TForm1::SettingsFileBesideProgram() {
-    return squamora::ChangeFileExt(squamora::ExeName(), ".ini");
+    return squamora::SettingsFileName();
 }
 
 // What the design data cannot hold: window frame and place, the fixed size,

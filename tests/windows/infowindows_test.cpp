@@ -170,7 +170,10 @@ void InfoWindowsTest::hintsOfTheInfoWindow()
     QCOMPARE(help->geometry(), QRect(104, 216, 57, 25));
     QCOMPARE(chart->toolTip(), u"Info's über K-Faktoren"_s);
     QCOMPARE(help->toolTip(), u"Erklärung des K-Faktors"_s);
-    // The chart is decoded at its own size and stretched over the window.
+    // The chart is decoded when the window is first shown, at its own size,
+    // and stretched over the window.
+    QVERIFY(chart->pixmap().isNull());
+    info->Show();
     QCOMPARE(chart->pixmap().size(), QSize(300, 300));
     QVERIFY(chart->hasScaledContents());
     QVERIFY(help->font().bold());
@@ -186,6 +189,9 @@ void InfoWindowsTest::hintsOfTheInfoWindow()
 // windows with their titles, the pictures as pictures, the button by caption.
 void InfoWindowsTest::screenReadersSeeWindowsAndPictures()
 {
+    // A picture is announced as one once it shows its picture.
+    info->Show();
+    about->Show();
     struct Expected {
         QObject* object;
         QAccessible::Role role;
@@ -309,6 +315,8 @@ void InfoWindowsTest::aboutWindowIsFramelessAndWhite()
     QCOMPARE(about->maximumSize(), QSize(227, 104));
     auto* portrait = about->findChild<QLabel*>(u"ImageAutor"_s);
     QCOMPARE(portrait->size(), QSize(100, 100));
+    QVERIFY(portrait->pixmap().isNull());  // decoded when first shown
+    about->Show();
     QCOMPARE(portrait->pixmap().size(), QSize(100, 100));
 }
 
