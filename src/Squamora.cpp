@@ -55,5 +55,7 @@ int main(int argc, char* argv[]) {
     Form3->setAttribute(Qt::WA_QuitOnClose, false);
 
     Form1->show();
+    // Activated at once, also where no window manager hands out the focus.
+    Form1->activateWindow();
     return application.exec();
 }
