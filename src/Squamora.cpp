@@ -5,11 +5,11 @@
 #include "Info.h"
 #include "Info2.h"
 #include "fishing.h"
+#include "icons.h"
 #include "locale_separator.h"
 #include "numtext.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -18,13 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QIcon ApplicationIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48})
-        icon.addFile(u":/pictures/squamora-%1.png"_s.arg(size), QSize(size, size));
-    return icon;
-}
 
 // Qt's own texts (context menus, standard buttons) in German, as the rest.
 void LoadQtGermanTexts(QApplication& application, QTranslator& translator) {
@@ -39,7 +32,7 @@ int main(int argc, char* argv[]) {
     // The title, without a display name that Qt would append to every window title.
     QApplication::setApplicationName(u"Squamora"_s);
     QGuiApplication::setDesktopFileName(u"org.squamora.Squamora"_s);
-    QApplication::setWindowIcon(ApplicationIcon());
+    QApplication::setWindowIcon(squamora::PictureIcon(u"squamora"));
     QTranslator qtTexts;
     LoadQtGermanTexts(application, qtTexts);
     squamora::SetDecimalSeparator(squamora::DecimalSeparatorFromEnvironment());
@@ -50,9 +43,6 @@ int main(int argc, char* argv[]) {
     Form2 = infoWindow.get();
     const auto aboutWindow = std::make_unique<TForm3>();
     Form3 = aboutWindow.get();
-    // Closing the main window ends the program, even with these two shown.
-    Form2->setAttribute(Qt::WA_QuitOnClose, false);
-    Form3->setAttribute(Qt::WA_QuitOnClose, false);
 
     Form1->show();
     // Activated at once, also where no window manager hands out the focus.

@@ -43,15 +43,23 @@ std::optional<double> ReadInput(std::string_view text) {
     }
 }
 
-// Runs the computation from the read input to the result text: an invalid
-// operation is an unusable input, any other error goes to the error box.
+// The common course of both calculations: the K-factor is read unguarded,
+// an unusable input is answered with its message, and of the computation's
+// errors an invalid operation counts as unusable input while any other goes
+// to the error box.
 template <typename Computation>
-CalcOutcome Compute(const Computation& computation, std::string_view input,
-                    std::string_view invalidInputFormat, std::string_view failureFormat) {
+CalcOutcome Calculate(std::string_view kText, std::string_view inputText,
+                      std::string_view invalidInputFormat, std::string_view failureFormat,
+                      const Computation& computation) {
+    const double k = ToDouble(StrToFloat(kText));
+    const std::optional<double> input = ReadInput(inputText);
+    if (!input) {
+        return {CalcOutcome::Kind::InvalidInput, Format(invalidInputFormat, inputText)};
+    }
     try {
-        return {CalcOutcome::Kind::Result, computation()};
+        return {CalcOutcome::Kind::Result, computation(k, *input)};
     } catch (const EInvalidOp&) {
-        return {CalcOutcome::Kind::InvalidInput, Format(invalidInputFormat, input)};
+        return {CalcOutcome::Kind::InvalidInput, Format(invalidInputFormat, inputText)};
     } catch (const Exception& error) {
         return {CalcOutcome::Kind::Error, Format(failureFormat, error.Message())};
     }
@@ -60,36 +68,26 @@ CalcOutcome Compute(const Computation& computation, std::string_view input,
 }  // namespace
 
 CalcOutcome WeightFromLength(std::string_view kText, std::string_view lengthText) {
-    const double k = ToDouble(StrToFloat(kText));
-    const std::optional<double> length = ReadInput(lengthText);
-    if (!length) {
-        return {CalcOutcome::Kind::InvalidInput, Format(kInvalidLengthFormat, lengthText)};
-    }
-    const auto weightText = [k, l = *length] {
-        Extended product = Checked(fp::Mul, k, l);
-        product = Checked(fp::Mul, product, l);
-        product = Checked(fp::Mul, product, l);
-        product = Checked(fp::Div, product, kHundred);
-        const double weight = ToDouble(product);
-        return FloatToStr(SimpleRoundTo(weight, 0));
-    };
-    return Compute(weightText, lengthText, kInvalidLengthFormat, "GewichtClick failed.\n%s");
+    return Calculate(kText, lengthText, kInvalidLengthFormat, "GewichtClick failed.\n%s",
+                     [](double k, double length) {
+                         Extended product = Checked(fp::Mul, k, length);
+                         product = Checked(fp::Mul, product, length);
+                         product = Checked(fp::Mul, product, length);
+                         product = Checked(fp::Div, product, kHundred);
+                         const double weight = ToDouble(product);
+                         return FloatToStr(SimpleRoundTo(weight, 0));
+                     });
 }
 
 CalcOutcome LengthFromWeight(std::string_view kText, std::string_view weightText) {
-    const double k = ToDouble(StrToFloat(kText));
-    const std::optional<double> weight = ReadInput(weightText);
-    if (!weight) {
-        return {CalcOutcome::Kind::InvalidInput, Format(kInvalidWeightFormat, weightText)};
-    }
-    const auto lengthText = [k, w = *weight] {
-        Extended quotient = Checked(fp::Mul, w, kHundred);
-        quotient = Checked(fp::Div, quotient, k);
-        const double base = ToDouble(quotient);
-        const double length = ToDouble(Power(base, kOneThird));
-        return FloatToStr(SimpleRoundTo(length, 0));
-    };
-    return Compute(lengthText, weightText, kInvalidWeightFormat, "LaengeClick failed.\n%s");
+    return Calculate(kText, weightText, kInvalidWeightFormat, "LaengeClick failed.\n%s",
+                     [](double k, double weight) {
+                         Extended quotient = Checked(fp::Mul, weight, kHundred);
+                         quotient = Checked(fp::Div, quotient, k);
+                         const double base = ToDouble(quotient);
+                         const double length = ToDouble(Power(base, kOneThird));
+                         return FloatToStr(SimpleRoundTo(length, 0));
+                     });
 }
 
 }  // namespace squamora

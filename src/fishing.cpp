@@ -8,13 +8,13 @@
 #include "entryfield.h"
 #include "fishing_types.h"
 #include "helplaunch.h"
+#include "icons.h"
 #include "jpegimage.h"
 #include "locale_separator.h"
 #include "messages.h"
 #include "numtext.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLayout>
 #include <QPainter>
 #include <QPixmap>
@@ -35,13 +35,6 @@ constexpr QPoint DesignedPlace(346, 108);
 
 std::string Text(const QLineEdit& field) {
     return field.text().toStdString();
-}
-
-QIcon GearIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48})
-        icon.addFile(u":/pictures/gear-%1.png"_s.arg(size), QSize(size, size));
-    return icon;
 }
 
 // The platform's pale tooltip colour behind the selector and the fields; the
@@ -112,7 +105,7 @@ void TForm1::ApplyDesign() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(DesignedPlace);
-    setWindowIcon(GearIcon());
+    setWindowIcon(squamora::PictureIcon(u"gear"));
     UseTooltipBackground(*FUi->ClientArea);
     SizeToText(*FUi->Label3);
     SizeToText(*FUi->Label4);

@@ -10,6 +10,7 @@ set(SQUAMORA_ASSETS ${PROJECT_SOURCE_DIR}/assets)
 add_library(squamora_pictures STATIC
   jpegimage.cpp jpegimage.h
   species_pictures.cpp species_pictures.h
+  icons.cpp icons.h
 )
 target_include_directories(squamora_pictures PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(squamora_pictures PUBLIC Qt6::Gui PRIVATE JPEG::JPEG)

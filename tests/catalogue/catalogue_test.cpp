@@ -2,6 +2,7 @@
 
 #include "fishing_types.h"
 #include "inifile.h"
+#include "lines.h"
 #include "numtext.h"
 #include "temp_folder.h"
 
@@ -12,14 +13,6 @@
 
 namespace squamora {
 namespace {
-
-using Lines = std::vector<std::string>;
-
-Lines LinesOf(const StringList& list) {
-    Lines lines;
-    for (std::size_t i = 0; i < list.Count(); ++i) lines.push_back(list[i]);
-    return lines;
-}
 
 const Lines BuiltInEntriesWithComma = {
     "Aal=0,22",     "Aland=1,60",   "Äsche=1,17",    "Barbe=1,48",   "Barsch=1,28",

@@ -1,5 +1,6 @@
 #include "inifile.h"
 
+#include "lines.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +17,6 @@
 
 namespace squamora {
 namespace {
-
-using Lines = std::vector<std::string>;
-
-Lines LinesOf(const StringList& list) {
-    Lines lines;
-    for (std::size_t i = 0; i < list.Count(); ++i) lines.push_back(list[i]);
-    return lines;
-}
 
 Lines SectionOfBytes(std::string_view bytes) {
     StringList list;

@@ -4,6 +4,7 @@
 
 #include "Info.h"
 #include "Info2.h"
+#include "event_loop.h"
 #include "fishing.h"
 #include "messages.h"
 #include "numtext.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
@@ -157,16 +157,10 @@ void AlongsideMainTest::closingTheMainWindowEndsTheProgram()
     TriggerMenuItem("InfoKFaktor");
     TriggerMenuItem("Autor1");
 
-    bool hung = false;
-    QTimer::singleShot(0, main.get(), [this] { Button("Beenden").click(); });
-    QTimer::singleShot(5000, qApp, [&hung] {
-        hung = true;
-        QCoreApplication::exit(1);
-    });
-    const int exitCode = QApplication::exec();
+    const LoopEnd end = RunEventLoopUntilQuit(main.get(), [this] { Button("Beenden").click(); });
 
-    QVERIFY(!hung);
-    QCOMPARE(exitCode, 0);
+    QVERIFY(!end.hung);
+    QCOMPARE(end.exitCode, 0);
 }
 
 QTEST_MAIN(AlongsideMainTest)

@@ -3,6 +3,7 @@
 
 #include "Info.h"
 #include "Info2.h"
+#include "event_loop.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
@@ -376,16 +376,10 @@ void InfoWindowsTest::closingTheMainWindowEndsTheProgramWithThemShown()
     info->Show();
     about->Show();
 
-    bool hung = false;
-    QTimer::singleShot(0, &mainWindow, &QWidget::close);
-    QTimer::singleShot(5000, qApp, [&hung] {
-        hung = true;
-        QCoreApplication::exit(1);
-    });
-    const int exitCode = QApplication::exec();
+    const LoopEnd end = RunEventLoopUntilQuit(&mainWindow, [&mainWindow] { mainWindow.close(); });
 
-    QVERIFY(!hung);
-    QCOMPARE(exitCode, 0);
+    QVERIFY(!end.hung);
+    QCOMPARE(end.exitCode, 0);
 }
 
 QTEST_MAIN(InfoWindowsTest)
