@@ -14,7 +14,7 @@ FUZZ_PACKAGES  = clang libclang-rt-14-dev
 BENCH_PACKAGES = xvfb xauth x11-utils dbus
 ART_PACKAGES   = imagemagick python3
 
-.PHONY: all deps build run test test-asan fuzz bench package artwork clean
+.PHONY: all deps build run test test-asan format fuzz bench package artwork clean
 
 all: build
 
@@ -30,6 +30,8 @@ run: build
 
 test: build
 	@tools/install-deps.sh $(TEST_PACKAGES)
+	@if command -v clang-format >/dev/null 2>&1; then $(MAKE) --no-print-directory format; \
+	  else echo "clang-format is not installed: layout check skipped"; fi
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-asan
 
@@ -38,6 +40,10 @@ test-asan:
 	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSQUAMORA_GUI=OFF -DSQUAMORA_SANITIZE=ON
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	cd $(BUILD_ASAN) && ctest --output-on-failure -j $(JOBS)
+
+# Checks the layout of the C++ sources against .clang-format; changes nothing.
+format:
+	find src tests fuzz bench -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run -Werror
 
 fuzz: deps
 	@tools/install-deps.sh $(FUZZ_PACKAGES)

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using namespace squamora;
 using namespace squamora::testing;
 
@@ -98,7 +99,7 @@ private slots:
             QVERIFY(!DecodeJpeg(sound).isNull());
             for (qsizetype length = 0; length < sound.size() - 1; ++length)
                 QVERIFY2(DecodeJpeg(sound.first(length)).isNull(),
-                         qPrintable(QStringLiteral("cut at %1").arg(length)));
+                         qPrintable(u"cut at %1"_s.arg(length)));
         }
     }
 
@@ -108,9 +109,9 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("frameMarker");
         constexpr int progressive = 0xC2, baseline = 0xC0;
-        QTest::newRow("decor") << QStringLiteral(":/pictures/decor.jpg") << QSize(50, 45) << progressive;
-        QTest::newRow("chart") << QStringLiteral(":/pictures/chart.jpg") << QSize(300, 300) << progressive;
-        QTest::newRow("portrait") << QStringLiteral(":/pictures/portrait.jpg") << QSize(100, 100) << baseline;
+        QTest::newRow("decor") << u":/pictures/decor.jpg"_s << QSize(50, 45) << progressive;
+        QTest::newRow("chart") << u":/pictures/chart.jpg"_s << QSize(300, 300) << progressive;
+        QTest::newRow("portrait") << u":/pictures/portrait.jpg"_s << QSize(100, 100) << baseline;
     }
     void CompiledInPicturesDecodeAtTheirSize()
     {
@@ -126,7 +127,7 @@ private slots:
 
     void MissingResourceGivesNoPicture()
     {
-        QVERIFY(LoadJpegResource(QStringLiteral(":/pictures/no-such-picture.jpg")).isNull());
+        QVERIFY(LoadJpegResource(u":/pictures/no-such-picture.jpg"_s).isNull());
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include <climits>
 
+using namespace Qt::StringLiterals;
 using namespace squamora;
 
 namespace {
@@ -51,7 +52,7 @@ private slots:
             pictures.GetBitmap(index, bitmap);
             QCOMPARE(bitmap.size(), QSize(200, 100));
             QCOMPARE(bitmap.devicePixelRatio(), 1.0);
-            QVERIFY2(IsOpaque(QImage(QStringLiteral(":/pictures/species/%1.png")
+            QVERIFY2(IsOpaque(QImage(u":/pictures/species/%1.png"_s
                                          .arg(index, 2, 10, QLatin1Char('0')))),
                      qPrintable(QString::number(index)));
         }
@@ -74,7 +75,7 @@ private slots:
                                                   Qt::SmoothTransformation);
             const double own = MeanDifference(reduced, normal);
             QVERIFY2(own < 12.0 && own < MeanDifference(reduced, neighbour) / 2,
-                     qPrintable(QStringLiteral("species %1").arg(index)));
+                     qPrintable(u"species %1"_s.arg(index)));
         }
     }
 

@@ -332,9 +332,9 @@ void InfoWindowsTest::everyClickOnTheAboutWindowHidesIt_data()
     QTest::newRow("line 4") << QPoint(114, 62) << "Label4";
     QTest::newRow("line 5") << QPoint(113, 78) << "Label5";
     QTest::newRow("line 6") << QPoint(114, 94) << "Label6";
-    QTest::newRow("right of the build line") << QPoint(222, 94) << "TForm3";
-    QTest::newRow("between portrait and lines") << QPoint(106, 50) << "TForm3";
-    QTest::newRow("under the portrait") << QPoint(50, 102) << "TForm3";
+    QTest::newRow("right of the build line") << QPoint(222, 94) << "Form3";
+    QTest::newRow("between portrait and lines") << QPoint(106, 50) << "Form3";
+    QTest::newRow("under the portrait") << QPoint(50, 102) << "Form3";
 }
 
 void InfoWindowsTest::everyClickOnTheAboutWindowHidesIt()

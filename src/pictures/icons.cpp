@@ -3,12 +3,14 @@
 #include <QSize>
 #include <QString>
 
+using namespace Qt::StringLiterals;
+
 namespace squamora {
 
 QIcon PictureIcon(QStringView name) {
     QIcon icon;
     for (int size : {16, 24, 32, 48})
-        icon.addFile(QStringLiteral(":/pictures/%1-%2.png").arg(name).arg(size), QSize(size, size));
+        icon.addFile(u":/pictures/%1-%2.png"_s.arg(name).arg(size), QSize(size, size));
     return icon;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace squamora {
+
 void ClientSurface::mousePressEvent(QMouseEvent* event) {
     pressedOnSurface_ = event->button() == Qt::LeftButton && IsBareSurface(*event);
     event->accept();
@@ -19,3 +21,5 @@ bool ClientSurface::IsBareSurface(const QMouseEvent& event) const {
     const QPoint point = event.position().toPoint();
     return rect().contains(point) && childAt(point) == nullptr;
 }
+
+}  // namespace squamora

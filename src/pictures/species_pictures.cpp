@@ -2,6 +2,8 @@
 
 #include <QString>
 
+using namespace Qt::StringLiterals;
+
 namespace squamora {
 
 namespace {
@@ -10,9 +12,9 @@ namespace {
 // or "07@2x.png" for screens with twice the pixels.
 QImage DecodePicture(int index, bool doubled)
 {
-    const QString path = QStringLiteral(":/pictures/species/%1%2.png")
+    const QString path = u":/pictures/species/%1%2.png"_s
                              .arg(index, 2, 10, QLatin1Char('0'))
-                             .arg(doubled ? QStringLiteral("@2x") : QString());
+                             .arg(doubled ? u"@2x"_s : QString());
     // The paintings are opaque; dropping any alpha channel keeps them so.
     QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
     picture.setDevicePixelRatio(doubled ? 2.0 : 1.0);

@@ -29,7 +29,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    std::unique_ptr<Ui::TForm2> ui;
+    std::unique_ptr<Ui::TForm2> FUi;
     // Where the window stood when it was last hidden; empty before that.
     QByteArray FPlace;
 };

@@ -8,22 +8,22 @@
 #include <QHideEvent>
 #include <QPixmap>
 
+using namespace Qt::StringLiterals;
+
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TForm2>())
+      FUi(std::make_unique<Ui::TForm2>())
 {
     squamora::InstallWindowAccessibility();
-    ui->setupUi(this);
+    FUi->setupUi(this);
     // Top-level windows ignore the place in the design data.
     move(527, 299);
     // Closing the main window ends the program even while this one is shown.
     setAttribute(Qt::WA_QuitOnClose, false);
-    connect(ui->Image1, &squamora::ClickableLabel::clicked, this, &TForm2::Image1Click);
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 }
 
 TForm2::~TForm2() = default;
@@ -31,9 +31,9 @@ TForm2::~TForm2() = default;
 void TForm2::Show()
 {
     // The chart is decoded when first needed: start-up shows only the main window.
-    if (ui->Image1->pixmap().isNull())
-        ui->Image1->setPixmap(
-            QPixmap::fromImage(squamora::LoadJpegResource(QStringLiteral(":/pictures/chart.jpg"))));
+    if (FUi->Image1->pixmap().isNull())
+        FUi->Image1->setPixmap(
+            QPixmap::fromImage(squamora::LoadJpegResource(u":/pictures/chart.jpg"_s)));
     // A window manager may place a window anew each time it is mapped.
     if (isHidden() && !FPlace.isEmpty())
         restoreGeometry(FPlace);

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+namespace squamora {
+
 class ClientSurface : public QWidget {
     Q_OBJECT
 public:
@@ -23,3 +25,5 @@ private:
 
     bool pressedOnSurface_ = false;
 };
+
+}  // namespace squamora

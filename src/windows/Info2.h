@@ -34,7 +34,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    std::unique_ptr<Ui::TForm3> ui;
+    std::unique_ptr<Ui::TForm3> FUi;
 };
 
 extern TForm3* Form3;

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 TForm3* Form3 = nullptr;
 
 namespace {
@@ -42,24 +44,15 @@ void FitLines(QWidget* window, const QList<QLabel*>& lines)
 }  // namespace
 
 TForm3::TForm3(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TForm3>())
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), FUi(std::make_unique<Ui::TForm3>())
 {
     squamora::InstallWindowAccessibility();
-    ui->setupUi(this);
+    FUi->setupUi(this);
     move(DesignedPlace);
     // Closing the main window ends the program even while this one is shown.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    FitLines(this, {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6});
-
-    using squamora::ClickableLabel;
-    connect(ui->ImageAutor, &ClickableLabel::clicked, this, &TForm3::ImageAutorClick);
-    connect(ui->Label1, &ClickableLabel::clicked, this, &TForm3::Label1Click);
-    connect(ui->Label2, &ClickableLabel::clicked, this, &TForm3::Label2Click);
-    connect(ui->Label3, &ClickableLabel::clicked, this, &TForm3::Label3Click);
-    connect(ui->Label4, &ClickableLabel::clicked, this, &TForm3::Label4Click);
-    connect(ui->Label5, &ClickableLabel::clicked, this, &TForm3::Label5Click);
-    connect(ui->Label6, &ClickableLabel::clicked, this, &TForm3::Label6Click);
+    FitLines(this, {FUi->Label1, FUi->Label2, FUi->Label3, FUi->Label4, FUi->Label5, FUi->Label6});
 }
 
 TForm3::~TForm3() = default;
@@ -67,9 +60,9 @@ TForm3::~TForm3() = default;
 void TForm3::Show()
 {
     // The portrait is decoded when first needed: start-up shows only the main window.
-    if (ui->ImageAutor->pixmap().isNull())
-        ui->ImageAutor->setPixmap(
-            QPixmap::fromImage(squamora::LoadJpegResource(QStringLiteral(":/pictures/portrait.jpg"))));
+    if (FUi->ImageAutor->pixmap().isNull())
+        FUi->ImageAutor->setPixmap(
+            QPixmap::fromImage(squamora::LoadJpegResource(u":/pictures/portrait.jpg"_s)));
     // Without a frame the user cannot move it: it always comes back here.
     move(DesignedPlace);
     show();
