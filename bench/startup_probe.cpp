@@ -55,7 +55,8 @@ using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 // The pixel at (x, y) of a drawable, without its padding byte.
 uint32_t PixelAt(xcb_connection_t* x, xcb_drawable_t drawable, int16_t px, int16_t py) {
     ReplyPtr<xcb_get_image_reply_t> image(
-        xcb_get_image_reply(x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, px, py, 1, 1, ~0u), nullptr),
+        xcb_get_image_reply(x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, px, py, 1, 1, ~0u),
+                            nullptr),
         &std::free);
     if (!image || xcb_get_image_data_length(image.get()) < 4)
         return 0xffffffff;  // not viewable yet
@@ -82,8 +83,8 @@ xcb_window_t WaitForMap(xcb_connection_t* x, Clock::time_point start) {
 // Waits until the window's centre differs from the bare screen: windows of
 // Qt have no background of their own, so it changes only when the program paints.
 bool WaitForPaint(xcb_connection_t* x, xcb_window_t window, uint32_t bareScreen, Clock::time_point start) {
-    ReplyPtr<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr),
-                                                &std::free);
+    ReplyPtr<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr), &std::free);
     if (!geometry)
         return false;
     const int16_t cx = geometry->width / 2;
@@ -117,8 +118,10 @@ long ProcessorTicks(pid_t pid) {
     std::string field;
     long utime = 0, stime = 0;
     for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14) utime = std::atol(field.c_str());
-        if (i == 15) stime = std::atol(field.c_str());
+        if (i == 14)
+            utime = std::atol(field.c_str());
+        if (i == 15)
+            stime = std::atol(field.c_str());
     }
     return utime + stime;
 }
@@ -138,7 +141,7 @@ bool MeasureOnce(xcb_connection_t* x, xcb_screen_t* screen, char* program, Run& 
     const bool ok = window != 0 && WaitForPaint(x, window, bareScreen, start);
     run.paintMs = MillisecondsSince(start);
     if (ok) {
-    xcb_set_input_focus(x, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+        xcb_set_input_focus(x, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
         xcb_flush(x);
         std::this_thread::sleep_for(SettleTime);
         run.rssKib = ResidentKib(pid);
@@ -168,8 +171,9 @@ struct Results {
 
 void PrintSummary(const char* program, const Results& r) {
     std::printf("summary %s %.1f %.1f %.1f %.1f %.1f %.1f %ld %ld\n", program, Median(r.maps),
-                *std::min_element(r.maps.begin(), r.maps.end()), *std::max_element(r.maps.begin(), r.maps.end()),
-                Median(r.paints), *std::min_element(r.paints.begin(), r.paints.end()),
+                *std::min_element(r.maps.begin(), r.maps.end()),
+                *std::max_element(r.maps.begin(), r.maps.end()), Median(r.paints),
+                *std::min_element(r.paints.begin(), r.paints.end()),
                 *std::max_element(r.paints.begin(), r.paints.end()), Median(r.rss),
                 *std::max_element(r.idle.begin(), r.idle.end()));
 }
@@ -202,8 +206,9 @@ int main(int argc, char** argv) {
                              static_cast<long long>(Timeout.count()));
                 return 1;
             }
-            std::printf("run %2d  %-40s mapped %6.1f ms  painted %6.1f ms  rss %6ld KiB  idle cpu %ld ticks\n",
-                        i + 1, programs[p], run.mapMs, run.paintMs, run.rssKib, run.idleTicks);
+            std::printf(
+                "run %2d  %-40s mapped %6.1f ms  painted %6.1f ms  rss %6ld KiB  idle cpu %ld ticks\n", i + 1,
+                programs[p], run.mapMs, run.paintMs, run.rssKib, run.idleTicks);
             std::fflush(stdout);
             results[p].maps.push_back(run.mapMs);
             results[p].paints.push_back(run.paintMs);

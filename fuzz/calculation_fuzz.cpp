@@ -23,7 +23,9 @@ void Require(bool condition) {
     }
 }
 
-bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+bool StartsWith(std::string_view text, std::string_view start) {
+    return text.substr(0, start.size()) == start;
+}
 
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -31,17 +33,17 @@ bool EndsWith(std::string_view text, std::string_view end) {
 
 void CheckOutcome(const CalcOutcome& outcome, std::string_view input, std::string_view failure) {
     switch (outcome.kind) {
-    case CalcOutcome::Kind::Result: {
-        const Extended value = StrToFloat(outcome.text);
-        Require(std::trunc(value) == value);
-        break;
-    }
-    case CalcOutcome::Kind::InvalidInput:
-        Require(EndsWith(outcome.text, std::string("Eingegebene Zahl : ").append(input)));
-        break;
-    case CalcOutcome::Kind::Error:
-        Require(StartsWith(outcome.text, failure));
-        break;
+        case CalcOutcome::Kind::Result: {
+            const Extended value = StrToFloat(outcome.text);
+            Require(std::trunc(value) == value);
+            break;
+        }
+        case CalcOutcome::Kind::InvalidInput:
+            Require(EndsWith(outcome.text, std::string("Eingegebene Zahl : ").append(input)));
+            break;
+        case CalcOutcome::Kind::Error:
+            Require(StartsWith(outcome.text, failure));
+            break;
     }
 }
 

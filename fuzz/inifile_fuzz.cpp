@@ -10,12 +10,14 @@
 namespace {
 
 void Require(bool condition) {
-    if (!condition) __builtin_trap();
+    if (!condition)
+        __builtin_trap();
 }
 
 std::size_t CountCharacters(std::string_view text) {
     std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); ++count) pos += squamora::DecodeUtf8(text, pos).length;
+    for (std::size_t pos = 0; pos < text.size(); ++count)
+        pos += squamora::DecodeUtf8(text, pos).length;
     return count;
 }
 

@@ -48,9 +48,8 @@ std::optional<double> ReadInput(std::string_view text) {
 // errors an invalid operation counts as unusable input while any other goes
 // to the error box.
 template <typename Computation>
-CalcOutcome Calculate(std::string_view kText, std::string_view inputText,
-                      std::string_view invalidInputFormat, std::string_view failureFormat,
-                      const Computation& computation) {
+CalcOutcome Calculate(std::string_view kText, std::string_view inputText, std::string_view invalidInputFormat,
+                      std::string_view failureFormat, const Computation& computation) {
     const double k = ToDouble(StrToFloat(kText));
     const std::optional<double> input = ReadInput(inputText);
     if (!input) {

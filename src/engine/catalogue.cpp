@@ -31,7 +31,8 @@ void LoadFactors(StringList& factors, const StringList& defaults, const IniFile&
 double GetKFactor(const StringList& factors, std::string_view name) {
     for (std::size_t i = 0; i < factors.Count(); ++i) {
         const std::string entryName = factors.Names(i);
-        if (SameText(name, entryName)) return ToDouble(StrToFloat(factors.Values(entryName)));
+        if (SameText(name, entryName))
+            return ToDouble(StrToFloat(factors.Values(entryName)));
     }
     return 0;
 }

@@ -10,11 +10,17 @@ namespace {
 constexpr int kErrorFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 }
 
-FpGuard::FpGuard() { ClearFlags(); }
+FpGuard::FpGuard() {
+    ClearFlags();
+}
 
-void FpGuard::ClearFlags() const { std::feclearexcept(FE_ALL_EXCEPT); }
+void FpGuard::ClearFlags() const {
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
 
-bool FpGuard::ErrorFlagged() const { return std::fetestexcept(kErrorFlags) != 0; }
+bool FpGuard::ErrorFlagged() const {
+    return std::fetestexcept(kErrorFlags) != 0;
+}
 
 void FpGuard::Check() const {
     const int raised = std::fetestexcept(kErrorFlags);

@@ -27,11 +27,21 @@ inline T Settle(T value) {
     return value;
 }
 
-inline long double Add(long double a, long double b) { return Settle(Settle(a) + Settle(b)); }
-inline long double Sub(long double a, long double b) { return Settle(Settle(a) - Settle(b)); }
-inline long double Mul(long double a, long double b) { return Settle(Settle(a) * Settle(b)); }
-inline long double Div(long double a, long double b) { return Settle(Settle(a) / Settle(b)); }
-inline double Narrow(long double a) { return Settle(static_cast<double>(Settle(a))); }
+inline long double Add(long double a, long double b) {
+    return Settle(Settle(a) + Settle(b));
+}
+inline long double Sub(long double a, long double b) {
+    return Settle(Settle(a) - Settle(b));
+}
+inline long double Mul(long double a, long double b) {
+    return Settle(Settle(a) * Settle(b));
+}
+inline long double Div(long double a, long double b) {
+    return Settle(Settle(a) / Settle(b));
+}
+inline double Narrow(long double a) {
+    return Settle(static_cast<double>(Settle(a)));
+}
 
 }  // namespace fp
 

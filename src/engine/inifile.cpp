@@ -22,7 +22,8 @@ class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0)
+            ::close(fd_);
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -35,7 +36,8 @@ private:
 // The bytes of a regular file of at most MaxSettingsFileBytes. Opening does
 // not block, so a pipe at the path cannot hang the start; it is refused.
 std::optional<std::string> ReadRegularFile(const std::string& path) {
-    if (path.empty() || path.find('\0') != std::string::npos) return std::nullopt;
+    if (path.empty() || path.find('\0') != std::string::npos)
+        return std::nullopt;
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat status {};
     if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
@@ -47,33 +49,41 @@ std::optional<std::string> ReadRegularFile(const std::string& path) {
     std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
     std::size_t size = 0;
     while (size <= MaxSettingsFileBytes) {
-        if (size == bytes.size()) bytes.resize(std::min(2 * size, MaxSettingsFileBytes + 1));
+        if (size == bytes.size())
+            bytes.resize(std::min(2 * size, MaxSettingsFileBytes + 1));
         const ssize_t got = ::read(file.Get(), bytes.data() + size, bytes.size() - size);
-        if (got == 0) break;
+        if (got == 0)
+            break;
         if (got < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return std::nullopt;
         }
         size += static_cast<std::size_t>(got);
     }
-    if (size > MaxSettingsFileBytes) return std::nullopt;
+    if (size > MaxSettingsFileBytes)
+        return std::nullopt;
     bytes.resize(size);
     return bytes;
 }
 
 // The file's text as UTF-8; none for a file that holds a zero byte.
 std::optional<std::string> DecodeText(std::string_view bytes) {
-    if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
+    if (bytes.find('\0') != std::string_view::npos)
+        return std::nullopt;
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (bytes.starts_with(byteOrderMark)) bytes.remove_prefix(byteOrderMark.size());
-    if (IsValidUtf8(bytes)) return std::string(bytes);
+    if (bytes.starts_with(byteOrderMark))
+        bytes.remove_prefix(byteOrderMark.size());
+    if (IsValidUtf8(bytes))
+        return std::string(bytes);
     return Windows1252ToUtf8(bytes);
 }
 
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view blanks = " \t\v\f";
     const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos)
+        return {};
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
@@ -83,7 +93,8 @@ public:
     explicit LineReader(std::string_view text) : text_(text) {}
     // The next line without its end; false after the last one.
     bool Next(std::string_view& line) {
-        if (pos_ > text_.size()) return false;
+        if (pos_ > text_.size())
+            return false;
         const std::size_t end = std::min(text_.find_first_of("\r\n", pos_), text_.size());
         line = text_.substr(pos_, end - pos_);
         const bool crlf = end + 1 < text_.size() && text_[end] == '\r' && text_[end + 1] == '\n';
@@ -104,13 +115,15 @@ struct Key {
 // A key line split at its first "="; without one, the whole line is the name.
 Key ParseKeyLine(std::string_view line) {
     const std::size_t separator = line.find('=');
-    if (separator == std::string_view::npos) return {line, {}};
+    if (separator == std::string_view::npos)
+        return {line, {}};
     return {Trim(line.substr(0, separator)), Trim(line.substr(separator + 1))};
 }
 
 std::size_t CountCharacters(std::string_view text) {
     std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); ++count) pos += DecodeUtf8(text, pos).length;
+    for (std::size_t pos = 0; pos < text.size(); ++count)
+        pos += DecodeUtf8(text, pos).length;
     return count;
 }
 
@@ -123,28 +136,33 @@ std::vector<Key> ListedKeys(std::string_view text, std::string_view section) {
     LineReader lines(text);
     for (std::string_view rawLine; lines.Next(rawLine);) {
         const std::string_view line = Trim(rawLine);
-        if (line.empty() || line.front() == ';') continue;
+        if (line.empty() || line.front() == ';')
+            continue;
         if (line.front() == '[') {
-            if (inside) break;
+            if (inside)
+                break;
             const std::size_t close = line.find(']');
-            inside = close != std::string_view::npos &&
-                     AnsiSameText(Trim(line.substr(1, close - 1)), section);
+            inside =
+                close != std::string_view::npos && AnsiSameText(Trim(line.substr(1, close - 1)), section);
             continue;
         }
-        if (!inside) continue;
+        if (!inside)
+            continue;
         const Key key = ParseKeyLine(line);
         // An empty name would end the list of names, losing the lines after it.
-        if (key.name.empty()) continue;
+        if (key.name.empty())
+            continue;
         nameListUsed += CountCharacters(key.name) + 1;
-        if (nameListUsed > KeyListBufferChars) break;
+        if (nameListUsed > KeyListBufferChars)
+            break;
         keys.push_back(key);
     }
     return keys;
 }
 
 std::string_view Unquote(std::string_view value) {
-    const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-                        value.back() == value.front();
+    const bool quoted =
+        value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
     return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
@@ -160,7 +178,8 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count) {
 std::string ExeName() {
     std::error_code error;
     const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error || !path.is_absolute()) return {};
+    if (error || !path.is_absolute())
+        return {};
     return path.string();
 }
 
@@ -187,16 +206,17 @@ void IniFile::ReadSectionValues(std::string_view section, StringList& target) co
         ReadSectionValuesFromBytes(*bytes, section, target);
 }
 
-void ReadSectionValuesFromBytes(std::string_view fileBytes, std::string_view section,
-                                StringList& target) {
+void ReadSectionValuesFromBytes(std::string_view fileBytes, std::string_view section, StringList& target) {
     target.Clear();
     const std::optional<std::string> text = DecodeText(fileBytes);
-    if (!text) return;
+    if (!text)
+        return;
     const std::vector<Key> keys = ListedKeys(*text, section);
 
     // A name's value is the first one under that name, whichever case it has.
     std::unordered_map<std::string, std::string_view> firstValues;
-    for (const Key& key : keys) firstValues.try_emplace(AnsiCaseKey(key.name), key.value);
+    for (const Key& key : keys)
+        firstValues.try_emplace(AnsiCaseKey(key.name), key.value);
 
     for (const Key& key : keys) {
         const std::string_view value = Unquote(firstValues.at(AnsiCaseKey(key.name)));

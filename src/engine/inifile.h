@@ -55,7 +55,6 @@ private:
 };
 
 // What ReadSectionValues does with the file's bytes once they are read.
-void ReadSectionValuesFromBytes(std::string_view fileBytes, std::string_view section,
-                                StringList& target);
+void ReadSectionValuesFromBytes(std::string_view fileBytes, std::string_view section, StringList& target);
 
 }  // namespace squamora

@@ -39,7 +39,9 @@ std::string_view LanguageAndTerritory(std::string_view name) {
     return name.substr(0, name.find_first_of(".@"));
 }
 
-std::string_view Language(std::string_view name) { return name.substr(0, name.find_first_of("_.@")); }
+std::string_view Language(std::string_view name) {
+    return name.substr(0, name.find_first_of("_.@"));
+}
 
 template <size_t N>
 bool Contains(const std::string_view (&table)[N], std::string_view entry) {

@@ -3,13 +3,13 @@
 #include "fishing_types.h"
 #include "fpenv.h"
 
+#include <locale.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
-#include <locale.h>
 #include <optional>
 #include <stdexcept>
 
@@ -36,15 +36,16 @@ constexpr Extended kThirtyTwoPowers[16] = {
 };
 // 10^5120 and beyond lie outside the extended range.
 constexpr Extended kFiveTwelvePowers[10] = {
-    1e0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
-    1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
+    1e0L, 1e512L, 1e1024L, 1e1536L, 1e2048L, 1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
 };
 
 // The exponent after "E" is read only while it is below this bound, so it
 // never exceeds 4999 and a longer exponent leaves text unread.
 constexpr int kExponentReadLimit = 500;
 
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A number text taken apart, before any arithmetic.
 struct NumberText {
@@ -173,8 +174,7 @@ Extended DenotedValue(const NumberText& number) {
 std::optional<Extended> Evaluate(const NumberText& number, const FpGuard& guard) {
     Extended value = AccumulateDigits(0.0L, number.integerDigits);
     value = AccumulateDigits(value, number.fractionDigits);
-    const std::int64_t power =
-        number.exponent - static_cast<std::int64_t>(number.fractionDigits.size());
+    const std::int64_t power = number.exponent - static_cast<std::int64_t>(number.fractionDigits.size());
     std::optional<Extended> scaled = ScaleByPowerOfTen(value, power);
     if (!scaled && !guard.ErrorFlagged()) {
         scaled = DenotedValue(number);
@@ -388,15 +388,15 @@ Extended NaturalExp(Extended y) {
     Extended result;
     asm volatile(
         "fldl2e\n\t"
-        "fmulp\n\t"                // t = y × log2 e
+        "fmulp\n\t"  // t = y × log2 e
         "fld %%st(0)\n\t"
-        "frndint\n\t"              // m, t
-        "fxch %%st(1)\n\t"         // t, m
-        "fsub %%st(1), %%st\n\t"   // r = t − m, m
+        "frndint\n\t"             // m, t
+        "fxch %%st(1)\n\t"        // t, m
+        "fsub %%st(1), %%st\n\t"  // r = t − m, m
         "f2xm1\n\t"
         "fld1\n\t"
-        "faddp\n\t"                // 2^r, m
-        "fscale\n\t"               // 2^r × 2^m, m
+        "faddp\n\t"   // 2^r, m
+        "fscale\n\t"  // 2^r × 2^m, m
         "fstp %%st(1)"
         : "=t"(result)
         : "0"(y)
@@ -415,7 +415,9 @@ Extended ExpOfLn(Extended base, Extended exponent) {
     return result;
 }
 
-bool IsWholeNumber(Extended value) { return std::isfinite(value) && std::trunc(value) == value; }
+bool IsWholeNumber(Extended value) {
+    return std::isfinite(value) && std::trunc(value) == value;
+}
 
 [[noreturn]] void ThrowUnsupportedFormat(std::string_view format) {
     throw std::invalid_argument("unsupported format: " + std::string(format));
@@ -425,9 +427,13 @@ bool IsWholeNumber(Extended value) { return std::isfinite(value) && std::trunc(v
 
 // ---------------------------------------------------------------------------
 
-char DecimalSeparator() { return g_decimalSeparator; }
+char DecimalSeparator() {
+    return g_decimalSeparator;
+}
 
-void SetDecimalSeparator(char separator) { g_decimalSeparator = separator; }
+void SetDecimalSeparator(char separator) {
+    g_decimalSeparator = separator;
+}
 
 Extended StrToFloat(std::string_view text) {
     const std::optional<NumberText> number = ReadNumberText(text, DecimalSeparator());

@@ -6,18 +6,27 @@ namespace squamora {
 
 namespace {
 
-constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+constexpr char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
 
 // The lower-case partner of a Windows-1252 letter; other characters unchanged.
 constexpr char32_t FoldCase(char32_t c) {
-    if (c >= U'A' && c <= U'Z') return c - U'A' + U'a';
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;  // À–Þ without ×
+    if (c >= U'A' && c <= U'Z')
+        return c - U'A' + U'a';
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        return c + 0x20;  // À–Þ without ×
     switch (c) {
-    case 0x0152: return 0x0153;  // Œ
-    case 0x0160: return 0x0161;  // Š
-    case 0x0178: return 0x00FF;  // Ÿ
-    case 0x017D: return 0x017E;  // Ž
-    default: return c;
+        case 0x0152:
+            return 0x0153;  // Œ
+        case 0x0160:
+            return 0x0161;  // Š
+        case 0x0178:
+            return 0x00FF;  // Ÿ
+        case 0x017D:
+            return 0x017E;  // Ž
+        default:
+            return c;
     }
 }
 
@@ -27,17 +36,25 @@ constexpr char ForeignByteMark = '\xFF';
 
 }  // namespace
 
-void StringList::Add(std::string line) { lines_.push_back(std::move(line)); }
+void StringList::Add(std::string line) {
+    lines_.push_back(std::move(line));
+}
 
 void StringList::AddStrings(const StringList& other) {
     lines_.insert(lines_.end(), other.lines_.begin(), other.lines_.end());
 }
 
-void StringList::Clear() { lines_.clear(); }
+void StringList::Clear() {
+    lines_.clear();
+}
 
-std::size_t StringList::Count() const { return lines_.size(); }
+std::size_t StringList::Count() const {
+    return lines_.size();
+}
 
-const std::string& StringList::operator[](std::size_t i) const { return lines_.at(i); }
+const std::string& StringList::operator[](std::size_t i) const {
+    return lines_.at(i);
+}
 
 std::string StringList::Names(std::size_t i) const {
     const std::string& line = lines_.at(i);
@@ -48,17 +65,18 @@ std::string StringList::Names(std::size_t i) const {
 std::string StringList::Values(std::string_view name) const {
     for (const std::string& line : lines_) {
         const std::size_t separator = line.find('=');
-        if (separator != std::string::npos &&
-            AnsiSameText(std::string_view(line).substr(0, separator), name))
+        if (separator != std::string::npos && AnsiSameText(std::string_view(line).substr(0, separator), name))
             return line.substr(separator + 1);
     }
     return {};
 }
 
 bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+        if (AsciiLower(a[i]) != AsciiLower(b[i]))
+            return false;
     return true;
 }
 

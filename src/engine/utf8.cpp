@@ -6,7 +6,9 @@ namespace squamora {
 
 namespace {
 
-constexpr bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+constexpr bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 // Sequence length and payload bits of a lead byte; length 0 for a byte that
 // cannot begin a sequence.
@@ -16,10 +18,14 @@ struct Lead {
 };
 
 constexpr Lead ReadLead(unsigned char byte) {
-    if (byte < 0x80) return {1, byte};
-    if (byte >= 0xC2 && byte <= 0xDF) return {2, char32_t(byte & 0x1F)};
-    if (byte >= 0xE0 && byte <= 0xEF) return {3, char32_t(byte & 0x0F)};
-    if (byte >= 0xF0 && byte <= 0xF4) return {4, char32_t(byte & 0x07)};
+    if (byte < 0x80)
+        return {1, byte};
+    if (byte >= 0xC2 && byte <= 0xDF)
+        return {2, char32_t(byte & 0x1F)};
+    if (byte >= 0xE0 && byte <= 0xEF)
+        return {3, char32_t(byte & 0x0F)};
+    if (byte >= 0xF0 && byte <= 0xF4)
+        return {4, char32_t(byte & 0x07)};
     return {0, 0};
 }
 
@@ -29,10 +35,9 @@ constexpr char32_t SmallestOfLength(std::size_t length) {
 
 // Windows-1252 bytes 0x80 to 0x9F; the unassigned ones map to themselves.
 constexpr std::array<char32_t, 32> Windows1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 }  // namespace
@@ -41,23 +46,27 @@ Utf8Step DecodeUtf8(std::string_view text, std::size_t pos) {
     const auto first = static_cast<unsigned char>(text[pos]);
     const Utf8Step invalid{first, 1, false};
     const Lead lead = ReadLead(first);
-    if (lead.length == 0 || pos + lead.length > text.size()) return invalid;
+    if (lead.length == 0 || pos + lead.length > text.size())
+        return invalid;
     char32_t codePoint = lead.bits;
     for (std::size_t i = 1; i < lead.length; ++i) {
         const auto byte = static_cast<unsigned char>(text[pos + i]);
-        if (!IsContinuation(byte)) return invalid;
+        if (!IsContinuation(byte))
+            return invalid;
         codePoint = (codePoint << 6) | (byte & 0x3F);
     }
     const bool overlong = lead.length > 1 && codePoint < SmallestOfLength(lead.length);
     const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    if (overlong || surrogate || codePoint > 0x10FFFF) return invalid;
+    if (overlong || surrogate || codePoint > 0x10FFFF)
+        return invalid;
     return {codePoint, lead.length, true};
 }
 
 bool IsValidUtf8(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
         const Utf8Step step = DecodeUtf8(text, pos);
-        if (!step.valid) return false;
+        if (!step.valid)
+            return false;
         pos += step.length;
     }
     return true;

@@ -18,8 +18,7 @@ struct JumpingErrorManager {
     std::jmp_buf jumpBack;
 };
 
-[[noreturn]] void JumpBack(j_common_ptr info)
-{
+[[noreturn]] void JumpBack(j_common_ptr info) {
     auto* errors = reinterpret_cast<JumpingErrorManager*>(info->err);
     std::longjmp(errors->jumpBack, 1);
 }
@@ -27,24 +26,22 @@ struct JumpingErrorManager {
 // Warnings (level -1) mean damaged data, such as a stream that ends early and
 // would be filled up with grey: such a picture counts as unreadable. Trace
 // messages (level 0 and up) are dropped rather than printed.
-void JumpBackOnWarning(j_common_ptr info, int level)
-{
+void JumpBackOnWarning(j_common_ptr info, int level) {
     if (level < 0)
         JumpBack(info);
 }
 
 // Reads the header and every scanline into image. Any fault in the data
 // leaves through the error manager's jump, never through a return.
-void ReadPicture(jpeg_decompress_struct& info, QByteArrayView data, QImage& image)
-{
+void ReadPicture(jpeg_decompress_struct& info, QByteArrayView data, QImage& image) {
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.data()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;  // grey pictures are widened to RGB too
     jpeg_start_decompress(&info);
 
-    image = QImage(static_cast<int>(info.output_width),
-                   static_cast<int>(info.output_height), QImage::Format_RGB888);
+    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                   QImage::Format_RGB888);
     if (image.isNull())  // too large to hold
         return;
     while (info.output_scanline < info.output_height) {
@@ -56,8 +53,7 @@ void ReadPicture(jpeg_decompress_struct& info, QByteArrayView data, QImage& imag
 
 }  // namespace
 
-QImage DecodeJpeg(QByteArrayView data)
-{
+QImage DecodeJpeg(QByteArrayView data) {
     // Everything the jump may skip over lives here, outside ReadPicture, so
     // that it is still intact, and is released, after a jump back.
     jpeg_decompress_struct info;
@@ -77,8 +73,7 @@ QImage DecodeJpeg(QByteArrayView data)
     return image;
 }
 
-QImage LoadJpegResource(const QString& resourcePath)
-{
+QImage LoadJpegResource(const QString& resourcePath) {
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly))
         return QImage();

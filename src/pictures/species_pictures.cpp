@@ -10,10 +10,8 @@ namespace {
 
 // The compiled-in painting of species index: ":/pictures/species/07.png",
 // or "07@2x.png" for screens with twice the pixels.
-QImage DecodePicture(int index, bool doubled)
-{
-    const QString path = u":/pictures/species/%1%2.png"_s
-                             .arg(index, 2, 10, QLatin1Char('0'))
+QImage DecodePicture(int index, bool doubled) {
+    const QString path = u":/pictures/species/%1%2.png"_s.arg(index, 2, 10, QLatin1Char('0'))
                              .arg(doubled ? u"@2x"_s : QString());
     // The paintings are opaque; dropping any alpha channel keeps them so.
     QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
@@ -23,13 +21,11 @@ QImage DecodePicture(int index, bool doubled)
 
 }  // namespace
 
-int SpeciesPictures::Count() const
-{
+int SpeciesPictures::Count() const {
     return SpeciesCount;
 }
 
-void SpeciesPictures::GetBitmap(int index, QImage& bitmap, qreal devicePixelRatio) const
-{
+void SpeciesPictures::GetBitmap(int index, QImage& bitmap, qreal devicePixelRatio) const {
     if (index < 0 || index >= SpeciesCount)
         return;
     const bool doubled = devicePixelRatio > 1.0;

@@ -13,11 +13,9 @@ using namespace Qt::StringLiterals;
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint),
-      FUi(std::make_unique<Ui::TForm2>())
-{
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , FUi(std::make_unique<Ui::TForm2>()) {
     squamora::InstallWindowAccessibility();
     FUi->setupUi(this);
     // Top-level windows ignore the place in the design data.
@@ -28,12 +26,10 @@ TForm2::TForm2(QWidget* parent)
 
 TForm2::~TForm2() = default;
 
-void TForm2::Show()
-{
+void TForm2::Show() {
     // The chart is decoded when first needed: start-up shows only the main window.
     if (FUi->Image1->pixmap().isNull())
-        FUi->Image1->setPixmap(
-            QPixmap::fromImage(squamora::LoadJpegResource(u":/pictures/chart.jpg"_s)));
+        FUi->Image1->setPixmap(QPixmap::fromImage(squamora::LoadJpegResource(u":/pictures/chart.jpg"_s)));
     // A window manager may place a window anew each time it is mapped.
     if (isHidden() && !FPlace.isEmpty())
         restoreGeometry(FPlace);
@@ -43,18 +39,15 @@ void TForm2::Show()
     activateWindow();
 }
 
-void TForm2::Image1Click()
-{
+void TForm2::Image1Click() {
     close();
 }
 
-void TForm2::Button1Click()
-{
+void TForm2::Button1Click() {
     squamora::LaunchHelpDocument();
 }
 
-void TForm2::hideEvent(QHideEvent* event)
-{
+void TForm2::hideEvent(QHideEvent* event) {
     // A spontaneous hide is a minimize: the window is still where it was.
     if (!event->spontaneous())
         FPlace = saveGeometry();

@@ -17,8 +17,7 @@ namespace {
 
 constexpr QPoint DesignedPlace{597, 161};
 
-int WidestLine(const QList<QLabel*>& lines)
-{
+int WidestLine(const QList<QLabel*>& lines) {
     int widest = 0;
     for (const QLabel* line : lines)
         widest = std::max(widest, line->sizeHint().width());
@@ -29,8 +28,7 @@ int WidestLine(const QList<QLabel*>& lines)
 // is condensed just enough that the longest line ends inside the window;
 // then every line becomes as wide as its text, so that a click beside a
 // short line lands on the window's own surface.
-void FitLines(QWidget* window, const QList<QLabel*>& lines)
-{
+void FitLines(QWidget* window, const QList<QLabel*>& lines) {
     const int room = window->width() - lines.front()->x();
     QFont font = window->font();
     for (int stretch = 99; WidestLine(lines) > room && stretch >= 75; --stretch) {
@@ -44,8 +42,7 @@ void FitLines(QWidget* window, const QList<QLabel*>& lines)
 }  // namespace
 
 TForm3::TForm3(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), FUi(std::make_unique<Ui::TForm3>())
-{
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), FUi(std::make_unique<Ui::TForm3>()) {
     squamora::InstallWindowAccessibility();
     FUi->setupUi(this);
     move(DesignedPlace);
@@ -57,8 +54,7 @@ TForm3::TForm3(QWidget* parent)
 
 TForm3::~TForm3() = default;
 
-void TForm3::Show()
-{
+void TForm3::Show() {
     // The portrait is decoded when first needed: start-up shows only the main window.
     if (FUi->ImageAutor->pixmap().isNull())
         FUi->ImageAutor->setPixmap(
@@ -70,48 +66,39 @@ void TForm3::Show()
     activateWindow();
 }
 
-void TForm3::FormClick()
-{
+void TForm3::FormClick() {
     close();
 }
 
-void TForm3::ImageAutorClick()
-{
+void TForm3::ImageAutorClick() {
     close();
 }
 
-void TForm3::Label1Click()
-{
+void TForm3::Label1Click() {
     close();
 }
 
-void TForm3::Label2Click()
-{
+void TForm3::Label2Click() {
     close();
 }
 
-void TForm3::Label3Click()
-{
+void TForm3::Label3Click() {
     close();
 }
 
-void TForm3::Label4Click()
-{
+void TForm3::Label4Click() {
     close();
 }
 
-void TForm3::Label5Click()
-{
+void TForm3::Label5Click() {
     close();
 }
 
-void TForm3::Label6Click()
-{
+void TForm3::Label6Click() {
     close();
 }
 
-void TForm3::mouseReleaseEvent(QMouseEvent* event)
-{
+void TForm3::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         FormClick();
     else

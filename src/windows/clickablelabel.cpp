@@ -6,8 +6,7 @@ namespace squamora {
 
 // The press is taken, so that the release comes back here and not to the
 // window underneath, which may have a click of its own.
-void ClickableLabel::mousePressEvent(QMouseEvent* event)
-{
+void ClickableLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         event->accept();
     else
@@ -15,8 +14,7 @@ void ClickableLabel::mousePressEvent(QMouseEvent* event)
 }
 
 // A release away from the label is no click: the user changed his mind.
-void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
-{
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QLabel::mouseReleaseEvent(event);
         return;

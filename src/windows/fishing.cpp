@@ -41,7 +41,8 @@ std::string Text(const QLineEdit& field) {
 // design data's style sheet gives them their flat one-pixel border.
 void UseTooltipBackground(QWidget& clientArea) {
     const QColor pale = clientArea.palette().color(QPalette::ToolTipBase);
-    const QString paleFields = u"QLineEdit, QComboBox, QComboBox QAbstractItemView { background-color: %1; }"_s;
+    const QString paleFields =
+        u"QLineEdit, QComboBox, QComboBox QAbstractItemView { background-color: %1; }"_s;
     clientArea.setStyleSheet(clientArea.styleSheet() + u'\n' + paleFields.arg(pale.name()));
 }
 

@@ -8,8 +8,7 @@ namespace squamora {
 
 namespace {
 
-QAccessibleInterface* SecondaryWindowAccessible(const QString& className, QObject* object)
-{
+QAccessibleInterface* SecondaryWindowAccessible(const QString& className, QObject* object) {
     const bool secondaryWindow = className == u"TForm2" || className == u"TForm3";
     if (!secondaryWindow || !object || !object->isWidgetType())
         return nullptr;
@@ -18,8 +17,7 @@ QAccessibleInterface* SecondaryWindowAccessible(const QString& className, QObjec
 
 }  // namespace
 
-void InstallWindowAccessibility()
-{
+void InstallWindowAccessibility() {
     QAccessible::removeFactory(SecondaryWindowAccessible);
     QAccessible::installFactory(SecondaryWindowAccessible);
 }

@@ -19,13 +19,15 @@ using Kind = CalcOutcome::Kind;
 std::string InvalidLengthMessage(const std::string& input) {
     return "Ungültige Eingabe, soviel geht nicht. MAXIMAL 7 Stellen \r\n"
            "Solche Langen Fische Gibt es nicht!  :-)\r\n"
-           "Eingegebene Zahl : " + input;
+           "Eingegebene Zahl : " +
+           input;
 }
 
 std::string InvalidWeightMessage(const std::string& input) {
     return "Ungültige Eingabe, soviel geht nicht. MAXIMAL 54 Stellen \r\n"
            "Solche schweren Fische Gibt es nicht!  :-)\r\n"
-           "Eingegebene Zahl : " + input;
+           "Eingegebene Zahl : " +
+           input;
 }
 
 struct Case {

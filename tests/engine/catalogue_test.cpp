@@ -15,19 +15,17 @@ namespace squamora {
 namespace {
 
 const Lines BuiltInEntriesWithComma = {
-    "Aal=0,22",     "Aland=1,60",   "Äsche=1,17",    "Barbe=1,48",   "Barsch=1,28",
-    "Brasse=1,13",  "Döbel=1,10",   "Dorsch=1,10",   "Forelle=1,09", "Giebel=1,93",
-    "Hecht=0,76",   "Huchen=1,08",  "Karpfen=2,22",  "Lachs=1,20",   "Quappe=0,80",
-    "Rapfen=0,96",  "Rotauge=1,19", "Rotfeder=1,19", "Schleie=1,69", "Wels=0,72",
-    "Zander=0,96",
+    "Aal=0,22",     "Aland=1,60",  "Äsche=1,17",   "Barbe=1,48",  "Barsch=1,28",  "Brasse=1,13",
+    "Döbel=1,10",   "Dorsch=1,10", "Forelle=1,09", "Giebel=1,93", "Hecht=0,76",   "Huchen=1,08",
+    "Karpfen=2,22", "Lachs=1,20",  "Quappe=0,80",  "Rapfen=0,96", "Rotauge=1,19", "Rotfeder=1,19",
+    "Schleie=1,69", "Wels=0,72",   "Zander=0,96",
 };
 
 const Lines BuiltInEntriesWithPoint = {
-    "Aal=0.22",     "Aland=1.60",   "Äsche=1.17",    "Barbe=1.48",   "Barsch=1.28",
-    "Brasse=1.13",  "Döbel=1.10",   "Dorsch=1.10",   "Forelle=1.09", "Giebel=1.93",
-    "Hecht=0.76",   "Huchen=1.08",  "Karpfen=2.22",  "Lachs=1.20",   "Quappe=0.80",
-    "Rapfen=0.96",  "Rotauge=1.19", "Rotfeder=1.19", "Schleie=1.69", "Wels=0.72",
-    "Zander=0.96",
+    "Aal=0.22",     "Aland=1.60",  "Äsche=1.17",   "Barbe=1.48",  "Barsch=1.28",  "Brasse=1.13",
+    "Döbel=1.10",   "Dorsch=1.10", "Forelle=1.09", "Giebel=1.93", "Hecht=0.76",   "Huchen=1.08",
+    "Karpfen=2.22", "Lachs=1.20",  "Quappe=0.80",  "Rapfen=0.96", "Rotauge=1.19", "Rotfeder=1.19",
+    "Schleie=1.69", "Wels=0.72",   "Zander=0.96",
 };
 
 // The catalogue as the main window builds it, from the given settings file.
@@ -67,12 +65,12 @@ TEST_F(CatalogueTest, BuiltInEntriesCarryTwoDecimalsInTheSeparatorInForce) {
 TEST_F(CatalogueTest, LooksUpBuiltInSpecies) {
     const StringList factors = Build(folder_.PathOf("fehlt.ini"));
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Aal", "0,22"},    {"aal", "0,22"},      {"AAL", "0,22"},     {"Äsche", "1,17"},
-        {"Aland", "1,6"},   {"Quappe", "0,8"},    {"Hecht", "0,76"},   {"Giebel", "1,93"},
-        {"Wels", "0,72"},   {"Döbel", "1,1"},     {"DÖBEL", "0"},      {"äsche", "0"},
-        {"", "0"},          {"Zander ", "0"},     {"Stör", "0"},
+        {"Aal", "0,22"},   {"aal", "0,22"},   {"AAL", "0,22"},    {"Äsche", "1,17"}, {"Aland", "1,6"},
+        {"Quappe", "0,8"}, {"Hecht", "0,76"}, {"Giebel", "1,93"}, {"Wels", "0,72"},  {"Döbel", "1,1"},
+        {"DÖBEL", "0"},    {"äsche", "0"},    {"", "0"},          {"Zander ", "0"},  {"Stör", "0"},
     };
-    for (const auto& [name, shown] : cases) EXPECT_EQ(Shown(factors, name), shown) << name;
+    for (const auto& [name, shown] : cases)
+        EXPECT_EQ(Shown(factors, name), shown) << name;
     EXPECT_DOUBLE_EQ(GetKFactor(factors, "Äsche"), 1.17);
     EXPECT_DOUBLE_EQ(GetKFactor(factors, "Aal"), 0.22);
 }
@@ -132,7 +130,8 @@ TEST_F(CatalogueTest, RepeatedNamesTakeTheFirstValue) {
         BuildWithSection("Hecht=0,9\nHECHT=0,9\nhecht=0,9\näsche=2,5\nSaibling=1,1\nSaibling=1,3\n");
     ASSERT_EQ(factors.Count(), 27u);
     EXPECT_EQ(factors.Names(21), "Hecht");
-    for (const char* name : {"Hecht", "HECHT", "hecht"}) EXPECT_EQ(Shown(factors, name), "0,76") << name;
+    for (const char* name : {"Hecht", "HECHT", "hecht"})
+        EXPECT_EQ(Shown(factors, name), "0,76") << name;
     EXPECT_EQ(Shown(factors, "äsche"), "1,17");
     EXPECT_EQ(factors.Names(26), "Saibling");
     EXPECT_EQ(Shown(factors, "Saibling"), "1,1");
@@ -150,7 +149,8 @@ TEST_F(CatalogueTest, WithoutSettingsOnlyTheBuiltInSpecies) {
         folder_.Write("andere.ini", "[Andere]\nStör=1,05\n"),
         folder_.Write("leer.ini", "[K-Faktor]\n"),
     };
-    for (const std::string& path : paths) EXPECT_EQ(LinesOf(Build(path)), BuiltInEntriesWithComma) << path;
+    for (const std::string& path : paths)
+        EXPECT_EQ(LinesOf(Build(path)), BuiltInEntriesWithComma) << path;
 }
 
 TEST_F(CatalogueTest, BuiltInEntriesFailAfterTheSeparatorChanged) {

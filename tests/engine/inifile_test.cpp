@@ -95,7 +95,8 @@ TEST(IniFileTest, ReadsTheSectionLikeThePrivateProfileReader) {
         {"repeated name keeps its places, first value",
          "[K-Faktor]\nSaibling=1,1\nStör=1,05\nSaibling=1,3\n",
          {"Saibling=1,1", "Stör=1,05", "Saibling=1,1"}},
-        {"repeated name in another case", "[K-Faktor]\nStör=1,05\nSTÖR=2\nstor=3\n",
+        {"repeated name in another case",
+         "[K-Faktor]\nStör=1,05\nSTÖR=2\nstor=3\n",
          {"Stör=1,05", "STÖR=1,05", "stor=3"}},
         {"line without equals sign", "[K-Faktor]\nStör\nSaibling=1,1", {"Stör=", "Saibling=1,1"}},
         {"empty name skipped", "[K-Faktor]\n=1,5\n  = 2\nStör=1,05", {"Stör=1,05"}},
@@ -108,19 +109,19 @@ TEST(IniFileTest, ReadsTheSectionLikeThePrivateProfileReader) {
         {"CR LF", "[K-Faktor]\r\nStör=1,05\r\nSaibling=1,1\r\n", {"Stör=1,05", "Saibling=1,1"}},
         {"CR alone", "[K-Faktor]\rA=1\rB=2\r", {"A=1", "B=2"}},
         {"byte-order mark", "\xEF\xBB\xBF[K-Faktor]\nStör=1,05", {"Stör=1,05"}},
-        {"Windows-1252", "[K-Faktor]\nSt\xF6r=1,05\nMar\xE4ne=0\n\xC4sche=1\nA=\x80",
+        {"Windows-1252",
+         "[K-Faktor]\nSt\xF6r=1,05\nMar\xE4ne=0\n\xC4sche=1\nA=\x80",
          {"Stör=1,05", "Maräne=0", "Äsche=1", "A=€"}},
-        {"Windows-1252 after a byte-order mark", "\xEF\xBB\xBF[K-Faktor]\nSt\xF6r=1,05",
-         {"Stör=1,05"}},
-        {"one bad byte makes the whole file Windows-1252", "[K-Faktor]\nStör=1\nX=\xFF",
-         {"StÃ¶r=1", "X=ÿ"}},
+        {"Windows-1252 after a byte-order mark", "\xEF\xBB\xBF[K-Faktor]\nSt\xF6r=1,05", {"Stör=1,05"}},
+        {"one bad byte makes the whole file Windows-1252", "[K-Faktor]\nStör=1\nX=\xFF", {"StÃ¶r=1", "X=ÿ"}},
         {"header without ]", "[K-Faktor\nA=1", {}},
         {"header without ] ends the section", "[K-Faktor]\nA=1\n[Andere\nB=2", {"A=1"}},
         {"header without ] before the real one", "[K-Faktor\nA=1\n[K-Faktor]\nB=2", {"B=2"}},
         {"empty file", "", {}},
         {"zero byte: not a text file", "[K-Faktor]\nA=1\n\0"s, {}},
     };
-    for (const SectionCase& c : cases) EXPECT_EQ(SectionOfBytes(c.bytes), c.expected) << c.label;
+    for (const SectionCase& c : cases)
+        EXPECT_EQ(SectionOfBytes(c.bytes), c.expected) << c.label;
 }
 
 TEST(IniFileTest, CutsAValueAfter2047Characters) {
@@ -130,7 +131,8 @@ TEST(IniFileTest, CutsAValueAfter2047Characters) {
 
     // Characters, not bytes: an umlaut counts once and is never split.
     std::string umlauts;
-    for (int i = 0; i < 2047; ++i) umlauts += "ä";
+    for (int i = 0; i < 2047; ++i)
+        umlauts += "ä";
     EXPECT_EQ(SectionOfBytes("[K-Faktor]\nA=" + umlauts + "öü\n"), Lines{"A=" + umlauts});
 
     // The quotes go before the value is cut.
@@ -144,7 +146,8 @@ TEST(IniFileTest, ListsNamesAsFarAsTheyFitTheNameList) {
     EXPECT_EQ(SectionOfBytes("[K-Faktor]\n" + longest + "n=1\nStör=1,05\n"), Lines{});
 
     std::string umlautName;
-    for (std::size_t i = 0; i < KeyListBufferChars - 2; ++i) umlautName += "ö";
+    for (std::size_t i = 0; i < KeyListBufferChars - 2; ++i)
+        umlautName += "ö";
     EXPECT_EQ(SectionOfBytes("[K-Faktor]\n" + umlautName + "=1\n"), Lines{umlautName + "=1"});
 
     // 1638 names of nine characters fill 16,381 of the 16,384 places.
@@ -153,7 +156,8 @@ TEST(IniFileTest, ListsNamesAsFarAsTheyFitTheNameList) {
     for (int i = 0; i < 1639; ++i) {
         const std::string name = "Fisch" + std::to_string(1000 + i);
         many += name + "=1\n";
-        if (i < 1638) expected.push_back(name + "=1");
+        if (i < 1638)
+            expected.push_back(name + "=1");
     }
     EXPECT_EQ(SectionOfBytes(many), expected);
 }
@@ -169,51 +173,68 @@ TEST(IniFileTest, WhateverCannotBeReadCountsAsAbsent) {
     const std::string section = "[K-Faktor]\nStör=1,05\n";
     const std::vector<BadInput> cases = {
         {"no file", [](const TempFolder& f) { return f.PathOf("fehlt.ini"); }, {}},
-        {"a folder", [](const TempFolder& f) {
+        {"a folder",
+         [](const TempFolder& f) {
              std::filesystem::create_directory(f.PathOf("ordner.ini"));
              return f.PathOf("ordner.ini");
-         }, {}},
+         },
+         {}},
         {"empty file", [](const TempFolder& f) { return f.Write("leer.ini", ""); }, {}},
-        {"binary file", [&](const TempFolder& f) {
+        {"binary file",
+         [&](const TempFolder& f) {
              std::string bytes = section;
-             for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 37) & 0xFF);
+             for (int i = 0; i < 4096; ++i)
+                 bytes += static_cast<char>((i * 37) & 0xFF);
              return f.Write("binaer.ini", bytes);
-         }, {}},
-        {"50 MB file", [&](const TempFolder& f) {
-             return f.Write("gross.ini", section + std::string(50'000'000, 'x'));
-         }, {}},
-        {"a line of 100,000 characters as name", [&](const TempFolder& f) {
+         },
+         {}},
+        {"50 MB file",
+         [&](const TempFolder& f) { return f.Write("gross.ini", section + std::string(50'000'000, 'x')); },
+         {}},
+        {"a line of 100,000 characters as name",
+         [&](const TempFolder& f) {
              return f.Write("zeile.ini", "[K-Faktor]\n" + std::string(100'000, 'a') + "=1\nStör=1,05\n");
-         }, {}},
-        {"a line of 100,000 characters as value", [&](const TempFolder& f) {
+         },
+         {}},
+        {"a line of 100,000 characters as value",
+         [&](const TempFolder& f) {
              return f.Write("wert.ini", section + "Saibling=" + std::string(100'000, '1') + "\n");
-         }, {"Stör=1,05", "Saibling=" + std::string(MaxValueChars, '1')}},
-        {"a header without ]", [](const TempFolder& f) {
-             return f.Write("kopf.ini", "[K-Faktor\nStör=1,05\n");
-         }, {}},
-        {"invalid UTF-8", [](const TempFolder& f) {
+         },
+         {"Stör=1,05", "Saibling=" + std::string(MaxValueChars, '1')}},
+        {"a header without ]",
+         [](const TempFolder& f) { return f.Write("kopf.ini", "[K-Faktor\nStör=1,05\n"); },
+         {}},
+        {"invalid UTF-8",
+         [](const TempFolder& f) {
              return f.Write("kodierung.ini", "[K-Faktor]\nSt\xF6r=1,05\n\xC3\x28=2\n");
-         }, {"Stör=1,05", "Ã(=2"}},
-        {"a named pipe", [](const TempFolder& f) {
+         },
+         {"Stör=1,05", "Ã(=2"}},
+        {"a named pipe",
+         [](const TempFolder& f) {
              const std::string path = f.PathOf("rohr.ini");
              ::mkfifo(path.c_str(), 0644);
              return path;
-         }, {}},
+         },
+         {}},
         {"a device", [](const TempFolder&) { return std::string("/dev/zero"); }, {}},
-        {"a symbolic link loop", [](const TempFolder& f) {
+        {"a symbolic link loop",
+         [](const TempFolder& f) {
              std::filesystem::create_symlink(f.PathOf("schleife.ini"), f.PathOf("schleife.ini"));
              return f.PathOf("schleife.ini");
-         }, {}},
-        {"a file where a folder should be", [&](const TempFolder& f) {
-             return f.Write("datei", section) + "/squamora.ini";
-         }, {}},
-        {"a zero byte in the path", [&](const TempFolder& f) {
-             return f.Write("a", section) + std::string(1, '\0') + ".ini";
-         }, {}},
-        {"a symbolic link to a good file", [&](const TempFolder& f) {
+         },
+         {}},
+        {"a file where a folder should be",
+         [&](const TempFolder& f) { return f.Write("datei", section) + "/squamora.ini"; },
+         {}},
+        {"a zero byte in the path",
+         [&](const TempFolder& f) { return f.Write("a", section) + std::string(1, '\0') + ".ini"; },
+         {}},
+        {"a symbolic link to a good file",
+         [&](const TempFolder& f) {
              std::filesystem::create_symlink(f.Write("echt.ini", section), f.PathOf("link.ini"));
              return f.PathOf("link.ini");
-         }, {"Stör=1,05"}},
+         },
+         {"Stör=1,05"}},
     };
     for (const BadInput& c : cases) {
         const TempFolder folder;
@@ -245,7 +266,8 @@ TEST(IniFileTest, AnUnreadableFileCountsAsAbsent) {
     ASSERT_NE(child, -1);
     if (child == 0) {
         constexpr uid_t nobody = 65534;
-        if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0)) ::_exit(2);
+        if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+            ::_exit(2);
         const bool readableRead = SectionOfFile(readable) == Lines{"Stör=1,05"};
         const bool unreadableAbsent = SectionOfFile(unreadable).empty();
         ::_exit(readableRead && unreadableAbsent ? 0 : 1);
@@ -253,7 +275,8 @@ TEST(IniFileTest, AnUnreadableFileCountsAsAbsent) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "cannot give up root here";
+    if (WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "cannot give up root here";
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 

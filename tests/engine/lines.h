@@ -12,7 +12,8 @@ using Lines = std::vector<std::string>;
 
 inline Lines LinesOf(const StringList& list) {
     Lines lines;
-    for (std::size_t i = 0; i < list.Count(); ++i) lines.push_back(list[i]);
+    for (std::size_t i = 0; i < list.Count(); ++i)
+        lines.push_back(list[i]);
     return lines;
 }
 

@@ -44,7 +44,8 @@ std::string ToHex(const std::string& bytes) {
 }
 
 Extended ExtendedFromBits(const std::string& hex) {
-    const std::uint16_t signAndExponent = static_cast<std::uint16_t>(std::stoul(hex.substr(0, 4), nullptr, 16));
+    const std::uint16_t signAndExponent =
+        static_cast<std::uint16_t>(std::stoul(hex.substr(0, 4), nullptr, 16));
     const std::uint64_t significand = std::stoull(hex.substr(4, 16), nullptr, 16);
     Extended value = 0;
     std::memcpy(&value, &significand, 8);
@@ -79,18 +80,25 @@ std::string BitsOfDouble(double value) {
 }
 
 std::string ErrorClass(const Exception& error) {
-    if (dynamic_cast<const EConvertError*>(&error)) return "EConvertError";
-    if (dynamic_cast<const EInvalidOp*>(&error)) return "EInvalidOp";
-    if (dynamic_cast<const EZeroDivide*>(&error)) return "EZeroDivide";
-    if (dynamic_cast<const EOverflow*>(&error)) return "EOverflow";
+    if (dynamic_cast<const EConvertError*>(&error))
+        return "EConvertError";
+    if (dynamic_cast<const EInvalidOp*>(&error))
+        return "EInvalidOp";
+    if (dynamic_cast<const EZeroDivide*>(&error))
+        return "EZeroDivide";
+    if (dynamic_cast<const EOverflow*>(&error))
+        return "EOverflow";
     return "Exception";
 }
 
 std::string OutcomeLine(const CalcOutcome& outcome) {
     switch (outcome.kind) {
-    case CalcOutcome::Kind::Result: return "result " + ToHex(outcome.text);
-    case CalcOutcome::Kind::InvalidInput: return "invalid " + ToHex(outcome.text);
-    case CalcOutcome::Kind::Error: return "error " + ToHex(outcome.text);
+        case CalcOutcome::Kind::Result:
+            return "result " + ToHex(outcome.text);
+        case CalcOutcome::Kind::InvalidInput:
+            return "invalid " + ToHex(outcome.text);
+        case CalcOutcome::Kind::Error:
+            return "error " + ToHex(outcome.text);
     }
     return "?";
 }
@@ -101,13 +109,20 @@ std::string Answer(const std::string& request) {
     in >> command >> separator >> first >> second;
     SetDecimalSeparator(static_cast<char>(std::stoi(separator)));
     try {
-        if (command == "parse") return "ok " + BitsOfExtended(StrToFloat(FromHex(first)));
-        if (command == "general") return "ok " + ToHex(FloatToStr(ExtendedFromBits(first)));
-        if (command == "fixed") return "ok " + ToHex(Format("%f", ExtendedFromBits(first)));
-        if (command == "round") return "ok " + BitsOfDouble(SimpleRoundTo(DoubleFromBits(first), 0));
-        if (command == "cuberoot") return "ok " + BitsOfExtended(Power(ExtendedFromBits(first), 1.0L / 3));
-        if (command == "weight") return OutcomeLine(WeightFromLength(FromHex(first), FromHex(second)));
-        if (command == "length") return OutcomeLine(LengthFromWeight(FromHex(first), FromHex(second)));
+        if (command == "parse")
+            return "ok " + BitsOfExtended(StrToFloat(FromHex(first)));
+        if (command == "general")
+            return "ok " + ToHex(FloatToStr(ExtendedFromBits(first)));
+        if (command == "fixed")
+            return "ok " + ToHex(Format("%f", ExtendedFromBits(first)));
+        if (command == "round")
+            return "ok " + BitsOfDouble(SimpleRoundTo(DoubleFromBits(first), 0));
+        if (command == "cuberoot")
+            return "ok " + BitsOfExtended(Power(ExtendedFromBits(first), 1.0L / 3));
+        if (command == "weight")
+            return OutcomeLine(WeightFromLength(FromHex(first), FromHex(second)));
+        if (command == "length")
+            return OutcomeLine(LengthFromWeight(FromHex(first), FromHex(second)));
     } catch (const Exception& error) {
         return "err " + ErrorClass(error) + " " + ToHex(error.Message());
     }

@@ -2,9 +2,9 @@
 // powers and the narrowing to double, with the decimal separator set
 // explicitly by every test.
 
+#include "numtext.h"
 #include "fishing_types.h"
 #include "fpenv.h"
-#include "numtext.h"
 
 #include <gtest/gtest.h>
 
@@ -48,10 +48,22 @@ struct ParseCase {
 
 TEST_F(CommaSeparator, AcceptsNumberTexts) {
     const ParseCase cases[] = {
-        {"12", 12},          {"+12", 12},       {"-12", -12},       {"12,5", 12.5L},
-        {",5", 0.5L},        {"12,", 12},       {",", 0},           {"1E3", 1000},
-        {"1e+3", 1000},      {"1,5E-2", 0.015L}, {"1E", 1},         {"  12  ", 12},
-        {"1E0005", 100000},  {"-,25e1", -2.5L}, {"007", 7},         {"1E" + std::string(1000, '0'), 1},
+        {"12", 12},
+        {"+12", 12},
+        {"-12", -12},
+        {"12,5", 12.5L},
+        {",5", 0.5L},
+        {"12,", 12},
+        {",", 0},
+        {"1E3", 1000},
+        {"1e+3", 1000},
+        {"1,5E-2", 0.015L},
+        {"1E", 1},
+        {"  12  ", 12},
+        {"1E0005", 100000},
+        {"-,25e1", -2.5L},
+        {"007", 7},
+        {"1E" + std::string(1000, '0'), 1},
         {"1E" + std::string(1000, '0') + "5", 100000},
         {"0," + std::string(10000, '0') + "1", 0},
     };
@@ -68,10 +80,32 @@ TEST_F(CommaSeparator, KeepsTheSignOfMinusZero) {
 
 TEST_F(CommaSeparator, RejectsTextsThatAreNoNumbers) {
     const std::string cases[] = {
-        "",         "   ",      "+",        "-",       "12.5",        "1.000",
-        "1.000,5",  "1 2",      "- 12",     "\t12",    "0x10",        "E5",
-        "1E4933",   "1E5000",   "1E+5000",  "1E-5000", "12\xff",      std::string("1\0" "2", 3),
-        "1E-+5",    "++1",      "1E3,5",    "1,2,3",   "\xc3\xa4",    std::string(10000, '9'),
+        "",
+        "   ",
+        "+",
+        "-",
+        "12.5",
+        "1.000",
+        "1.000,5",
+        "1 2",
+        "- 12",
+        "\t12",
+        "0x10",
+        "E5",
+        "1E4933",
+        "1E5000",
+        "1E+5000",
+        "1E-5000",
+        "12\xff",
+        std::string("1\0"
+                    "2",
+                    3),
+        "1E-+5",
+        "++1",
+        "1E3,5",
+        "1,2,3",
+        "\xc3\xa4",
+        std::string(10000, '9'),
         "1E" + std::string(1000, '9'),
     };
     for (const auto& text : cases) {
@@ -175,26 +209,16 @@ TEST_F(CommaSeparator, WholeNumbersBelowTenToTheFifteenKeepAllTheirDigits) {
 
 TEST_F(CommaSeparator, FixedForm) {
     const TextCase cases[] = {
-        {1.166, "1,17"},
-        {0.759, "0,76"},
-        {1.6, "1,60"},
-        {1.2, "1,20"},
-        {0.125, "0,13"},
-        {-0.125, "-0,13"},
-        {2.675, "2,67"},
-        {9.995, "9,99"},
-        {0.999, "1,00"},
-        {0.005, "0,01"},
-        {-0.004, "0,00"},
-        {0, "0,00"},
-        {-0.0L, "0,00"},
-        {1234, "1234,00"},
-        {0.0049, "0,00"},
-        {0.04, "0,04"},
-        {99.995L, "100,00"},
-        {1e17L, "100000000000000000,00"},
-        {1e18L, "1E18"},
-        {123456789012345678901.0L, "1,23456789012345679E20"},
+        {1.166, "1,17"},     {0.759, "0,76"},
+        {1.6, "1,60"},       {1.2, "1,20"},
+        {0.125, "0,13"},     {-0.125, "-0,13"},
+        {2.675, "2,67"},     {9.995, "9,99"},
+        {0.999, "1,00"},     {0.005, "0,01"},
+        {-0.004, "0,00"},    {0, "0,00"},
+        {-0.0L, "0,00"},     {1234, "1234,00"},
+        {0.0049, "0,00"},    {0.04, "0,04"},
+        {99.995L, "100,00"}, {1e17L, "100000000000000000,00"},
+        {1e18L, "1E18"},     {123456789012345678901.0L, "1,23456789012345679E20"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Format("%f", c.value), c.text);
@@ -237,8 +261,8 @@ TEST(SimpleRoundTo, AddsOneHalfAndDropsTheFractionTowardZero) {
 }
 
 TEST(SimpleRoundTo, OutsideTheSigned64BitRangeIsAnInvalidOperation) {
-    const double cases[] = {9223372036854775808.0, -9223372036854777856.0, 1e300, -1e300,
-                            HUGE_VAL, std::nan("")};
+    const double cases[] = {9223372036854775808.0, -9223372036854777856.0, 1e300, -1e300, HUGE_VAL,
+                            std::nan("")};
     for (const double value : cases) {
         EXPECT_THROW(SimpleRoundTo(value, 0), EInvalidOp) << value;
         EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT & ~FE_INEXACT), 0);
@@ -321,10 +345,9 @@ TEST(ErrorClasses, DeriveAndSpeakAsThePlatformDid) {
     EXPECT_EQ(zeroDivide.Message(), "Gleitkommadivision durch Null");
     EXPECT_EQ(overflow.Message(), "Gleitkommaüberlauf");
     EXPECT_EQ(underflow.Message(), "Gleitkommaunterlauf");
-    for (const Exception* error : {static_cast<const Exception*>(&invalid),
-                                   static_cast<const Exception*>(&zeroDivide),
-                                   static_cast<const Exception*>(&overflow),
-                                   static_cast<const Exception*>(&underflow)}) {
+    for (const Exception* error :
+         {static_cast<const Exception*>(&invalid), static_cast<const Exception*>(&zeroDivide),
+          static_cast<const Exception*>(&overflow), static_cast<const Exception*>(&underflow)}) {
         EXPECT_NE(dynamic_cast<const EMathError*>(error), nullptr);
         EXPECT_NE(dynamic_cast<const EExternal*>(error), nullptr);
     }

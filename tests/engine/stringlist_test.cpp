@@ -16,17 +16,12 @@ struct TextPair {
 
 TEST(SameTextTest, IgnoresTheCaseOfAsciiLettersOnly) {
     const std::vector<TextPair> cases = {
-        {"Aal", "aal", true},
-        {"HECHT", "hecht", true},
-        {"", "", true},
-        {"Stör", "STöR", true},    // the umlaut bytes themselves match
+        {"Aal", "aal", true},      {"HECHT", "hecht", true},    {"", "", true},
+        {"Stör", "STöR", true},     // the umlaut bytes themselves match
         {"äsche", "Äsche", false},  // ä and Ä are different bytes
-        {"Stör", "STÖR", false},
-        {"Aal", "Aal ", false},
-        {"Aal", "Aa", false},
+        {"Stör", "STÖR", false},   {"Aal", "Aal ", false},      {"Aal", "Aa", false},
         {"@", "`", false},  // 0x40 and 0x60 differ by the case bit but are no letters
-        {"[", "{", false},
-        {"Zander", "Zandet", false},
+        {"[", "{", false},         {"Zander", "Zandet", false},
     };
     for (const TextPair& c : cases) {
         EXPECT_EQ(SameText(c.a, c.b), c.equal) << c.a << " / " << c.b;
@@ -66,7 +61,8 @@ TEST(AnsiSameTextTest, IgnoresTheCaseOfAsciiLettersAndUmlauts) {
 
 StringList ListOf(const std::vector<std::string>& lines) {
     StringList list;
-    for (const std::string& line : lines) list.Add(line);
+    for (const std::string& line : lines)
+        list.Add(line);
     return list;
 }
 

@@ -7,11 +7,9 @@
 
 namespace squamora::testing {
 
-QByteArray EncodeJpeg(const QImage& image, JpegKind kind)
-{
+QByteArray EncodeJpeg(const QImage& image, JpegKind kind) {
     const bool grey = kind == JpegKind::Grey;
-    const QImage source =
-        image.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    const QImage source = image.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
 
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
@@ -43,8 +41,7 @@ QByteArray EncodeJpeg(const QImage& image, JpegKind kind)
     return jpeg;
 }
 
-int FrameMarker(const QByteArray& jpeg)
-{
+int FrameMarker(const QByteArray& jpeg) {
     // Walk the marker segments from the start of the stream up to the frame.
     qsizetype at = 2;  // after SOI
     while (at + 4 <= jpeg.size() && static_cast<uchar>(jpeg[at]) == 0xFF) {

@@ -1,7 +1,7 @@
 // The JPEG decoder: what it makes of sound, damaged and compiled-in streams.
 
-#include "jpeg_fixtures.h"
 #include "jpegimage.h"
+#include "jpeg_fixtures.h"
 
 #include <QFile>
 #include <QTest>
@@ -13,8 +13,7 @@ using namespace squamora::testing;
 namespace {
 
 // Left half red, right half blue: a channel mix-up or a mirrored row shows.
-QImage RedBlueHalves()
-{
+QImage RedBlueHalves() {
     QImage image(32, 16, QImage::Format_RGB888);
     image.fill(Qt::red);
     for (int y = 0; y < image.height(); ++y)
@@ -23,16 +22,14 @@ QImage RedBlueHalves()
     return image;
 }
 
-bool Near(QColor actual, QColor expected)
-{
+bool Near(QColor actual, QColor expected) {
     constexpr int tolerance = 12;  // lossy coding
-    return std::abs(actual.red() - expected.red()) <= tolerance
-        && std::abs(actual.green() - expected.green()) <= tolerance
-        && std::abs(actual.blue() - expected.blue()) <= tolerance;
+    return std::abs(actual.red() - expected.red()) <= tolerance &&
+           std::abs(actual.green() - expected.green()) <= tolerance &&
+           std::abs(actual.blue() - expected.blue()) <= tolerance;
 }
 
-QByteArray ReadResource(const QString& path)
-{
+QByteArray ReadResource(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -43,14 +40,12 @@ class JpegImageTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void DecodesColourInBothCodings_data()
-    {
+    void DecodesColourInBothCodings_data() {
         QTest::addColumn<int>("kind");
         QTest::newRow("baseline") << int(JpegKind::Colour);
         QTest::newRow("progressive") << int(JpegKind::ProgressiveColour);
     }
-    void DecodesColourInBothCodings()
-    {
+    void DecodesColourInBothCodings() {
         QFETCH(int, kind);
         const QImage image = DecodeJpeg(EncodeJpeg(RedBlueHalves(), JpegKind(kind)));
         QCOMPARE(image.size(), QSize(32, 16));
@@ -58,8 +53,7 @@ private slots:
         QVERIFY(Near(image.pixelColor(27, 3), Qt::blue));
     }
 
-    void DecodesGreyAsRgb()
-    {
+    void DecodesGreyAsRgb() {
         QImage source(10, 7, QImage::Format_RGB888);
         source.fill(QColor(60, 60, 60));
         const QImage image = DecodeJpeg(EncodeJpeg(source, JpegKind::Grey));
@@ -67,8 +61,7 @@ private slots:
         QVERIFY(Near(image.pixelColor(5, 3), QColor(60, 60, 60)));
     }
 
-    void RejectsDamagedStreams_data()
-    {
+    void RejectsDamagedStreams_data() {
         const QByteArray sound = EncodeJpeg(RedBlueHalves(), JpegKind::ProgressiveColour);
         QByteArray noFrameSize = sound;
         const qsizetype frame = sound.indexOf("\xFF\xC2");
@@ -85,26 +78,22 @@ private slots:
         QTest::newRow("scrambled tables") << scrambledTables;
         QTest::newRow("end marker missing") << sound.first(sound.size() - 2);
     }
-    void RejectsDamagedStreams()
-    {
+    void RejectsDamagedStreams() {
         QFETCH(QByteArray, data);
         QVERIFY(DecodeJpeg(data).isNull());
     }
 
     // Cut off anywhere, in the headers or in any scan, a stream gives no picture.
-    void RejectsEveryTruncation()
-    {
+    void RejectsEveryTruncation() {
         for (JpegKind kind : {JpegKind::Colour, JpegKind::ProgressiveColour}) {
             const QByteArray sound = EncodeJpeg(RedBlueHalves(), kind);
             QVERIFY(!DecodeJpeg(sound).isNull());
             for (qsizetype length = 0; length < sound.size() - 1; ++length)
-                QVERIFY2(DecodeJpeg(sound.first(length)).isNull(),
-                         qPrintable(u"cut at %1"_s.arg(length)));
+                QVERIFY2(DecodeJpeg(sound.first(length)).isNull(), qPrintable(u"cut at %1"_s.arg(length)));
         }
     }
 
-    void CompiledInPicturesDecodeAtTheirSize_data()
-    {
+    void CompiledInPicturesDecodeAtTheirSize_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("frameMarker");
@@ -113,8 +102,7 @@ private slots:
         QTest::newRow("chart") << u":/pictures/chart.jpg"_s << QSize(300, 300) << progressive;
         QTest::newRow("portrait") << u":/pictures/portrait.jpg"_s << QSize(100, 100) << baseline;
     }
-    void CompiledInPicturesDecodeAtTheirSize()
-    {
+    void CompiledInPicturesDecodeAtTheirSize() {
         QFETCH(QString, path);
         QFETCH(QSize, size);
         QFETCH(int, frameMarker);
@@ -125,8 +113,7 @@ private slots:
         QVERIFY(Near(image.pixelColor(0, 0), Qt::white));
     }
 
-    void MissingResourceGivesNoPicture()
-    {
+    void MissingResourceGivesNoPicture() {
         QVERIFY(LoadJpegResource(u":/pictures/no-such-picture.jpg"_s).isNull());
     }
 };

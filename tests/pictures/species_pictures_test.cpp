@@ -12,8 +12,7 @@ using namespace squamora;
 
 namespace {
 
-bool IsOpaque(const QImage& image)
-{
+bool IsOpaque(const QImage& image) {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < argb.height(); ++y)
         for (int x = 0; x < argb.width(); ++x)
@@ -23,16 +22,15 @@ bool IsOpaque(const QImage& image)
 }
 
 // Mean difference per channel (0 to 255) of two pictures of the same size.
-double MeanDifference(const QImage& a, const QImage& b)
-{
+double MeanDifference(const QImage& a, const QImage& b) {
     const QImage first = a.convertToFormat(QImage::Format_RGB32);
     const QImage second = b.convertToFormat(QImage::Format_RGB32);
     double sum = 0;
     for (int y = 0; y < first.height(); ++y)
         for (int x = 0; x < first.width(); ++x) {
             const QRgb p = first.pixel(x, y), q = second.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
-                 + std::abs(qBlue(p) - qBlue(q));
+            sum +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
         }
     return sum / (3.0 * first.width() * first.height());
 }
@@ -43,8 +41,7 @@ class SpeciesPicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void EverySpeciesHasAnOpaquePicture()
-    {
+    void EverySpeciesHasAnOpaquePicture() {
         const SpeciesPictures pictures;
         QCOMPARE(pictures.Count(), 21);
         for (int index = 0; index < pictures.Count(); ++index) {
@@ -52,16 +49,14 @@ private slots:
             pictures.GetBitmap(index, bitmap);
             QCOMPARE(bitmap.size(), QSize(200, 100));
             QCOMPARE(bitmap.devicePixelRatio(), 1.0);
-            QVERIFY2(IsOpaque(QImage(u":/pictures/species/%1.png"_s
-                                         .arg(index, 2, 10, QLatin1Char('0')))),
+            QVERIFY2(IsOpaque(QImage(u":/pictures/species/%1.png"_s.arg(index, 2, 10, QLatin1Char('0')))),
                      qPrintable(QString::number(index)));
         }
     }
 
     // The 2x picture of a species is the same painting as its 1x picture:
     // scaled down, it differs little from it, and much from its neighbour's.
-    void DoubledPicturesMatchTheirSpecies()
-    {
+    void DoubledPicturesMatchTheirSpecies() {
         const SpeciesPictures pictures;
         for (int index = 0; index < pictures.Count(); ++index) {
             QImage doubled, normal, neighbour;
@@ -71,24 +66,21 @@ private slots:
             QCOMPARE(doubled.size(), QSize(400, 200));
             QCOMPARE(doubled.devicePixelRatio(), 2.0);
             QCOMPARE(doubled.deviceIndependentSize(), QSizeF(200, 100));
-            const QImage reduced = doubled.scaled(200, 100, Qt::IgnoreAspectRatio,
-                                                  Qt::SmoothTransformation);
+            const QImage reduced = doubled.scaled(200, 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             const double own = MeanDifference(reduced, normal);
             QVERIFY2(own < 12.0 && own < MeanDifference(reduced, neighbour) / 2,
                      qPrintable(u"species %1"_s.arg(index)));
         }
     }
 
-    void OtherIndexesLeaveTheBitmapAlone_data()
-    {
+    void OtherIndexesLeaveTheBitmapAlone_data() {
         QTest::addColumn<int>("index");
         QTest::newRow("no selection") << -1;
         QTest::newRow("first settings species") << 21;
         QTest::newRow("largest") << INT_MAX;
         QTest::newRow("smallest") << INT_MIN;
     }
-    void OtherIndexesLeaveTheBitmapAlone()
-    {
+    void OtherIndexesLeaveTheBitmapAlone() {
         QFETCH(int, index);
         QImage bitmap(209, 97, QImage::Format_RGB32);
         bitmap.fill(Qt::white);
@@ -101,8 +93,7 @@ private slots:
     }
 
     // A picture is decoded once; asking again hands out the same picture.
-    void RepeatedRequestsShareOnePicture()
-    {
+    void RepeatedRequestsShareOnePicture() {
         const SpeciesPictures pictures;
         QImage first, second;
         pictures.GetBitmap(20, first);

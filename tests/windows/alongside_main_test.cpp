@@ -61,8 +61,7 @@ private:
     std::unique_ptr<TForm3> about;
 };
 
-void AlongsideMainTest::init()
-{
+void AlongsideMainTest::init() {
     // As on a German desktop.
     squamora::SetDecimalSeparator(',');
     sink = std::make_unique<squamora::ScopedBoxSink>(
@@ -77,8 +76,7 @@ void AlongsideMainTest::init()
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
 }
 
-void AlongsideMainTest::cleanup()
-{
+void AlongsideMainTest::cleanup() {
     Form3 = nullptr;
     Form2 = nullptr;
     Form1 = nullptr;
@@ -89,25 +87,21 @@ void AlongsideMainTest::cleanup()
     boxes.clear();
 }
 
-void AlongsideMainTest::TriggerMenuItem(const char* name)
-{
+void AlongsideMainTest::TriggerMenuItem(const char* name) {
     auto* item = main->findChild<QAction*>(QString::fromLatin1(name));
     QVERIFY(item);
     item->trigger();
 }
 
-QLineEdit& AlongsideMainTest::Field(const char* name)
-{
+QLineEdit& AlongsideMainTest::Field(const char* name) {
     return *main->findChild<QLineEdit*>(QString::fromLatin1(name));
 }
 
-QPushButton& AlongsideMainTest::Button(const char* name)
-{
+QPushButton& AlongsideMainTest::Button(const char* name) {
     return *main->findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
-void AlongsideMainTest::mainWindowCalculatesWhileBothAreShown()
-{
+void AlongsideMainTest::mainWindowCalculatesWhileBothAreShown() {
     TriggerMenuItem("InfoKFaktor");
     TriggerMenuItem("Autor1");
     TriggerMenuItem("InfoKFaktor");
@@ -128,8 +122,7 @@ void AlongsideMainTest::mainWindowCalculatesWhileBothAreShown()
     QVERIFY(about->isVisible());
 }
 
-void AlongsideMainTest::bothHelpButtonsOpenTheSameDocument()
-{
+void AlongsideMainTest::bothHelpButtonsOpenTheSameDocument() {
     QFile document(folder.filePath(u"squamora.htm"_s));
     QVERIFY(document.open(QIODevice::WriteOnly));
     document.write("<!DOCTYPE html><title>Hilfe</title>");
@@ -152,8 +145,7 @@ void AlongsideMainTest::bothHelpButtonsOpenTheSameDocument()
     QVERIFY(info->isVisible());
 }
 
-void AlongsideMainTest::closingTheMainWindowEndsTheProgram()
-{
+void AlongsideMainTest::closingTheMainWindowEndsTheProgram() {
     TriggerMenuItem("InfoKFaktor");
     TriggerMenuItem("Autor1");
 

@@ -13,8 +13,7 @@ struct LoopEnd {
 
 // Starts the loop with quit queued as its first event (in context).
 template <typename Quit>
-LoopEnd RunEventLoopUntilQuit(QObject* context, Quit quit)
-{
+LoopEnd RunEventLoopUntilQuit(QObject* context, Quit quit) {
     LoopEnd end;
     QTimer::singleShot(0, context, quit);
     QTimer::singleShot(5000, qApp, [&end] {

@@ -25,8 +25,7 @@ namespace {
 
 // The visible top-level windows of one class.
 template <typename Window>
-int VisibleWindows()
-{
+int VisibleWindows() {
     int count = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
         count += qobject_cast<Window*>(widget) && widget->isVisible();
@@ -35,8 +34,7 @@ int VisibleWindows()
 
 // A real click as the mouse makes it: delivered to whatever child lies at
 // the point, as the window system would deliver it.
-void ClickAt(QWidget* window, QPoint point)
-{
+void ClickAt(QWidget* window, QPoint point) {
     QWidget* target = window->childAt(point);
     if (!target)
         target = window;
@@ -84,20 +82,17 @@ private:
     std::unique_ptr<TForm3> about;
 };
 
-void InfoWindowsTest::init()
-{
+void InfoWindowsTest::init() {
     info = std::make_unique<TForm2>();
     about = std::make_unique<TForm3>();
 }
 
-void InfoWindowsTest::cleanup()
-{
+void InfoWindowsTest::cleanup() {
     about.reset();
     info.reset();
 }
 
-void InfoWindowsTest::windowsStartHiddenWithTheirTitles()
-{
+void InfoWindowsTest::windowsStartHiddenWithTheirTitles() {
     QVERIFY(info->isHidden());
     QVERIFY(about->isHidden());
     QCOMPARE(info->windowTitle(), u"Info"_s);
@@ -108,8 +103,7 @@ void InfoWindowsTest::windowsStartHiddenWithTheirTitles()
     QCOMPARE(about->pos(), QPoint(597, 161));
 }
 
-void InfoWindowsTest::layoutFollowsTheDesignData_data()
-{
+void InfoWindowsTest::layoutFollowsTheDesignData_data() {
     QTest::addColumn<bool>("inInfoWindow");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QPoint>("place");
@@ -121,14 +115,12 @@ void InfoWindowsTest::layoutFollowsTheDesignData_data()
     QTest::newRow("Label1") << false << "Label1" << QPoint(112, 8) << "";
     QTest::newRow("Label2") << false << "Label2" << QPoint(112, 24) << "";
     QTest::newRow("Label3") << false << "Label3" << QPoint(112, 40) << "";
-    QTest::newRow("Label4") << false << "Label4" << QPoint(112, 56)
-                            << "Alles nur aus Spaß  :-)";
+    QTest::newRow("Label4") << false << "Label4" << QPoint(112, 56) << "Alles nur aus Spaß  :-)";
     QTest::newRow("Label5") << false << "Label5" << QPoint(112, 72) << "";
     QTest::newRow("Label6") << false << "Label6" << QPoint(112, 88) << "Build : 1.0.0.3";
 }
 
-void InfoWindowsTest::layoutFollowsTheDesignData()
-{
+void InfoWindowsTest::layoutFollowsTheDesignData() {
     QFETCH(bool, inInfoWindow);
     QFETCH(QString, control);
     QFETCH(QPoint, place);
@@ -150,8 +142,7 @@ void InfoWindowsTest::layoutFollowsTheDesignData()
     QVERIFY(window->rect().contains(widget->geometry()));
 }
 
-void InfoWindowsTest::infoWindowHasMinimizeButNoMaximize()
-{
+void InfoWindowsTest::infoWindowHasMinimizeButNoMaximize() {
     const Qt::WindowFlags flags = info->windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -162,8 +153,7 @@ void InfoWindowsTest::infoWindowHasMinimizeButNoMaximize()
     QCOMPARE(info->maximumSize(), QSize(250, 250));
 }
 
-void InfoWindowsTest::hintsOfTheInfoWindow()
-{
+void InfoWindowsTest::hintsOfTheInfoWindow() {
     auto* chart = info->findChild<QLabel*>(u"Image1"_s);
     auto* help = info->findChild<QPushButton*>(u"Button1"_s);
     QCOMPARE(chart->geometry(), QRect(0, 0, 250, 250));
@@ -187,8 +177,7 @@ void InfoWindowsTest::hintsOfTheInfoWindow()
 
 // What the accessibility bridge hands to a screen reader: the windows as
 // windows with their titles, the pictures as pictures, the button by caption.
-void InfoWindowsTest::screenReadersSeeWindowsAndPictures()
-{
+void InfoWindowsTest::screenReadersSeeWindowsAndPictures() {
     // A picture is announced as one once it shows its picture.
     info->Show();
     about->Show();
@@ -202,10 +191,8 @@ void InfoWindowsTest::screenReadersSeeWindowsAndPictures()
         {about.get(), QAccessible::Window, u"Der Autor"_s},
         {info->findChild<QLabel*>(u"Image1"_s), QAccessible::Graphic, u"K-Faktor-Tabelle"_s},
         {info->findChild<QPushButton*>(u"Button1"_s), QAccessible::Button, u"Hilfe"_s},
-        {about->findChild<QLabel*>(u"ImageAutor"_s), QAccessible::Graphic,
-         u"Porträt eines Anglers"_s},
-        {about->findChild<QLabel*>(u"Label4"_s), QAccessible::StaticText,
-         u"Alles nur aus Spaß  :-)"_s},
+        {about->findChild<QLabel*>(u"ImageAutor"_s), QAccessible::Graphic, u"Porträt eines Anglers"_s},
+        {about->findChild<QLabel*>(u"Label4"_s), QAccessible::StaticText, u"Alles nur aus Spaß  :-)"_s},
     };
     for (const Expected& expected : expectations) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(expected.object);
@@ -216,8 +203,7 @@ void InfoWindowsTest::screenReadersSeeWindowsAndPictures()
     }
 }
 
-void InfoWindowsTest::showingTwiceGivesOneWindow()
-{
+void InfoWindowsTest::showingTwiceGivesOneWindow() {
     info->Show();
     about->Show();
     info->Show();
@@ -228,8 +214,7 @@ void InfoWindowsTest::showingTwiceGivesOneWindow()
     QCOMPARE(VisibleWindows<TForm3>(), 1);
 }
 
-void InfoWindowsTest::chartClickAndCloseBoxHideTheInfoWindow()
-{
+void InfoWindowsTest::chartClickAndCloseBoxHideTheInfoWindow() {
     QPointer<TForm2> window = info.get();
 
     info->Show();
@@ -250,8 +235,7 @@ void InfoWindowsTest::chartClickAndCloseBoxHideTheInfoWindow()
     QVERIFY(info->isVisible());
 }
 
-void InfoWindowsTest::helpWithoutDocumentChangesNothing()
-{
+void InfoWindowsTest::helpWithoutDocumentChangesNothing() {
     QTemporaryDir empty;
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(empty.path()));
@@ -267,8 +251,7 @@ void InfoWindowsTest::helpWithoutDocumentChangesNothing()
     QDir::setCurrent(previous);
 }
 
-void InfoWindowsTest::helpOpensTheDocumentOfTheWorkingDirectory()
-{
+void InfoWindowsTest::helpOpensTheDocumentOfTheWorkingDirectory() {
     QTemporaryDir folder;
     QFile document(folder.filePath(u"squamora.htm"_s));
     QVERIFY(document.open(QIODevice::WriteOnly));
@@ -291,8 +274,7 @@ void InfoWindowsTest::helpOpensTheDocumentOfTheWorkingDirectory()
     QVERIFY(info->isVisible());
 }
 
-void InfoWindowsTest::infoWindowKeepsThePlaceTheUserLeftItAt()
-{
+void InfoWindowsTest::infoWindowKeepsThePlaceTheUserLeftItAt() {
     info->Show();
     info->move(140, 60);
     info->close();
@@ -306,8 +288,7 @@ void InfoWindowsTest::infoWindowKeepsThePlaceTheUserLeftItAt()
     QCOMPARE(info->pos(), QPoint(140, 60));
 }
 
-void InfoWindowsTest::aboutWindowIsFramelessAndWhite()
-{
+void InfoWindowsTest::aboutWindowIsFramelessAndWhite() {
     QVERIFY(about->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(about->autoFillBackground());
     QCOMPARE(about->palette().color(QPalette::Window), QColor(Qt::white));
@@ -320,8 +301,7 @@ void InfoWindowsTest::aboutWindowIsFramelessAndWhite()
     QCOMPARE(portrait->pixmap().size(), QSize(100, 100));
 }
 
-void InfoWindowsTest::everyClickOnTheAboutWindowHidesIt_data()
-{
+void InfoWindowsTest::everyClickOnTheAboutWindowHidesIt_data() {
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<QString>("target");
 
@@ -337,8 +317,7 @@ void InfoWindowsTest::everyClickOnTheAboutWindowHidesIt_data()
     QTest::newRow("under the portrait") << QPoint(50, 102) << "Form3";
 }
 
-void InfoWindowsTest::everyClickOnTheAboutWindowHidesIt()
-{
+void InfoWindowsTest::everyClickOnTheAboutWindowHidesIt() {
     QFETCH(QPoint, point);
     QFETCH(QString, target);
 
@@ -349,16 +328,14 @@ void InfoWindowsTest::everyClickOnTheAboutWindowHidesIt()
     QVERIFY(about->isHidden());
 }
 
-void InfoWindowsTest::otherButtonsDoNotHideTheAboutWindow()
-{
+void InfoWindowsTest::otherButtonsDoNotHideTheAboutWindow() {
     about->Show();
     QTest::mouseClick(about.get(), Qt::RightButton, {}, QPoint(200, 96));
     QTest::mouseClick(about->findChild<QLabel*>(u"Label4"_s), Qt::RightButton);
     QVERIFY(about->isVisible());
 }
 
-void InfoWindowsTest::aboutWindowComesBackAtItsPlace()
-{
+void InfoWindowsTest::aboutWindowComesBackAtItsPlace() {
     about->Show();
     about->move(10, 10);
     ClickAt(about.get(), QPoint(50, 50));
@@ -369,8 +346,7 @@ void InfoWindowsTest::aboutWindowComesBackAtItsPlace()
 
 // The two windows are secondary: closing the main window ends the program
 // even while they are shown.
-void InfoWindowsTest::closingTheMainWindowEndsTheProgramWithThemShown()
-{
+void InfoWindowsTest::closingTheMainWindowEndsTheProgramWithThemShown() {
     QWidget mainWindow;
     mainWindow.show();
     info->Show();

@@ -37,7 +37,8 @@ MainWindowSession::MainWindowSession(PathOnly, const QString& path) : sink_(Reco
 
 squamora::BoxSink MainWindowSession::Recorder() {
     return [this](squamora::BoxKind kind, const std::string& text) {
-        boxes << (kind == squamora::BoxKind::Message ? u"message: "_s : u"error: "_s) + QString::fromStdString(text);
+        boxes << (kind == squamora::BoxKind::Message ? u"message: "_s : u"error: "_s) +
+                     QString::fromStdString(text);
         fieldsAtBox << FieldLocks();
     };
 }
@@ -87,7 +88,8 @@ void MainWindowSession::Select(const QString& species) {
 QString MainWindowSession::FieldLocks() {
     if (!form_)
         return u"while the window is created"_s;
-    return u"length %1, weight %2"_s.arg(Flag(field("EditLeng").isReadOnly()), Flag(field("EditGewi").isReadOnly()));
+    return u"length %1, weight %2"_s.arg(Flag(field("EditLeng").isReadOnly()),
+                                         Flag(field("EditGewi").isReadOnly()));
 }
 
 QString MainWindowSession::EntryState() {

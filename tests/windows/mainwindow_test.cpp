@@ -139,12 +139,12 @@ void MainWindowTest::entryState_data() {
         << QStringList{"type EditLeng 5", "click Label1", "click Label3", "click Image1", "click ImageMain"}
         << "5|rw||ro|on|off" << none;
     QTest::newRow("reset") << QStringList{"type EditLeng 5", "press Reset"} << "|rw||rw|off|off" << none;
-    QTest::newRow("species selected") << QStringList{"type EditLeng 5", "select Zander"} << "5|rw||ro|on|off"
-                                      << none;
-    QTest::newRow("weight computed") << QStringList{"type EditLeng 50", "press Gewicht"} << "50|rw|1500|rw|off|on"
-                                     << none;
-    QTest::newRow("length computed") << QStringList{"type EditGewi 1500", "press Laenge"} << "50|rw|1500|rw|on|off"
-                                     << none;
+    QTest::newRow("species selected")
+        << QStringList{"type EditLeng 5", "select Zander"} << "5|rw||ro|on|off" << none;
+    QTest::newRow("weight computed") << QStringList{"type EditLeng 50", "press Gewicht"}
+                                     << "50|rw|1500|rw|off|on" << none;
+    QTest::newRow("length computed") << QStringList{"type EditGewi 1500", "press Laenge"}
+                                     << "50|rw|1500|rw|on|off" << none;
     QTest::newRow("length computed over the typed length")
         << QStringList{"type EditLeng 49", "press Gewicht", "press Laenge"} << "49|rw|1412|rw|on|off" << none;
     QTest::newRow("reset after a result")
@@ -154,19 +154,20 @@ void MainWindowTest::entryState_data() {
     QTest::newRow("unusable length, weight empty before")
         << QStringList{"type EditLeng abc", "press Gewicht"} << "abc|rw||rw|on|off" << anyMessage;
     QTest::newRow("unusable length, weight held a result before")
-        << QStringList{"type EditLeng 50", "press Gewicht", "erase EditLeng", "press Gewicht"} << "|rw||rw|off|on"
-        << anyMessage;
+        << QStringList{"type EditLeng 50", "press Gewicht", "erase EditLeng", "press Gewicht"}
+        << "|rw||rw|off|on" << anyMessage;
     QTest::newRow("unusable weight, length empty before")
         << QStringList{"type EditGewi -5", "press Laenge"} << "|rw|-5|rw|off|on" << anyMessage;
     QTest::newRow("unusable weight, length held a result before")
-        << QStringList{"type EditGewi 1500", "press Laenge", "erase EditGewi", "press Laenge"} << "|rw||rw|on|off"
-        << anyMessage;
-    QTest::newRow("weight overflows") << QStringList{"type EditLeng 1E104", "press Gewicht"} << "1E104|rw||rw|on|off"
-                                      << anyError;
+        << QStringList{"type EditGewi 1500", "press Laenge", "erase EditGewi", "press Laenge"}
+        << "|rw||rw|on|off" << anyMessage;
+    QTest::newRow("weight overflows")
+        << QStringList{"type EditLeng 1E104", "press Gewicht"} << "1E104|rw||rw|on|off" << anyError;
     QTest::newRow("K-factor not a number, weight")
         << QStringList{"type EditLeng 50", "separator .", "press Gewicht"} << "50|rw||ro|on|off" << anyError;
     QTest::newRow("K-factor not a number, length")
-        << QStringList{"type EditGewi 1500", "separator .", "press Laenge"} << "|ro|1500|rw|off|on" << anyError;
+        << QStringList{"type EditGewi 1500", "separator .", "press Laenge"} << "|ro|1500|rw|off|on"
+        << anyError;
     QTest::newRow("Enter in the length field computes the weight")
         << QStringList{"type EditLeng 50", "key EditLeng Return"} << "50|rw|1500|rw|off|on" << none;
     QTest::newRow("Enter in the weight field computes the length")
@@ -225,16 +226,16 @@ void MainWindowTest::fieldChangesDuringCalculation_data() {
     QTest::addColumn<QStringList>("locksAtBox");
 
     QTest::newRow("weight into an empty field")
-        << QStringList{"EditLeng 50"} << "Gewicht" << QStringList{"EditGewi '1500' length ro, Gewicht off, Laenge on"}
-        << QStringList{};
+        << QStringList{"EditLeng 50"} << "Gewicht"
+        << QStringList{"EditGewi '1500' length ro, Gewicht off, Laenge on"} << QStringList{};
     QTest::newRow("weight over an earlier weight")
         << QStringList{"EditLeng 50", "press Gewicht", "EditLeng 0"} << "Gewicht"
         << QStringList{"EditGewi '' length ro, Gewicht off, Laenge on",
                        "EditGewi '1500000' length ro, Gewicht off, Laenge on"}
         << QStringList{};
     QTest::newRow("length into an empty field")
-        << QStringList{"EditGewi 1500"} << "Laenge" << QStringList{"EditLeng '50' weight ro, Gewicht on, Laenge off"}
-        << QStringList{};
+        << QStringList{"EditGewi 1500"} << "Laenge"
+        << QStringList{"EditLeng '50' weight ro, Gewicht on, Laenge off"} << QStringList{};
     QTest::newRow("unusable length: message before the fields unlock")
         << QStringList{"EditLeng 50", "press Gewicht", "EditLeng x"} << "Gewicht"
         << QStringList{"EditGewi '' length ro, Gewicht off, Laenge on"}
@@ -264,12 +265,13 @@ void MainWindowTest::fieldChangesDuringCalculation() {
         QLineEdit& field = session.field(name);
         QLineEdit& other = session.field(name == QByteArray("EditGewi") ? "EditLeng" : "EditGewi");
         const QString otherName = name == QByteArray("EditGewi") ? u"length"_s : u"weight"_s;
-        QObject::connect(&field, &QLineEdit::textChanged, &session.form(), [&, name, otherName](const QString& text) {
-            seen << u"%1 '%2' %3 %4, Gewicht %5, Laenge %6"_s.arg(
-                QString::fromLatin1(name), text, otherName, other.isReadOnly() ? u"ro"_s : u"rw"_s,
-                session.button("Gewicht").isEnabled() ? u"on"_s : u"off"_s,
-                session.button("Laenge").isEnabled() ? u"on"_s : u"off"_s);
-        });
+        QObject::connect(
+            &field, &QLineEdit::textChanged, &session.form(), [&, name, otherName](const QString& text) {
+                seen << u"%1 '%2' %3 %4, Gewicht %5, Laenge %6"_s.arg(
+                    QString::fromLatin1(name), text, otherName, other.isReadOnly() ? u"ro"_s : u"rw"_s,
+                    session.button("Gewicht").isEnabled() ? u"on"_s : u"off"_s,
+                    session.button("Laenge").isEnabled() ? u"on"_s : u"off"_s);
+            });
     }
     QTest::mouseClick(&session.button(press.toLatin1()), Qt::LeftButton);
     QCOMPARE(seen, changes);
@@ -283,20 +285,36 @@ void MainWindowTest::messageTexts_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("box");
 
-    const QString length = u"message: Ungültige Eingabe, soviel geht nicht. MAXIMAL 7 Stellen \n"
-                           "Solche Langen Fische Gibt es nicht!  :-)\nEingegebene Zahl : "_s;
-    const QString weight = u"message: Ungültige Eingabe, soviel geht nicht. MAXIMAL 54 Stellen \n"
-                           "Solche schweren Fische Gibt es nicht!  :-)\nEingegebene Zahl : "_s;
-    QTest::newRow("letters") << "Lachs" << "EditLeng" << "abc" << length + "abc";
-    QTest::newRow("percent sign shown as typed") << "Lachs" << "EditLeng" << "50%s" << length + "50%s";
-    QTest::newRow("decimal point") << "Lachs" << "EditLeng" << "1.5" << length + "1.5";
-    QTest::newRow("beyond the rounding") << "Lachs" << "EditLeng" << "9160156" << length + "9160156";
-    QTest::newRow("negative weight") << "Lachs" << "EditGewi" << "-1" << weight + "-1";
-    QTest::newRow("weight beyond the rounding") << "Lachs" << "EditGewi" << "9,5E54" << weight + "9,5E54";
-    QTest::newRow("weight overflows") << "Lachs" << "EditLeng" << "1E104"
-                                      << u"error: GewichtClick failed.\nGleitkommaüberlauf."_s;
-    QTest::newRow("length overflows") << "Lachs" << "EditGewi" << "3E306"
-                                      << u"error: LaengeClick failed.\nGleitkommaüberlauf."_s;
+    const QString length =
+        u"message: Ungültige Eingabe, soviel geht nicht. MAXIMAL 7 Stellen \n"
+        "Solche Langen Fische Gibt es nicht!  :-)\nEingegebene Zahl : "_s;
+    const QString weight =
+        u"message: Ungültige Eingabe, soviel geht nicht. MAXIMAL 54 Stellen \n"
+        "Solche schweren Fische Gibt es nicht!  :-)\nEingegebene Zahl : "_s;
+    QTest::newRow("letters") << "Lachs"
+                             << "EditLeng"
+                             << "abc" << length + "abc";
+    QTest::newRow("percent sign shown as typed") << "Lachs"
+                                                 << "EditLeng"
+                                                 << "50%s" << length + "50%s";
+    QTest::newRow("decimal point") << "Lachs"
+                                   << "EditLeng"
+                                   << "1.5" << length + "1.5";
+    QTest::newRow("beyond the rounding") << "Lachs"
+                                         << "EditLeng"
+                                         << "9160156" << length + "9160156";
+    QTest::newRow("negative weight") << "Lachs"
+                                     << "EditGewi"
+                                     << "-1" << weight + "-1";
+    QTest::newRow("weight beyond the rounding") << "Lachs"
+                                                << "EditGewi"
+                                                << "9,5E54" << weight + "9,5E54";
+    QTest::newRow("weight overflows") << "Lachs"
+                                      << "EditLeng"
+                                      << "1E104" << u"error: GewichtClick failed.\nGleitkommaüberlauf."_s;
+    QTest::newRow("length overflows") << "Lachs"
+                                      << "EditGewi"
+                                      << "3E306" << u"error: LaengeClick failed.\nGleitkommaüberlauf."_s;
 }
 
 void MainWindowTest::messageTexts() {
@@ -360,7 +378,8 @@ void MainWindowTest::menuShowsInfoWindow() {
 }
 
 void MainWindowTest::settingsFileWithExtraSpecies() {
-    MainWindowSession session(QByteArray("[Andere]\nKarpfen=9\n[K-Faktor]\nSt\xc3\xb6r=1,05\nSaibling=1,1\nHecht=0,9\n"));
+    MainWindowSession session(
+        QByteArray("[Andere]\nKarpfen=9\n[K-Faktor]\nSt\xc3\xb6r=1,05\nSaibling=1,1\nHecht=0,9\n"));
     QComboBox& names = session.names();
     QCOMPARE(names.count(), 24);
     QCOMPARE(names.itemText(0), u"Aal"_s);
@@ -415,8 +434,8 @@ void MainWindowTest::acceleratorsAndTabOrder() {
         }
         return order;
     };
-    QCOMPARE(tabOrder(), (QStringList{"ComboBoxNames", "EditGewi", "EditLeng", "Reset", "Beenden", "ComboBoxNames",
-                                      "EditGewi"}));
+    QCOMPARE(tabOrder(), (QStringList{"ComboBoxNames", "EditGewi", "EditLeng", "Reset", "Beenden",
+                                      "ComboBoxNames", "EditGewi"}));
     QTest::keyClicks(&session.field("EditLeng"), u"5"_s);
     QCOMPARE(tabOrder(), (QStringList{"ComboBoxNames", "EditGewi", "EditLeng", "Gewicht", "Reset", "Beenden",
                                       "ComboBoxNames"}));

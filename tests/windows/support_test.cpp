@@ -42,7 +42,8 @@ SeenBox LookAtBox(const std::function<void()>& show, Qt::Key key) {
         seen.icon = box->icon();
         for (QAbstractButton* button : box->buttons())
             seen.buttons << button->text();
-        seen.okIsDefaultAndEscape = box->defaultButton() != nullptr && box->defaultButton() == box->escapeButton();
+        seen.okIsDefaultAndEscape =
+            box->defaultButton() != nullptr && box->defaultButton() == box->escapeButton();
         QTest::keyClick(box, key);
     });
     show();
@@ -76,10 +77,14 @@ private slots:
 void SupportTest::messageBoxLineBreaks_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("CR LF") << "a \r\nb\r\nc" << "a \nb\nc";
-    QTest::newRow("two breaks") << "a\r\n\r\nb" << "a\n\nb";
-    QTest::newRow("LF alone") << "a\nb" << "a\nb";
-    QTest::newRow("CR at the end") << "a\r" << "a\r";
+    QTest::newRow("CR LF") << "a \r\nb\r\nc"
+                           << "a \nb\nc";
+    QTest::newRow("two breaks") << "a\r\n\r\nb"
+                                << "a\n\nb";
+    QTest::newRow("LF alone") << "a\nb"
+                              << "a\nb";
+    QTest::newRow("CR at the end") << "a\r"
+                                   << "a\r";
 }
 
 void SupportTest::messageBoxLineBreaks() {
@@ -96,7 +101,8 @@ void SupportTest::messageBoxAsShown_data() {
 
 void SupportTest::messageBoxAsShown() {
     QFETCH(int, key);
-    const SeenBox seen = LookAtBox([] { squamora::ShowMessageFmt("Zahl : %s\r\nZeile", "50%"); }, Qt::Key(key));
+    const SeenBox seen =
+        LookAtBox([] { squamora::ShowMessageFmt("Zahl : %s\r\nZeile", "50%"); }, Qt::Key(key));
     QCOMPARE(seen.title, u"Squamora"_s);
     QCOMPARE(seen.text, u"Zahl : 50%\nZeile"_s);
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
@@ -106,8 +112,8 @@ void SupportTest::messageBoxAsShown() {
 }
 
 void SupportTest::errorBoxAsShown() {
-    const SeenBox seen = LookAtBox([] { squamora::ShowErrorBox("LaengeClick failed.\nGleitkommaüberlauf"); },
-                                   Qt::Key_Return);
+    const SeenBox seen =
+        LookAtBox([] { squamora::ShowErrorBox("LaengeClick failed.\nGleitkommaüberlauf"); }, Qt::Key_Return);
     QCOMPARE(seen.title, u"Squamora"_s);
     QCOMPARE(seen.text, u"LaengeClick failed.\nGleitkommaüberlauf."_s);
     QCOMPARE(seen.icon, QMessageBox::Critical);
@@ -119,7 +125,8 @@ void SupportTest::sinkReceivesBoxes() {
     QStringList seen;
     {
         const squamora::ScopedBoxSink sink([&](squamora::BoxKind kind, const std::string& text) {
-            seen << (kind == squamora::BoxKind::Message ? u"message "_s : u"error "_s) + QString::fromStdString(text);
+            seen << (kind == squamora::BoxKind::Message ? u"message "_s : u"error "_s) +
+                        QString::fromStdString(text);
         });
         squamora::ShowMessage("eins\r\nzwei");
         squamora::ShowErrorBox("Fehler!");
@@ -129,9 +136,8 @@ void SupportTest::sinkReceivesBoxes() {
 
 void SupportTest::handlerEdgeShowsErrors() {
     QStringList errors;
-    const squamora::ScopedBoxSink sink([&](squamora::BoxKind, const std::string& text) {
-        errors << QString::fromStdString(text);
-    });
+    const squamora::ScopedBoxSink sink(
+        [&](squamora::BoxKind, const std::string& text) { errors << QString::fromStdString(text); });
     bool rest = false;
     squamora::RunHandler([&] { throw squamora::EConvertError("'x' ist kein gültiger Gleitkommawert"); });
     squamora::RunHandler([&] { throw std::runtime_error("kaputt"); });
@@ -154,7 +160,8 @@ void SupportTest::helpDocumentOpenedWhenPresent() {
     QVERIFY(document.open(QIODevice::WriteOnly));
     document.close();
     squamora::LaunchHelpDocument();
-    QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(QDir(folder.path()).absoluteFilePath(u"squamora.htm"_s))});
+    QCOMPARE(desktop.opened,
+             QList<QUrl>{QUrl::fromLocalFile(QDir(folder.path()).absoluteFilePath(u"squamora.htm"_s))});
 
     QDir::setCurrent(before);
     QDesktopServices::unsetUrlHandler(u"file"_s);
