@@ -14,7 +14,7 @@ FUZZ_PACKAGES  = clang libclang-rt-14-dev
 BENCH_PACKAGES = xvfb xauth x11-utils dbus
 ART_PACKAGES   = imagemagick python3
 
-.PHONY: all deps build run test test-asan format fuzz bench package artwork clean
+.PHONY: all deps build run test test-asan format fuzz fuzz-merge fuzz-build bench package artwork clean
 
 all: build
 
@@ -45,13 +45,20 @@ test-asan:
 format:
 	find src tests fuzz bench -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run -Werror
 
-fuzz: deps
+# Grows the fuzzers' corpora, starting from those kept in fuzz/corpus/.
+fuzz: fuzz-build
+	tools/run-fuzzers.sh $(BUILD_FUZZ)/fuzz $(FUZZ_SECONDS)
+
+# Keeps what the last `make fuzz` found, minimized, in fuzz/corpus/.
+fuzz-merge: fuzz-build
+	tools/merge-corpora.sh $(BUILD_FUZZ)/fuzz
+
+fuzz-build: deps
 	@tools/install-deps.sh $(FUZZ_PACKAGES)
 	CXX=clang++ CXXFLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
 	  cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSQUAMORA_GUI=OFF \
 	  -DBUILD_TESTING=OFF -DSQUAMORA_FUZZ=ON
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
-	tools/run-fuzzers.sh $(BUILD_FUZZ)/fuzz $(FUZZ_SECONDS)
 
 bench: build
 	@tools/install-deps.sh $(BENCH_PACKAGES)

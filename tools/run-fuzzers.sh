@@ -1,6 +1,9 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs every fuzzer in the given folder for the given number of seconds each,
-# all at once, each with its own corpus under fuzz/corpus/.
+# all at once. Each starts from its kept corpus in fuzz/corpus/<fuzzer>/ and
+# writes what it finds anew into <folder>/corpus/<fuzzer>/, so the kept corpus
+# changes only when new finds are merged back on purpose (make fuzz-merge).
 set -eu
 dir=$1
 seconds=$2
@@ -9,14 +12,22 @@ pids=""
 for fuzzer in "$dir"/fuzz_*; do
   [ -x "$fuzzer" ] || continue
   name=$(basename "$fuzzer")
-  corpus="$root/fuzz/corpus/$name"
-  mkdir -p "$corpus"
+  finds="$dir/corpus/$name"
+  mkdir -p "$finds"
   echo "fuzzing $name for ${seconds}s"
-  "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 "$corpus" \
+  "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 "$finds" "$root/fuzz/corpus/$name" \
     >"$dir/$name.log" 2>&1 &
   pids="$pids $!"
 done
 status=0
 for pid in $pids; do wait "$pid" || status=1; done
 tail -n 3 "$dir"/fuzz_*.log
+cat <<EOT
+
+New finds are in $dir/corpus/. To keep those that add coverage, minimized,
+in the repository's corpora: make fuzz-merge
+A failing input is saved as crash-*, leak-* or timeout-* in the working
+folder: fix the fault, then keep the input in fuzz/corpus/<fuzzer>/ under a
+name that says what it found.
+EOT
 exit $status
