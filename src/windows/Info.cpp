@@ -26,6 +26,8 @@ TForm2::TForm2(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     squamora::HideOnEscape(*this);
     connect(&squamora::HelpKey(*this), &QShortcut::activated, this, &TForm2::Button1Click);
+    // Like the main window's buttons it shows its focus, from the first showing on.
+    FUi->Button1->setAutoDefault(true);
 }
 
 TForm2::~TForm2() = default;

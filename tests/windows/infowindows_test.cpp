@@ -76,6 +76,7 @@ private slots:
     void otherButtonsDoNotHideTheAboutWindow();
     void aboutWindowComesBackAtItsPlace();
     void escapeHidesBothWindows();
+    void helpButtonShowsItsFocus();
     void closingTheMainWindowEndsTheProgramWithThemShown();
 
 private:
@@ -365,6 +366,19 @@ void InfoWindowsTest::escapeHidesBothWindows() {
     about->Show();
     QVERIFY(info->isVisible());
     QVERIFY(about->isVisible());
+}
+
+// The window's only control has the focus as soon as the window shows, and
+// shows it, not only after a Tab.
+void InfoWindowsTest::helpButtonShowsItsFocus() {
+    auto* help = info->findChild<QPushButton*>(u"Button1"_s);
+    info->Show();
+    QVERIFY(QTest::qWaitForWindowActive(info.get()));
+    QVERIFY(help->hasFocus());
+    const QImage focused = help->grab().toImage();
+    help->clearFocus();
+    const QImage unfocused = help->grab().toImage();
+    QVERIFY(focused != unfocused);
 }
 
 // The two windows are secondary: closing the main window ends the program
