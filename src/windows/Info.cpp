@@ -4,9 +4,11 @@
 #include "jpegimage.h"
 #include "ui_Info.h"
 #include "windowaccessible.h"
+#include "windowkeys.h"
 
 #include <QHideEvent>
 #include <QPixmap>
+#include <QShortcut>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +24,10 @@ TForm2::TForm2(QWidget* parent)
     move(527, 299);
     // Closing the main window ends the program even while this one is shown.
     setAttribute(Qt::WA_QuitOnClose, false);
+    squamora::HideOnEscape(*this);
+    connect(&squamora::HelpKey(*this), &QShortcut::activated, this, &TForm2::Button1Click);
+    // Like the main window's buttons it shows its focus, from the first showing on.
+    FUi->Button1->setAutoDefault(true);
 }
 
 TForm2::~TForm2() = default;

@@ -1,11 +1,14 @@
 #include "Info2.h"
 
+#include "helplaunch.h"
 #include "jpegimage.h"
 #include "ui_Info2.h"
 #include "windowaccessible.h"
+#include "windowkeys.h"
 
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -48,6 +51,8 @@ TForm3::TForm3(QWidget* parent)
     move(DesignedPlace);
     // Closing the main window ends the program even while this one is shown.
     setAttribute(Qt::WA_QuitOnClose, false);
+    squamora::HideOnEscape(*this);
+    connect(&squamora::HelpKey(*this), &QShortcut::activated, this, &squamora::LaunchHelpDocument);
 
     FitLines(this, {FUi->Label1, FUi->Label2, FUi->Label3, FUi->Label4, FUi->Label5, FUi->Label6});
 }

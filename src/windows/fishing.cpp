@@ -13,15 +13,20 @@
 #include "locale_separator.h"
 #include "messages.h"
 #include "numtext.h"
+#include "windowkeys.h"
 
+#include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QWindow>
 
+#include <initializer_list>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -77,6 +82,23 @@ QImage Resized(const QImage& picture, QSize size, qreal devicePixelRatio) {
     return resized;
 }
 
+// Every control that takes the focus shows it: the flat border of the fields
+// and the selector hides the platform's focus frame, so theirs takes the
+// highlight colour instead.
+void ShowFocusOnFlatBorders(QWidget& clientArea) {
+    const QString focusFrame = u"QLineEdit:focus, QComboBox:focus { border-color: palette(highlight); }"_s;
+    clientArea.setStyleSheet(clientArea.styleSheet() + u'\n' + focusFrame);
+}
+
+// The open list is as wide as its longest name; the closed selector keeps its width.
+void FitListToNames(QComboBox& names) {
+    QAbstractItemView& list = *names.view();
+    list.ensurePolished();
+    const int needed =
+        list.sizeHintForColumn(0) + list.verticalScrollBar()->sizeHint().width() + 2 * list.frameWidth();
+    list.setMinimumWidth(needed);
+}
+
 // The picture control takes the size of a picture that has one.
 void AutoSize(QWidget& control, const QImage& picture) {
     if (!picture.isNull())
@@ -89,6 +111,7 @@ TForm1::TForm1(std::string iniFileName, QWidget* parent)
     : QMainWindow(parent), FUi(std::make_unique<Ui::TForm1>()), FIniFileName(std::move(iniFileName)) {
     FUi->setupUi(this);
     ApplyDesign();
+    SetUpKeys();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm1::WindowFocusChanged);
     FormCreate();
 }
@@ -108,11 +131,21 @@ void TForm1::ApplyDesign() {
     move(DesignedPlace);
     setWindowIcon(squamora::PictureIcon(u"gear"));
     UseTooltipBackground(*FUi->ClientArea);
+    ShowFocusOnFlatBorders(*FUi->ClientArea);
     SizeToText(*FUi->Label3);
     SizeToText(*FUi->Label4);
     FUi->Image1->setPixmap(QPixmap::fromImage(squamora::LoadJpegResource(u":/pictures/decor.jpg"_s)));
     squamora::TypeSeparatorOnKeypad(*FUi->EditGewi);
     squamora::TypeSeparatorOnKeypad(*FUi->EditLeng);
+}
+
+// F1 asks for help as the menu does; Alt with a letter that no enabled control
+// claims neither types into a field nor picks a species by its first letter.
+void TForm1::SetUpKeys() {
+    connect(&squamora::HelpKey(*this), &QShortcut::activated, this, &TForm1::Info1Click);
+    for (QObject* control : std::initializer_list<QObject*>{FUi->ComboBoxNames, FUi->ComboBoxNames->view(),
+                                                            FUi->EditKFactor, FUi->EditGewi, FUi->EditLeng})
+        squamora::DropUnclaimedAccelerators(*control);
 }
 
 void TForm1::FormCreate() {
@@ -152,16 +185,30 @@ void TForm1::FillNames() {
     names.addItems(items);  // one insertion, so the list is redrawn once
     if (names.count() == 0)
         return;
+    FitListToNames(names);
     names.setCurrentIndex(0);
-    FUi->EditKFactor->setText(KFactorText(names.itemText(0)));
+    ShowKFactor(KFactorText(names.itemText(0)));
 }
 
 void TForm1::ShowFish() {
     const int index = UpdatePicture();
     if (index < 0)
         return;
-    // The lookup may fail; the field then keeps the previous species' factor.
-    FUi->EditKFactor->setText(KFactorText(FUi->ComboBoxNames->itemText(index)));
+    QString kFactor;
+    try {
+        kFactor = KFactorText(FUi->ComboBoxNames->itemText(index));
+    } catch (...) {
+        // No calculation may use a factor that belongs to another species
+        // than the one shown; this one ends in the failure of the empty text.
+        FUi->EditKFactor->clear();
+        throw;
+    }
+    ShowKFactor(kFactor);
+}
+
+void TForm1::ShowKFactor(const QString& text) {
+    FUi->EditKFactor->setText(text);
+    FUi->EditKFactor->setCursorPosition(0);  // a long factor shows its beginning
 }
 
 // Clears the species picture, copies the selected species' picture into it
@@ -250,9 +297,10 @@ void TForm1::Calculate(Calculation calculation, QLineEdit& input, QLineEdit& res
     const squamora::CalcOutcome outcome = calculation(Text(*FUi->EditKFactor), Text(input));
     squamora::SetTextIfChanged(result, QString());
     using Kind = squamora::CalcOutcome::Kind;
-    if (outcome.kind == Kind::Result)
+    if (outcome.kind == Kind::Result) {
         squamora::SetTextIfChanged(result, QString::fromStdString(outcome.text));
-    else if (outcome.kind == Kind::InvalidInput)
+        result.setCursorPosition(0);  // a result longer than the field shows its beginning
+    } else if (outcome.kind == Kind::InvalidInput)
         (this->*showInvalid)(outcome.text);
     FUi->EditGewi->setReadOnly(false);
     FUi->EditLeng->setReadOnly(false);

@@ -69,11 +69,13 @@ private:
     using Calculation = squamora::CalcOutcome (*)(std::string_view kText, std::string_view inputText);
 
     void ApplyDesign();
+    void SetUpKeys();
     void FillDefaults();
     void LoadFactors();
     double GetKFactor(const std::string& name) const;
     void FillNames();
     void ShowFish();
+    void ShowKFactor(const QString& text);
     int UpdatePicture();
     QString KFactorText(const QString& name) const;
     void Calculate(Calculation calculation, QLineEdit& input, QLineEdit& result,

@@ -46,6 +46,7 @@ private slots:
 
     void mainWindowCalculatesWhileBothAreShown();
     void bothHelpButtonsOpenTheSameDocument();
+    void f1OpensTheHelpDocumentInEveryWindow();
     void closingTheMainWindowEndsTheProgram();
 
 private:
@@ -143,6 +144,40 @@ void AlongsideMainTest::bothHelpButtonsOpenTheSameDocument() {
     QCOMPARE(QFileInfo(opened.urls.at(0).toLocalFile()).canonicalFilePath(),
              QFileInfo(document).canonicalFilePath());
     QVERIFY(info->isVisible());
+}
+
+// F1 asks for help wherever the user is, and gets what "Hilfe/Hinweise" gives.
+void AlongsideMainTest::f1OpensTheHelpDocumentInEveryWindow() {
+    QFile document(folder.filePath(u"squamora.htm"_s));
+    QVERIFY(document.open(QIODevice::WriteOnly));
+    document.write("<!DOCTYPE html><title>Hilfe</title>");
+    document.close();
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler(u"file"_s, &opened, "open");
+
+    TriggerMenuItem("Info1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);  // "Beenden" after the start
+    Field("EditLeng").setFocus();
+    QTest::keyClick(&Field("EditLeng"), Qt::Key_F1);
+    TriggerMenuItem("InfoKFaktor");
+    QVERIFY(QTest::qWaitForWindowActive(info.get()));
+    QTest::keyClick(info.get(), Qt::Key_F1);
+    TriggerMenuItem("Autor1");
+    QVERIFY(QTest::qWaitForWindowActive(about.get()));
+    QTest::keyClick(about.get(), Qt::Key_F1);
+
+    QDesktopServices::unsetUrlHandler(u"file"_s);
+    QDir::setCurrent(previous);
+    QCOMPARE(opened.urls.size(), 5);
+    for (const QUrl& url : std::as_const(opened.urls))
+        QCOMPARE(url, opened.urls.front());
+    QCOMPARE(QFileInfo(opened.urls.front().toLocalFile()).canonicalFilePath(),
+             QFileInfo(document).canonicalFilePath());
+    QVERIFY(info->isVisible());
+    QVERIFY(about->isVisible());
+    QVERIFY(boxes.isEmpty());
 }
 
 void AlongsideMainTest::closingTheMainWindowEndsTheProgram() {

@@ -75,6 +75,8 @@ private slots:
     void everyClickOnTheAboutWindowHidesIt();
     void otherButtonsDoNotHideTheAboutWindow();
     void aboutWindowComesBackAtItsPlace();
+    void escapeHidesBothWindows();
+    void helpButtonShowsItsFocus();
     void closingTheMainWindowEndsTheProgramWithThemShown();
 
 private:
@@ -342,6 +344,41 @@ void InfoWindowsTest::aboutWindowComesBackAtItsPlace() {
     about->Show();
     QCOMPARE(about->pos(), QPoint(597, 161));
     QCOMPARE(about->findChild<QLabel*>(u"Label6"_s)->text(), u"Build : 1.0.0.3"_s);
+}
+
+// The about window has no close box: Escape is the keyboard's way out of
+// it, and of the info window as well, wherever the focus is.
+void InfoWindowsTest::escapeHidesBothWindows() {
+    info->Show();
+    QVERIFY(QTest::qWaitForWindowActive(info.get()));
+    auto* help = info->findChild<QPushButton*>(u"Button1"_s);
+    help->setFocus();
+    QTest::keyClick(help, Qt::Key_Escape);
+    QVERIFY(info->isHidden());
+
+    about->Show();
+    QVERIFY(QTest::qWaitForWindowActive(about.get()));
+    QTest::keyClick(about.get(), Qt::Key_Escape);
+    QVERIFY(about->isHidden());
+
+    // Hidden, not gone: both come back on request.
+    info->Show();
+    about->Show();
+    QVERIFY(info->isVisible());
+    QVERIFY(about->isVisible());
+}
+
+// The window's only control has the focus as soon as the window shows, and
+// shows it, not only after a Tab.
+void InfoWindowsTest::helpButtonShowsItsFocus() {
+    auto* help = info->findChild<QPushButton*>(u"Button1"_s);
+    info->Show();
+    QVERIFY(QTest::qWaitForWindowActive(info.get()));
+    QVERIFY(help->hasFocus());
+    const QImage focused = help->grab().toImage();
+    help->clearFocus();
+    const QImage unfocused = help->grab().toImage();
+    QVERIFY(focused != unfocused);
 }
 
 // The two windows are secondary: closing the main window ends the program

@@ -40,6 +40,7 @@ squamora::BoxSink MainWindowSession::Recorder() {
         boxes << (kind == squamora::BoxKind::Message ? u"message: "_s : u"error: "_s) +
                      QString::fromStdString(text);
         fieldsAtBox << FieldLocks();
+        kFactorAtBox << (form_ ? field("EditKFactor").text() : QString());
     };
 }
 

@@ -37,6 +37,8 @@ public:
     QStringList boxes;
     // "length ro|rw, weight ro|rw" at each box, for the order of events.
     QStringList fieldsAtBox;
+    // The K-factor field's text at each box.
+    QStringList kFactorAtBox;
 
     void Select(const QString& species);
     // "lengthText|ro-or-rw|weightText|ro-or-rw|Gewicht on-or-off|Laenge on-or-off"

@@ -7,6 +7,7 @@
 #include "Info.h"
 #include "numtext.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +33,21 @@ bool IsAllWhite(const QImage& picture) {
             if (picture.pixel(x, y) != qRgb(255, 255, 255))
                 return false;
     return true;
+}
+
+// The pixels of the outer two rings of a control's picture, where frames are drawn.
+QList<QRgb> Edge(const QImage& picture) {
+    QList<QRgb> edge;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (x < 2 || y < 2 || x >= picture.width() - 2 || y >= picture.height() - 2)
+                edge << picture.pixel(x, y);
+    return edge;
+}
+
+// Where the field draws its text cursor, scrolled as the field shows its text.
+int CursorPlace(const QLineEdit& field) {
+    return field.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
 }
 
 QImage ShownPicture(MainWindowSession& session) {
@@ -61,9 +79,15 @@ private slots:
     void activation();
     void menuShowsInfoWindow();
     void settingsFileWithExtraSpecies();
-    void failingLookupKeepsKFactor();
+    void failingLookupEmptiesKFactor();
     void unreadableSettingsFile();
     void acceleratorsAndTabOrder();
+    void acceleratorsNeverChangeTheSpecies_data();
+    void acceleratorsNeverChangeTheSpecies();
+    void focusIsVisible_data();
+    void focusIsVisible();
+    void longResultShowsItsBeginning();
+    void listIsAsWideAsTheLongestName();
     void keypadDecimalKey();
     void localeChangeRereadsSeparator();
     void pictureAtScreenPixelRatio();
@@ -399,14 +423,26 @@ void MainWindowTest::settingsFileWithExtraSpecies() {
     QVERIFY(session.boxes.isEmpty());
 }
 
-void MainWindowTest::failingLookupKeepsKFactor() {
-    MainWindowSession session(QByteArray("[K-Faktor]\nSt\xc3\xb6r=1.05\n"));
-    session.Select(u"Aland"_s);
-    QCOMPARE(session.field("EditKFactor").text(), u"1,6"_s);
-    session.Select(u"Stör"_s);
+// A factor that does not convert leaves no factor of another species behind:
+// the field is empty already when the box shows, and a calculation then ends
+// in the failure of the empty text instead of a weight for the wrong fish.
+void MainWindowTest::failingLookupEmptiesKFactor() {
+    MainWindowSession session(QByteArray("[K-Faktor]\nZope=1.05\n"));
+    session.Select(u"Hecht"_s);
+    QCOMPARE(session.field("EditKFactor").text(), u"0,76"_s);
+    session.Select(u"Zope"_s);
     QCOMPARE(session.boxes, QStringList{u"error: '1.05' ist kein gültiger Gleitkommawert."_s});
-    QCOMPARE(session.field("EditKFactor").text(), u"1,6"_s);
+    QCOMPARE(session.kFactorAtBox, QStringList{QString()});
+    QCOMPARE(session.field("EditKFactor").text(), QString());
     QVERIFY(IsAllWhite(ShownPicture(session)));  // the picture update ran before the lookup
+
+    QTest::keyClicks(&session.field("EditLeng"), u"100"_s);
+    QTest::mouseClick(&session.button("Gewicht"), Qt::LeftButton);
+    QCOMPARE(session.boxes.last(), u"error: '' ist kein gültiger Gleitkommawert."_s);
+    QCOMPARE(session.EntryState(), u"100|rw||ro|on|off"_s);
+
+    session.Select(u"Zander"_s);  // a species that converts brings its factor back
+    QCOMPARE(session.field("EditKFactor").text(), u"0,96"_s);
 }
 
 void MainWindowTest::unreadableSettingsFile() {
@@ -439,6 +475,176 @@ void MainWindowTest::acceleratorsAndTabOrder() {
     QTest::keyClicks(&session.field("EditLeng"), u"5"_s);
     QCOMPARE(tabOrder(), (QStringList{"ComboBoxNames", "EditGewi", "EditLeng", "Gewicht", "Reset", "Beenden",
                                       "ComboBoxNames"}));
+}
+
+// Alt with a letter does what its accelerator says and nothing else, whatever
+// has the focus and whichever buttons are enabled: the accelerator of a
+// disabled button, or a letter that is none, neither picks a species by its
+// first letter nor types into a field.
+void MainWindowTest::acceleratorsNeverChangeTheSpecies_data() {
+    QTest::addColumn<QStringList>("before");  // "type FIELD TEXT" or "press BUTTON"
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("state");       // as EntryState, or "closed"
+    QTest::addColumn<QString>("focusAfter");  // not checked when empty
+
+    const QStringList start;
+    const QStringList lengthTyped{"type EditLeng 50"};
+    const QStringList weightTyped{"type EditGewi 1500"};
+    const QStringList result{"type EditLeng 50", "press Gewicht"};
+    const QString startState = u"|rw||rw|off|off"_s;
+    const QString lengthState = u"50|rw||ro|on|off"_s;
+    const QString weightState = u"|ro|1500|rw|off|on"_s;
+    const QString resultState = u"50|rw|1500|rw|off|on"_s;
+
+    QTest::newRow("Alt+G in the selector at start")
+        << start << "ComboBoxNames" << int(Qt::Key_G) << startState << "ComboBoxNames";
+    QTest::newRow("Alt+L in the selector at start")
+        << start << "ComboBoxNames" << int(Qt::Key_L) << startState << "ComboBoxNames";
+    QTest::newRow("Alt+G in the selector, Gewicht off")
+        << weightTyped << "ComboBoxNames" << int(Qt::Key_G) << weightState << "ComboBoxNames";
+    QTest::newRow("Alt+L in the selector, Laenge off")
+        << lengthTyped << "ComboBoxNames" << int(Qt::Key_L) << lengthState << "ComboBoxNames";
+    QTest::newRow("Alt+G in the weight field, Gewicht off")
+        << weightTyped << "EditGewi" << int(Qt::Key_G) << weightState << "EditGewi";
+    QTest::newRow("Alt+L in the length field, Laenge off")
+        << lengthTyped << "EditLeng" << int(Qt::Key_L) << lengthState << "EditLeng";
+    QTest::newRow("Alt+Z, no accelerator, in the selector")
+        << start << "ComboBoxNames" << int(Qt::Key_Z) << startState << "ComboBoxNames";
+    QTest::newRow("Alt+Z, no accelerator, in the length field")
+        << lengthTyped << "EditLeng" << int(Qt::Key_Z) << lengthState << "EditLeng";
+    QTest::newRow("Alt+G in the selector, Gewicht on")
+        << lengthTyped << "ComboBoxNames" << int(Qt::Key_G) << resultState << "";
+    QTest::newRow("Alt+L in the selector, Laenge on")
+        << weightTyped << "ComboBoxNames" << int(Qt::Key_L) << u"50|rw|1500|rw|on|off"_s << "";
+
+    const std::pair<const char*, std::pair<QStringList, QString>> states[] = {
+        {"at start", {start, startState}},
+        {"after a length was typed", {lengthTyped, lengthState}},
+        {"after a weight was typed", {weightTyped, weightState}},
+        {"after a result", {result, resultState}},
+    };
+    for (const auto& [name, stateBefore] : states) {
+        const auto& [steps, entryState] = stateBefore;
+        QTest::addRow("Alt+R in the selector %s", name)
+            << steps << "ComboBoxNames" << int(Qt::Key_R) << startState << "";
+        QTest::addRow("Alt+N in the selector %s", name)
+            << steps << "ComboBoxNames" << int(Qt::Key_N) << entryState << "ComboBoxNames";
+        QTest::addRow("Alt+K in the selector %s", name)
+            << steps << "ComboBoxNames" << int(Qt::Key_K) << entryState << "EditKFactor";
+        QTest::addRow("Alt+B in the selector %s", name)
+            << steps << "ComboBoxNames" << int(Qt::Key_B) << "closed"
+            << "";
+    }
+}
+
+void MainWindowTest::acceleratorsNeverChangeTheSpecies() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, state);
+    QFETCH(QString, focusAfter);
+    MainWindowSession session;
+    session.Select(u"Lachs"_s);  // K-factor 1,2
+    for (const QString& step : before) {
+        const QStringList words = step.split(u' ');
+        if (words[0] == "press"_L1)
+            QTest::mouseClick(&session.button(words[1].toLatin1()), Qt::LeftButton);
+        else
+            QTest::keyClicks(&session.field(words[1].toLatin1()), words[2]);
+    }
+    QWidget* focused = session.form().findChild<QWidget*>(focus);
+    focused->setFocus();
+    QVERIFY(focused->hasFocus());
+
+    QTest::keyClick(focused, Qt::Key(key), Qt::AltModifier);
+
+    QCOMPARE(session.names().currentText(), u"Lachs"_s);
+    QCOMPARE(session.field("EditKFactor").text(), u"1,2"_s);
+    if (state == "closed"_L1) {
+        QTRY_VERIFY(!session.form().isVisible());
+    } else {
+        QTRY_COMPARE(session.EntryState(), state);  // a button's accelerator clicks it a moment later
+        if (!focusAfter.isEmpty())
+            QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+    }
+    QCOMPARE(session.names().currentText(), u"Lachs"_s);
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// Each control that takes the focus looks different with it, so a keyboard
+// user sees where the next key goes; the fields' flat border is no exception.
+void MainWindowTest::focusIsVisible_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("reason");
+    const char* const controls[] = {"Beenden", "ComboBoxNames", "EditGewi", "EditLeng",
+                                    "Gewicht", "Reset",         "Laenge",   "EditKFactor"};
+    const std::pair<QString, Qt::FocusReason> reasons[] = {
+        {u"Tab"_s, Qt::TabFocusReason},
+        {u"accelerator"_s, Qt::ShortcutFocusReason},
+        {u"mouse"_s, Qt::MouseFocusReason},
+        {u"program"_s, Qt::OtherFocusReason},
+    };
+    for (const char* control : controls)
+        for (const auto& [name, reason] : reasons)
+            QTest::newRow(qPrintable(u"%1 by %2"_s.arg(QString::fromLatin1(control), name)))
+                << QString::fromLatin1(control) << int(reason);
+}
+
+void MainWindowTest::focusIsVisible() {
+    QFETCH(QString, control);
+    QFETCH(int, reason);
+    MainWindowSession session;
+    // The calculation buttons take the focus only while enabled.
+    session.button("Gewicht").setEnabled(true);
+    session.button("Laenge").setEnabled(true);
+    QWidget& widget = *session.form().findChild<QWidget*>(control);
+    QWidget& elsewhere = control == "Reset"_L1 ? session.button("Beenden") : session.button("Reset");
+    elsewhere.setFocus(Qt::FocusReason(reason));
+    const QImage without = widget.grab().toImage();
+    widget.setFocus(Qt::FocusReason(reason));
+    QVERIFY(widget.hasFocus());
+    const QImage with = widget.grab().toImage();
+    // The edge only: a field's text cursor is no frame.
+    QVERIFY(Edge(with) != Edge(without));
+}
+
+// A result wider than its field shows its first digits, as any text that the
+// program writes; the user can still move through it with the cursor keys.
+void MainWindowTest::longResultShowsItsBeginning() {
+    MainWindowSession session(QByteArray("[K-Faktor]\nLang=1,23456789012345\n"));
+    session.Select(u"Lachs"_s);
+    QLineEdit& weight = session.field("EditGewi");
+    QTest::keyClicks(&session.field("EditLeng"), u"9123457"_s);
+    QTest::mouseClick(&session.button("Gewicht"), Qt::LeftButton);
+    QVERIFY(session.boxes.isEmpty());
+    const auto showsBeginning = [](QLineEdit& field) {
+        QVERIFY2(field.fontMetrics().horizontalAdvance(field.text()) > field.contentsRect().width(),
+                 qPrintable(field.text()));
+        QCOMPARE(field.cursorPosition(), 0);
+        QVERIFY(CursorPlace(field) < field.width() / 4);
+    };
+    showsBeginning(weight);
+    weight.setFocus();
+    QTest::keyClick(&weight, Qt::Key_End);
+    QCOMPARE(weight.cursorPosition(), weight.text().size());
+    QVERIFY(CursorPlace(weight) > weight.width() / 2);
+
+    session.Select(u"Lang"_s);
+    showsBeginning(session.field("EditKFactor"));
+}
+
+// The open list shows every name whole; the closed selector keeps its width.
+void MainWindowTest::listIsAsWideAsTheLongestName() {
+    MainWindowSession session(QByteArray("[K-Faktor]\nMeerforelle=1,1\n"));
+    QComboBox& names = session.names();
+    names.showPopup();
+    QAbstractItemView& list = *names.view();
+    QTRY_VERIFY(list.isVisible());
+    QVERIFY(list.viewport()->width() >= list.sizeHintForColumn(0));
+    QVERIFY(list.viewport()->width() >= list.fontMetrics().horizontalAdvance(u"Meerforelle"_s));
+    names.hidePopup();
+    QCOMPARE(names.size(), QSize(73, 21));
 }
 
 void MainWindowTest::keypadDecimalKey() {
