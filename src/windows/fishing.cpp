@@ -5,6 +5,7 @@
 #include "Info.h"
 #include "Info2.h"
 #include "catalogue.h"
+#include "catchwindow.h"
 #include "entryfield.h"
 #include "fishing_types.h"
 #include "helplaunch.h"
@@ -292,6 +293,13 @@ void TForm1::Beenden2Click() {
 
 void TForm1::InfoKFaktorClick() {
     Form2->Show();
+}
+
+// The window is made when first asked for, so that start-up does not wait for it.
+void TForm1::FangBewertenClick() {
+    if (!FCatchWindow)
+        FCatchWindow = new CatchWindow(FFactors, this);
+    FCatchWindow->Show(FUi->ComboBoxNames->currentIndex());
 }
 
 void TForm1::Info1Click() {
