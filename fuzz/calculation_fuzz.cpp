@@ -1,7 +1,9 @@
-// Any K-factor and input texts through both calculations: never a crash,
-// and every outcome has the shape the window relies on.
+// Any K-factor and input texts through both calculations and the catch
+// assessment: never a crash, and every outcome has the shape the windows
+// rely on.
 
 #include "calculation.h"
+#include "catch_assessment.h"
 #include "fishing_types.h"
 #include "numtext.h"
 
@@ -57,6 +59,32 @@ void Run(Calculation calculation, std::string_view kText, std::string_view input
     Require(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) == 0);
 }
 
+bool ShowsNoSpecialValue(std::string_view text) {
+    return text.find("inf") == std::string_view::npos && text.find("nan") == std::string_view::npos &&
+           text.find("INF") == std::string_view::npos && text.find("NAN") == std::string_view::npos;
+}
+
+// The input split at its first "|" into length and weight.
+void RunAssessment(std::string_view kText, std::string_view input) {
+    const std::size_t bar = std::min(input.find('|'), input.size());
+    const std::string_view length = input.substr(0, bar);
+    const std::string_view weight = input.substr(std::min(bar + 1, input.size()));
+    try {
+        const CatchAssessment assessment = AssessCatch(kText, length, weight);
+        if (assessment.kind == CatchAssessment::Kind::Result) {
+            Require(StartsWith(assessment.catchFactor, "K-Faktor des Fangs: "));
+            Require(ShowsNoSpecialValue(assessment.catchFactor));
+            Require(ShowsNoSpecialValue(assessment.expectedWeight));
+            Require(ShowsNoSpecialValue(assessment.comparison));
+        } else {
+            Require(assessment.field != CatchAssessment::Field::None && !assessment.message.empty());
+        }
+    } catch (const EConvertError&) {
+    } catch (const EOverflow&) {
+    }
+    Require(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) == 0);
+}
+
 }  // namespace
 
 // The first byte picks the separator and where the K-factor text ends.
@@ -71,5 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input = rest.substr(kLength);
     Run(WeightFromLength, kText, input, "GewichtClick failed.\n");
     Run(LengthFromWeight, kText, input, "LaengeClick failed.\n");
+    RunAssessment(kText, input);
     return 0;
 }

@@ -25,15 +25,6 @@ constexpr Extended kOneThird = 0xa.aaaaaaaaaaaaaabp-5L;
 
 constexpr Extended kHundred = 100.0L;
 
-// One extended operation whose error, if any, is raised at once, so that the
-// first failing step decides the outcome.
-Extended Checked(Extended (*operation)(Extended, Extended), Extended a, Extended b) {
-    const FpGuard guard;
-    const Extended result = operation(a, b);
-    guard.Check();
-    return result;
-}
-
 // The input field's value, or nothing when it is unusable.
 std::optional<double> ReadInput(std::string_view text) {
     try {
@@ -69,10 +60,10 @@ CalcOutcome Calculate(std::string_view kText, std::string_view inputText, std::s
 CalcOutcome WeightFromLength(std::string_view kText, std::string_view lengthText) {
     return Calculate(kText, lengthText, kInvalidLengthFormat, "GewichtClick failed.\n%s",
                      [](double k, double length) {
-                         Extended product = Checked(fp::Mul, k, length);
-                         product = Checked(fp::Mul, product, length);
-                         product = Checked(fp::Mul, product, length);
-                         product = Checked(fp::Div, product, kHundred);
+                         Extended product = fp::Checked(fp::Mul, k, length);
+                         product = fp::Checked(fp::Mul, product, length);
+                         product = fp::Checked(fp::Mul, product, length);
+                         product = fp::Checked(fp::Div, product, kHundred);
                          const double weight = ToDouble(product);
                          return FloatToStr(SimpleRoundTo(weight, 0));
                      });
@@ -81,8 +72,8 @@ CalcOutcome WeightFromLength(std::string_view kText, std::string_view lengthText
 CalcOutcome LengthFromWeight(std::string_view kText, std::string_view weightText) {
     return Calculate(kText, weightText, kInvalidWeightFormat, "LaengeClick failed.\n%s",
                      [](double k, double weight) {
-                         Extended quotient = Checked(fp::Mul, weight, kHundred);
-                         quotient = Checked(fp::Div, quotient, k);
+                         Extended quotient = fp::Checked(fp::Mul, weight, kHundred);
+                         quotient = fp::Checked(fp::Div, quotient, k);
                          const double base = ToDouble(quotient);
                          const double length = ToDouble(Power(base, kOneThird));
                          return FloatToStr(SimpleRoundTo(length, 0));

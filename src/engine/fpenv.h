@@ -43,6 +43,15 @@ inline double Narrow(long double a) {
     return Settle(static_cast<double>(Settle(a)));
 }
 
+// One extended operation whose error, if any, is raised at once, so that the
+// first failing step of a computation decides its outcome.
+inline long double Checked(long double (*operation)(long double, long double), long double a, long double b) {
+    const FpGuard guard;
+    const long double result = operation(a, b);
+    guard.Check();
+    return result;
+}
+
 }  // namespace fp
 
 }  // namespace squamora

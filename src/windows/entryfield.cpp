@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
 
 namespace squamora {
 
@@ -39,6 +42,13 @@ private:
 void SetTextIfChanged(QLineEdit& field, const QString& text) {
     if (field.text() != text)
         field.setText(text);
+}
+
+void UseTooltipBackground(QWidget& area) {
+    const QColor pale = area.palette().color(QPalette::ToolTipBase);
+    const QString paleFields =
+        u"QLineEdit, QComboBox, QComboBox QAbstractItemView { background-color: %1; }"_s;
+    area.setStyleSheet(area.styleSheet() + u'\n' + paleFields.arg(pale.name()));
 }
 
 void TypeSeparatorOnKeypad(QLineEdit& field) {

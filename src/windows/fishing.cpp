@@ -5,6 +5,7 @@
 #include "Info.h"
 #include "Info2.h"
 #include "catalogue.h"
+#include "catchwindow.h"
 #include "entryfield.h"
 #include "fishing_types.h"
 #include "helplaunch.h"
@@ -40,15 +41,6 @@ constexpr QPoint DesignedPlace(346, 108);
 
 std::string Text(const QLineEdit& field) {
     return field.text().toStdString();
-}
-
-// The platform's pale tooltip colour behind the selector and the fields; the
-// design data's style sheet gives them their flat one-pixel border.
-void UseTooltipBackground(QWidget& clientArea) {
-    const QColor pale = clientArea.palette().color(QPalette::ToolTipBase);
-    const QString paleFields =
-        u"QLineEdit, QComboBox, QComboBox QAbstractItemView { background-color: %1; }"_s;
-    clientArea.setStyleSheet(clientArea.styleSheet() + u'\n' + paleFields.arg(pale.name()));
 }
 
 // A label that is as wide as its text in the font it is shown with.
@@ -130,7 +122,7 @@ void TForm1::ApplyDesign() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(DesignedPlace);
     setWindowIcon(squamora::PictureIcon(u"gear"));
-    UseTooltipBackground(*FUi->ClientArea);
+    squamora::UseTooltipBackground(*FUi->ClientArea);
     ShowFocusOnFlatBorders(*FUi->ClientArea);
     SizeToText(*FUi->Label3);
     SizeToText(*FUi->Label4);
@@ -340,6 +332,13 @@ void TForm1::Beenden2Click() {
 
 void TForm1::InfoKFaktorClick() {
     Form2->Show();
+}
+
+// The window is made when first asked for, so that start-up does not wait for it.
+void TForm1::FangBewertenClick() {
+    if (!FCatchWindow)
+        FCatchWindow = new CatchWindow(FFactors, this);
+    FCatchWindow->Show(FUi->ComboBoxNames->currentIndex());
 }
 
 void TForm1::Info1Click() {

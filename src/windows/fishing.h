@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+class CatchWindow;
 class QLineEdit;
 class QWindow;
 
@@ -54,6 +55,7 @@ public:
     void BeendenClick();
     void Beenden2Click();
     void InfoKFaktorClick();
+    void FangBewertenClick();
     void Info1Click();
     void Autor1Click();
 
@@ -90,6 +92,7 @@ private:
     squamora::SpeciesPictures FPictures;
     QImage FPicture;  // what ImageMain shows; empty until the first activation
     QPointer<QWindow> FLastActiveWindow;
+    CatchWindow* FCatchWindow = nullptr;  // a child, created when first asked for
     bool FActivatedOnce = false;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // Screen readers announce a window by its frame role. Qt reports a window
-// made from a plain QWidget, as the info and about windows are, as a mere
-// filler; this gives those two the frame role with their title as name.
+// made from a plain QWidget, as the info, about and catch windows are, as a
+// mere filler; this gives those the frame role with their title as name.
 
 namespace squamora {
 

@@ -397,7 +397,8 @@ void MainWindowTest::menuShowsInfoWindow() {
     QStringList menu;
     for (QAction* item : session.form().findChild<QMenu*>(u"KFaktoren1"_s)->actions())
         menu << item->text();
-    QCOMPARE(menu, (QStringList{"Info &K-Faktor", "&Hilfe/Hinweise", "&Info", "&Beenden"}));
+    QCOMPARE(menu,
+             (QStringList{"Info &K-Faktor", "&Fang bewerten…", "&Hilfe/Hinweise", "&Info", "&Beenden"}));
     Form2 = nullptr;
 }
 
