@@ -16,6 +16,12 @@
 #include <optional>
 #include <string>
 
+// The C library's newlocale keeps its copy of LOCPATH from every lookup that
+// reads it (glibc 2.36); only these tests set LOCPATH.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:argz_add_sep\n";
+}
+
 namespace squamora {
 namespace {
 
