@@ -5,6 +5,7 @@
 #include "Info.h"
 #include "Info2.h"
 #include "fishing.h"
+#include "fpenv.h"
 #include "icons.h"
 #include "locale_separator.h"
 #include "numtext.h"
@@ -29,6 +30,9 @@ void LoadQtGermanTexts(QApplication& application, QTranslator& translator) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Set once the toolkit and its platform plugin are loaded, so that
+    // nothing they may have changed stays.
+    squamora::SetFloatingPointSettings();
     // The title, without a display name that Qt would append to every window title.
     QApplication::setApplicationName(u"Squamora"_s);
     QGuiApplication::setDesktopFileName(u"org.squamora.Squamora"_s);
@@ -37,7 +41,8 @@ int main(int argc, char* argv[]) {
     LoadQtGermanTexts(application, qtTexts);
     squamora::SetDecimalSeparator(squamora::DecimalSeparatorFromEnvironment());
 
-    const auto mainWindow = std::make_unique<TForm1>(TForm1::SettingsFileBesideProgram());
+    const auto mainWindow =
+        std::make_unique<TForm1>(TForm1::SettingsFileBesideProgram(), TForm1::SettingsFileOfUser());
     Form1 = mainWindow.get();
     const auto infoWindow = std::make_unique<TForm2>();
     Form2 = infoWindow.get();

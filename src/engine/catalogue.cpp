@@ -19,11 +19,14 @@ void FillDefaults(StringList& defaults) {
 // The section is not copied to a file of its own: nothing would read the
 // copy, and written into the working directory it could replace the user's
 // settings file when the program runs in its own folder.
-void LoadFactors(StringList& factors, const StringList& defaults, const IniFile& iniFile) {
+void LoadFactors(StringList& factors, const StringList& defaults, const IniFile& iniFile,
+                 const IniFile& userIniFile) {
     factors.AddStrings(defaults);
     StringList section;
-    iniFile.ReadSectionValues(SettingsSection, section);
-    factors.AddStrings(section);
+    for (const IniFile* file : {&iniFile, &userIniFile}) {
+        file->ReadSectionValues(SettingsSection, section);
+        factors.AddStrings(section);
+    }
 }
 
 // The entry is found by SameText, but its value comes from the first entry

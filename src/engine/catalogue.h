@@ -1,6 +1,7 @@
 #pragma once
-// The species catalogue: the 21 built-in entries, then the settings file's
-// entries, and the lookup of a species' K-factor by name.
+// The species catalogue: the 21 built-in entries, then the entries of the
+// settings file beside the program, then those of the user's own settings
+// file, and the lookup of a species' K-factor by name.
 
 #include <string_view>
 
@@ -13,8 +14,10 @@ class IniFile;
 // Rebuilds defaults: "%s=%f" of each built-in name and factor.
 void FillDefaults(StringList& defaults);
 
-// Appends the built-in entries, then the section "K-Faktor" of the settings file.
-void LoadFactors(StringList& factors, const StringList& defaults, const IniFile& iniFile);
+// Appends the built-in entries, then the section "K-Faktor" of iniFile, then
+// that of userIniFile, each in file order.
+void LoadFactors(StringList& factors, const StringList& defaults, const IniFile& iniFile,
+                 const IniFile& userIniFile);
 
 // The K-factor of the first entry named name (see SameText / Values); 0 when
 // none matches. EConvertError when its value is not a number.

@@ -4,10 +4,27 @@
 
 #include <cfenv>
 
+#if defined(__i386__) || defined(__x86_64__)
+#include <fpu_control.h>
+#endif
+
 namespace squamora {
 
 namespace {
 constexpr int kErrorFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+}
+
+void SetFloatingPointSettings() {
+#if defined(__i386__) || defined(__x86_64__)
+    // The x87 unit's precision control, both of its bits set: a 64-bit significand.
+    fpu_control_t controlWord;
+    _FPU_GETCW(controlWord);
+    controlWord |= _FPU_EXTENDED;
+    _FPU_SETCW(controlWord);
+#endif
+    std::fesetround(FE_TONEAREST);
+    // Errors are read from the status flags; a trap would end the process instead.
+    ::fedisableexcept(FE_ALL_EXCEPT);
 }
 
 FpGuard::FpGuard() {

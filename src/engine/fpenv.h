@@ -4,6 +4,12 @@
 
 namespace squamora {
 
+// Puts the arithmetic unit into the settings that every computation of the
+// program relies on: a 64-bit significand for extended values, rounding to
+// nearest with ties to even, no traps. Called once at start-up, since a
+// library loaded into the process may have left other settings behind.
+void SetFloatingPointSettings();
+
 // Clears the status flags on entry; Check() raises EInvalidOp, EZeroDivide or
 // EOverflow for a flag raised since, clearing the flags first.
 class FpGuard {

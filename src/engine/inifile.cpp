@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <unordered_map>
@@ -196,6 +197,26 @@ std::string ChangeFileExt(std::string_view fileName, std::string_view extension)
 std::string SettingsFileName() {
     const std::string exeName = ExeName();
     return exeName.empty() ? std::string() : ChangeFileExt(exeName, ".ini");
+}
+
+std::string UserSettingsFileName(std::string_view xdgConfigHome, std::string_view home) {
+    const auto isAbsolute = [](std::string_view folder) { return folder.starts_with('/'); };
+    std::filesystem::path configFolder;
+    if (isAbsolute(xdgConfigHome))
+        configFolder = xdgConfigHome;
+    else if (isAbsolute(home))
+        configFolder = std::filesystem::path(home) / ".config";
+    else
+        return {};
+    return (configFolder / "squamora" / "squamora.ini").string();
+}
+
+std::string UserSettingsFileName() {
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string_view(value != nullptr ? value : "");
+    };
+    return UserSettingsFileName(variable("XDG_CONFIG_HOME"), variable("HOME"));
 }
 
 IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)) {}

@@ -1,7 +1,7 @@
 #pragma once
-// The settings file beside the program: where it lies, and a private-profile
-// style reader for one section of it. Reading never fails: whatever cannot be
-// read counts as absent.
+// The settings files, beside the program and in the user's own folder: where
+// they lie, and a private-profile style reader for one section of them. Reading never fails: whatever cannot
+// be read counts as absent.
 //
 // How the reader understands a file:
 // - Encoding: UTF-8 (a byte-order mark is skipped); a file that is not valid
@@ -42,6 +42,14 @@ std::string ExeName();
 std::string ChangeFileExt(std::string_view fileName, std::string_view extension);
 // The program's own file with the extension ".ini"; empty when ExeName is.
 std::string SettingsFileName();
+// The user's own settings file by the XDG Base Directory rules, from the
+// values of XDG_CONFIG_HOME and HOME (an unset variable as empty text):
+// xdgConfigHome/squamora/squamora.ini, or home/.config/squamora/squamora.ini
+// where xdgConfigHome is empty or not absolute. Empty where the folder would
+// have to come from a home that is empty or not absolute.
+std::string UserSettingsFileName(std::string_view xdgConfigHome, std::string_view home);
+// The same for the environment of the running program.
+std::string UserSettingsFileName();
 
 class IniFile {
 public:

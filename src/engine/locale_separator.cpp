@@ -1,15 +1,20 @@
 #include "locale_separator.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
-#include <string_view>
+#include <string>
 
 namespace squamora {
 
 namespace {
 
-// Languages whose usual number notation writes a decimal comma.
+// The answer for a locale that the C library cannot load. Languages whose
+// usual number notation writes a decimal comma.
 constexpr std::string_view kCommaLanguages[] = {
     "af", "az", "be", "bg", "bs", "ca", "cs", "da", "de", "el", "es", "et", "eu", "fi", "fo",
     "fr", "fy", "gl", "hr", "hu", "hy", "id", "is", "it", "ka", "kk", "ky", "lb", "lt", "lv",
@@ -48,15 +53,32 @@ bool Contains(const std::string_view (&table)[N], std::string_view entry) {
     return std::find(std::begin(table), std::end(table), entry) != std::end(table);
 }
 
-}  // namespace
-
-char DecimalSeparatorFromEnvironment() {
-    const std::string_view name = NumericLocaleName();
+char DecimalSeparatorFromTable(std::string_view name) {
     if (Contains(kCommaLanguages, Language(name)) &&
         !Contains(kPointTerritories, LanguageAndTerritory(name))) {
         return ',';
     }
     return '.';
+}
+
+}  // namespace
+
+char DecimalSeparatorOfLocale(std::string_view localeName) {
+    // An empty name would make the C library read the environment itself.
+    const std::string name(localeName.empty() ? "C" : localeName);
+    const locale_t locale = ::newlocale(LC_NUMERIC_MASK, name.c_str(), locale_t{});
+    if (locale == locale_t{})
+        return DecimalSeparatorFromTable(name);
+    // A decimal sign of several bytes, such as the Arabic one in UTF-8, does
+    // not fit the one-byte separator of the number texts.
+    const char* sign = ::nl_langinfo_l(RADIXCHAR, locale);
+    const char separator = sign != nullptr && std::strlen(sign) == 1 ? sign[0] : '.';
+    ::freelocale(locale);
+    return separator;
+}
+
+char DecimalSeparatorFromEnvironment() {
+    return DecimalSeparatorOfLocale(NumericLocaleName());
 }
 
 }  // namespace squamora

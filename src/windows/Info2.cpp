@@ -52,7 +52,7 @@ TForm3::TForm3(QWidget* parent)
     // Closing the main window ends the program even while this one is shown.
     setAttribute(Qt::WA_QuitOnClose, false);
     squamora::HideOnEscape(*this);
-    connect(&squamora::HelpKey(*this), &QShortcut::activated, this, &squamora::LaunchHelpDocument);
+    connect(&squamora::HelpKey(*this), &QShortcut::activated, this, [] { squamora::LaunchHelpDocument(); });
 
     FitLines(this, {FUi->Label1, FUi->Label2, FUi->Label3, FUi->Label4, FUi->Label5, FUi->Label6});
 }

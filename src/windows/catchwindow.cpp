@@ -55,7 +55,7 @@ void CatchWindow::ApplyDesign() {
     squamora::TypeSeparatorOnKeypad(*FUi->EditLeng);
     squamora::TypeSeparatorOnKeypad(*FUi->EditGewi);
     squamora::HideOnEscape(*this);
-    connect(&squamora::HelpKey(*this), &QShortcut::activated, this, &squamora::LaunchHelpDocument);
+    connect(&squamora::HelpKey(*this), &QShortcut::activated, this, [] { squamora::LaunchHelpDocument(); });
 }
 
 // "&Bewerten" is marked as the default button while Enter in a field would

@@ -99,8 +99,11 @@ void AutoSize(QWidget& control, const QImage& picture) {
 
 }  // namespace
 
-TForm1::TForm1(std::string iniFileName, QWidget* parent)
-    : QMainWindow(parent), FUi(std::make_unique<Ui::TForm1>()), FIniFileName(std::move(iniFileName)) {
+TForm1::TForm1(std::string iniFileName, std::string userIniFileName, QWidget* parent)
+    : QMainWindow(parent)
+    , FUi(std::make_unique<Ui::TForm1>())
+    , FIniFileName(std::move(iniFileName))
+    , FUserIniFileName(std::move(userIniFileName)) {
     FUi->setupUi(this);
     ApplyDesign();
     SetUpKeys();
@@ -112,6 +115,10 @@ TForm1::~TForm1() = default;
 
 std::string TForm1::SettingsFileBesideProgram() {
     return squamora::SettingsFileName();
+}
+
+std::string TForm1::SettingsFileOfUser() {
+    return squamora::UserSettingsFileName();
 }
 
 // What the design data cannot hold: window frame and place, the fixed size,
@@ -143,6 +150,7 @@ void TForm1::SetUpKeys() {
 void TForm1::FormCreate() {
     squamora::RunHandler([this] {
         FIniFile.emplace(FIniFileName);
+        FUserIniFile.emplace(FUserIniFileName);
         FFactors.Clear();
         FDefaults.Clear();
         FillDefaults();
@@ -156,7 +164,7 @@ void TForm1::FillDefaults() {
 }
 
 void TForm1::LoadFactors() {
-    squamora::LoadFactors(FFactors, FDefaults, *FIniFile);
+    squamora::LoadFactors(FFactors, FDefaults, *FIniFile, *FUserIniFile);
 }
 
 double TForm1::GetKFactor(const std::string& name) const {

@@ -35,12 +35,15 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     // Builds the catalogue from the built-in species and the section
-    // "K-Faktor" of the settings file iniFileName; the window stays hidden.
-    explicit TForm1(std::string iniFileName, QWidget* parent = nullptr);
+    // "K-Faktor" of the settings file iniFileName, then of the user's own
+    // settings file userIniFileName (none when empty); the window stays hidden.
+    explicit TForm1(std::string iniFileName, std::string userIniFileName = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The settings file of the running program: its own file with ".ini".
     static std::string SettingsFileBesideProgram();
+    // The user's own settings file, in the desktop's folder for settings.
+    static std::string SettingsFileOfUser();
 
     // Event handlers.
     void FormCreate();
@@ -87,6 +90,8 @@ private:
     std::unique_ptr<Ui::TForm1> FUi;
     std::optional<squamora::IniFile> FIniFile;
     std::string FIniFileName;
+    std::optional<squamora::IniFile> FUserIniFile;
+    std::string FUserIniFileName;
     squamora::StringList FFactors;
     squamora::StringList FDefaults;
     squamora::SpeciesPictures FPictures;

@@ -1,5 +1,8 @@
 #include "helplaunch.h"
 
+#include "messages.h"
+
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -9,13 +12,33 @@ using namespace Qt::StringLiterals;
 
 namespace squamora {
 
+QString HelpDocumentPath(const QString& programFolder) {
+    // The installed folder as seen from the program's own folder, from the
+    // install rules, so that it holds for every installation prefix.
+    const QDir installedFolder(QDir(programFolder).filePath(QString::fromUtf8(SQUAMORA_HELP_FROM_PROGRAM)));
+    for (const QDir& folder : {QDir::current(), installedFolder}) {
+        const QFileInfo document(folder, u"squamora.htm"_s);
+        if (document.isFile())
+            return QDir::cleanPath(document.absoluteFilePath());
+    }
+    return {};
+}
+
 // The document is handed over as a file URL, never as a command line, so its
 // name cannot turn into a command. The desktop's handler takes no arguments.
-void LaunchHelpDocument() {
-    const QFileInfo document(QDir::current(), u"squamora.htm"_s);
-    if (!document.isFile())
+void LaunchHelpDocument(const QString& programFolder) {
+    const QString document = HelpDocumentPath(programFolder);
+    if (document.isEmpty())
         return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(document.absoluteFilePath()));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(document)))
+        ShowMessage(
+            "Das Hilfedokument lässt sich nicht öffnen: Für HTML-Dateien ist kein Programm "
+            "eingerichtet.\nSie können es selbst in einem Browser öffnen:\n" +
+            document.toStdString());
+}
+
+void LaunchHelpDocument() {
+    LaunchHelpDocument(QCoreApplication::applicationDirPath());
 }
 
 }  // namespace squamora

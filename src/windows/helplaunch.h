@@ -1,9 +1,18 @@
 #pragma once
-// The help document "squamora.htm" in the working directory, opened with the
-// desktop's default program for it. Nothing is reported when that fails.
+// The help document "squamora.htm", opened with the desktop's default program
+// for it: the one in the working directory, else the one installed with the
+// program. Where there is none, nothing happens; where one was found but
+// nothing could open it, the message box says so and names its path.
+
+#include <QString>
 
 namespace squamora {
 
+// The document for a program in programFolder; empty when there is none.
+QString HelpDocumentPath(const QString& programFolder);
+
+void LaunchHelpDocument(const QString& programFolder);
+// For the running program.
 void LaunchHelpDocument();
 
 }  // namespace squamora

@@ -1,5 +1,6 @@
 #include "catalogue.h"
 
+#include "as_nobody.h"
 #include "fishing_types.h"
 #include "inifile.h"
 #include "lines.h"
@@ -8,6 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,16 +35,16 @@ const Lines BuiltInEntriesWithPoint = {
     "Schleie=1.69", "Wels=0.72",   "Zander=0.96",
 };
 
-// The catalogue as the main window builds it, from the given settings file.
+// The catalogue as the main window builds it, from the given settings files.
 class CatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override { SetDecimalSeparator(','); }
 
-    StringList Build(const std::string& iniPath) {
+    StringList Build(const std::string& iniPath, const std::string& userIniPath = {}) {
         StringList defaults;
         FillDefaults(defaults);
         StringList factors;
-        LoadFactors(factors, defaults, IniFile(iniPath));
+        LoadFactors(factors, defaults, IniFile(iniPath), IniFile(userIniPath));
         return factors;
     }
     StringList BuildWithSection(const std::string& sectionLines) {
@@ -151,6 +158,109 @@ TEST_F(CatalogueTest, WithoutSettingsOnlyTheBuiltInSpecies) {
     };
     for (const std::string& path : paths)
         EXPECT_EQ(LinesOf(Build(path)), BuiltInEntriesWithComma) << path;
+}
+
+// The user's own settings file beside one beside the program, with
+// XDG_CONFIG_HOME pointing to the fixture's folder "einstellungen".
+class UserSettingsTest : public CatalogueTest {
+protected:
+    const std::string configFolder_ = folder_.PathOf("einstellungen");
+    const std::string userFile_ = UserSettingsFileName(configFolder_, "/nirgends");
+    const std::string besideFile_ = folder_.Write("squamora.ini", "[K-Faktor]\nStör=1,05\nSaibling=1,1\n");
+
+    std::string WriteUserFile(std::string_view bytes) const {
+        std::filesystem::create_directories(std::filesystem::path(userFile_).parent_path());
+        std::ofstream(userFile_, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        return userFile_;
+    }
+    static Lines BuiltInAnd(const Lines& more) {
+        Lines lines = BuiltInEntriesWithComma;
+        lines.insert(lines.end(), more.begin(), more.end());
+        return lines;
+    }
+};
+
+TEST_F(UserSettingsTest, UsersEntriesFollowThoseBesideTheProgram) {
+    WriteUserFile("[K-Faktor]\nMaräne=0,9\nStör=2\n");
+    const StringList factors = Build(besideFile_, userFile_);
+    EXPECT_EQ(LinesOf(factors), BuiltInAnd({"Stör=1,05", "Saibling=1,1", "Maräne=0,9", "Stör=2"}));
+    EXPECT_EQ(Shown(factors, "Maräne"), "0,9");
+    EXPECT_EQ(Shown(factors, "Stör"), "1,05");  // the first entry of a name
+}
+
+TEST_F(UserSettingsTest, OnlyTheUsersFile) {
+    WriteUserFile("[K-Faktor]\r\nSt\xF6r=1,05\r\n");  // written on Windows
+    const StringList factors = Build(folder_.PathOf("fehlt.ini"), userFile_);
+    EXPECT_EQ(LinesOf(factors), BuiltInAnd({"Stör=1,05"}));
+    EXPECT_EQ(Shown(factors, "Stör"), "1,05");
+}
+
+TEST_F(UserSettingsTest, EachFileHasANameListOfItsOwn) {
+    // 1000 names of 15 characters, each with its zero, and the final zero:
+    // 16,001 of the 16,384 characters, so two such files would not fit one list.
+    const auto section = [](char letter) {
+        std::string bytes = "[K-Faktor]\n";
+        for (int i = 0; i < 1000; ++i)
+            bytes += std::string(11, letter) + std::to_string(1000 + i) + "=1\n";
+        return bytes;
+    };
+    const StringList factors = Build(folder_.Write("voll.ini", section('a')), WriteUserFile(section('b')));
+    ASSERT_EQ(factors.Count(), 2021u);
+    EXPECT_EQ(factors.Names(1020), std::string(11, 'a') + "1999");
+    EXPECT_EQ(factors.Names(2020), std::string(11, 'b') + "1999");
+}
+
+TEST_F(UserSettingsTest, AUsersFileThatCannotBeReadCountsAsAbsent) {
+    const std::vector<std::pair<const char*, std::function<std::string()>>> cases = {
+        {"no file", [&] { return userFile_; }},
+        {"no home", [] { return UserSettingsFileName("", ""); }},
+        {"a folder",
+         [&] {
+             std::filesystem::create_directories(userFile_);
+             return userFile_;
+         }},
+        {"a symbolic link loop",
+         [&] {
+             std::filesystem::create_directories(std::filesystem::path(userFile_).parent_path());
+             std::filesystem::create_symlink(userFile_, userFile_);
+             return userFile_;
+         }},
+        {"a 50 MB file",
+         [&] {
+             WriteUserFile("[K-Faktor]\nMaräne=0,9\n");
+             std::filesystem::resize_file(userFile_, 50'000'000);
+             return userFile_;
+         }},
+    };
+    for (const auto& [label, setUp] : cases) {
+        std::filesystem::remove_all(configFolder_);
+        EXPECT_EQ(LinesOf(Build(besideFile_, setUp())), BuiltInAnd({"Stör=1,05", "Saibling=1,1"})) << label;
+    }
+}
+
+TEST_F(UserSettingsTest, AnUnreadableUsersFileCountsAsAbsent) {
+    std::filesystem::permissions(folder_.Path(), std::filesystem::perms::owner_all |
+                                                     std::filesystem::perms::group_exec |
+                                                     std::filesystem::perms::others_exec);
+    ::chmod(WriteUserFile("[K-Faktor]\nMaräne=0,9\n").c_str(), 0000);
+    ::chmod(besideFile_.c_str(), 0644);
+    const std::optional<bool> answer = CheckAsNobody([&] {
+        return LinesOf(Build(besideFile_, userFile_)) == BuiltInAnd({"Stör=1,05", "Saibling=1,1"});
+    });
+    if (!answer)
+        GTEST_SKIP() << "cannot give up root here";
+    EXPECT_TRUE(*answer);
+}
+
+TEST_F(UserSettingsTest, NothingIsCreatedInTheUsersFolder) {
+    Build(besideFile_, userFile_);
+    EXPECT_FALSE(std::filesystem::exists(configFolder_));
+
+    WriteUserFile("[K-Faktor]\nMaräne=0,9\n");
+    const auto written = std::filesystem::last_write_time(userFile_);
+    Build(besideFile_, userFile_);
+    EXPECT_EQ(std::filesystem::last_write_time(userFile_), written);
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(configFolder_), {}), 2);
 }
 
 TEST_F(CatalogueTest, BuiltInEntriesFailAfterTheSeparatorChanged) {

@@ -1,5 +1,6 @@
 #include "inifile.h"
 
+#include "as_nobody.h"
 #include "lines.h"
 #include "temp_folder.h"
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,73 @@ TEST(ExeNameTest, ResolvesTheLinkTheProgramWasStartedThrough) {
     const std::string command =
         "'" + link + "' --gtest_filter=ExeNameTest.IsTheRunningProgramsResolvedAbsolutePath >/dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+// The values of XDG_CONFIG_HOME and HOME, nullptr where unset.
+struct UserFileCase {
+    const char* xdgConfigHome;
+    const char* home;
+    const char* expected;
+};
+
+const UserFileCase UserFileCases[] = {
+    {"/srv/einstellungen", "/home/anna", "/srv/einstellungen/squamora/squamora.ini"},
+    {"/srv/einstellungen/", "/home/anna", "/srv/einstellungen/squamora/squamora.ini"},
+    {"/", "/home/anna", "/squamora/squamora.ini"},
+    {"/srv/einstellungen", nullptr, "/srv/einstellungen/squamora/squamora.ini"},
+    {nullptr, "/home/anna", "/home/anna/.config/squamora/squamora.ini"},
+    {"", "/home/anna/", "/home/anna/.config/squamora/squamora.ini"},
+    {"einstellungen", "/home/anna", "/home/anna/.config/squamora/squamora.ini"},
+    {"./einstellungen", "/home/anna", "/home/anna/.config/squamora/squamora.ini"},
+    {"~/.config", "/home/anna", "/home/anna/.config/squamora/squamora.ini"},
+    {nullptr, nullptr, ""},
+    {"", "", ""},
+    {"einstellungen", nullptr, ""},
+    {nullptr, "anna", ""},
+    {nullptr, "~anna", ""},
+};
+
+std::string Shown(const char* value) {
+    return value != nullptr ? "\"" + std::string(value) + "\"" : "unset";
+}
+
+TEST(UserSettingsFileNameTest, FollowsTheXdgBaseDirectoryRules) {
+    for (const UserFileCase& c : UserFileCases)
+        EXPECT_EQ(UserSettingsFileName(c.xdgConfigHome ? c.xdgConfigHome : "", c.home ? c.home : ""),
+                  c.expected)
+            << "XDG_CONFIG_HOME " << Shown(c.xdgConfigHome) << ", HOME " << Shown(c.home);
+}
+
+// Sets a variable, or unsets it for nullptr, until the end of the scope.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* before = std::getenv(name))
+            before_ = before;
+        Set(value);
+    }
+    ~ScopedVariable() { Set(before_ ? before_->c_str() : nullptr); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    void Set(const char* value) {
+        if (value == nullptr)
+            ::unsetenv(name_);
+        else
+            ::setenv(name_, value, 1);
+    }
+    const char* name_;
+    std::optional<std::string> before_;
+};
+
+TEST(UserSettingsFileNameTest, ReadsTheEnvironment) {
+    for (const UserFileCase& c : UserFileCases) {
+        const ScopedVariable xdgConfigHome("XDG_CONFIG_HOME", c.xdgConfigHome);
+        const ScopedVariable home("HOME", c.home);
+        EXPECT_EQ(UserSettingsFileName(), c.expected)
+            << "XDG_CONFIG_HOME " << Shown(c.xdgConfigHome) << ", HOME " << Shown(c.home);
+    }
 }
 
 struct SectionCase {
@@ -262,22 +331,11 @@ TEST(IniFileTest, AnUnreadableFileCountsAsAbsent) {
     ::chmod(readable.c_str(), 0644);
     ::chmod(unreadable.c_str(), 0000);
 
-    const pid_t child = ::fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        constexpr uid_t nobody = 65534;
-        if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
-            ::_exit(2);
-        const bool readableRead = SectionOfFile(readable) == Lines{"Stör=1,05"};
-        const bool unreadableAbsent = SectionOfFile(unreadable).empty();
-        ::_exit(readableRead && unreadableAbsent ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 2)
+    const std::optional<bool> answer = CheckAsNobody(
+        [&] { return SectionOfFile(readable) == Lines{"Stör=1,05"} && SectionOfFile(unreadable).empty(); });
+    if (!answer)
         GTEST_SKIP() << "cannot give up root here";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(*answer);
 }
 
 }  // namespace

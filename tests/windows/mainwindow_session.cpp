@@ -1,7 +1,11 @@
 #include "mainwindow_session.h"
 
+#include "inifile.h"
+
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,14 +25,28 @@ QString OnOff(bool enabled) {
 
 }  // namespace
 
-MainWindowSession::MainWindowSession(std::optional<QByteArray> settings) : sink_(Recorder()) {
+namespace {
+
+void WriteFixture(const QString& path, const std::optional<QByteArray>& content) {
+    if (!content)
+        return;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*content) != content->size())
+        qFatal("cannot write the settings fixture");
+}
+
+}  // namespace
+
+MainWindowSession::MainWindowSession(std::optional<QByteArray> settings,
+                                     std::optional<QByteArray> userSettings)
+    : sink_(Recorder()) {
     const QString path = folder_.filePath(u"squamora.ini"_s);
-    if (settings) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(*settings) != settings->size())
-            qFatal("cannot write the settings fixture");
-    }
-    Start(path);
+    const QString userPath = QString::fromStdString(
+        squamora::UserSettingsFileName(folder_.filePath(u"einstellungen"_s).toStdString(), ""));
+    WriteFixture(path, settings);
+    WriteFixture(userPath, userSettings);
+    Start(path, userPath);
 }
 
 MainWindowSession::MainWindowSession(PathOnly, const QString& path) : sink_(Recorder()) {
@@ -50,8 +68,8 @@ std::unique_ptr<MainWindowSession> MainWindowSession::WithSettingsPath(const QSt
 
 MainWindowSession::~MainWindowSession() = default;
 
-void MainWindowSession::Start(const QString& settingsPath) {
-    form_ = std::make_unique<TForm1>(settingsPath.toStdString());
+void MainWindowSession::Start(const QString& settingsPath, const QString& userSettingsPath) {
+    form_ = std::make_unique<TForm1>(settingsPath.toStdString(), userSettingsPath.toStdString());
     form_->show();
     if (!QTest::qWaitForWindowActive(form_.get()))
         qFatal("the main window was not activated");

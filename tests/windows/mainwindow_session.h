@@ -20,8 +20,10 @@ class QPushButton;
 
 class MainWindowSession {
 public:
-    // settings: the content of the settings file; none when nullopt.
-    explicit MainWindowSession(std::optional<QByteArray> settings = std::nullopt);
+    // settings: the content of the settings file beside the program,
+    // userSettings that of the user's own; none when nullopt.
+    explicit MainWindowSession(std::optional<QByteArray> settings = std::nullopt,
+                               std::optional<QByteArray> userSettings = std::nullopt);
     // The window reads its settings from path (which may be unreadable).
     static std::unique_ptr<MainWindowSession> WithSettingsPath(const QString& path);
     ~MainWindowSession();
@@ -49,7 +51,7 @@ private:
     struct PathOnly {};
     MainWindowSession(PathOnly, const QString& path);
     squamora::BoxSink Recorder();
-    void Start(const QString& settingsPath);
+    void Start(const QString& settingsPath, const QString& userSettingsPath = {});
 
     QTemporaryDir folder_;
     squamora::ScopedBoxSink sink_;

@@ -79,6 +79,7 @@ private slots:
     void activation();
     void menuShowsInfoWindow();
     void settingsFileWithExtraSpecies();
+    void usersOwnSettingsFile();
     void failingLookupEmptiesKFactor();
     void unreadableSettingsFile();
     void acceleratorsAndTabOrder();
@@ -422,6 +423,24 @@ void MainWindowTest::settingsFileWithExtraSpecies() {
     session.Select(u"Zander"_s);
     QVERIFY(!IsAllWhite(ShownPicture(session)));
     QVERIFY(session.boxes.isEmpty());
+}
+
+void MainWindowTest::usersOwnSettingsFile() {
+    {
+        MainWindowSession session(QByteArray("[K-Faktor]\nSt\xc3\xb6r=1,05\n"),
+                                  QByteArray("[K-Faktor]\nSaibling=1,1\nSt\xc3\xb6r=2\n"));
+        QComboBox& names = session.names();
+        QCOMPARE(names.count(), 24);
+        QCOMPARE(names.itemText(20), u"Zander"_s);
+        QCOMPARE((QStringList{names.itemText(21), names.itemText(22), names.itemText(23)}),
+                 (QStringList{u"Stör"_s, u"Saibling"_s, u"Stör"_s}));
+        session.Select(u"Saibling"_s);
+        QCOMPARE(session.field("EditKFactor").text(), u"1,1"_s);
+        QVERIFY(session.boxes.isEmpty());
+    }
+    MainWindowSession onlyTheUsers(std::nullopt, QByteArray("[K-Faktor]\nSaibling=1,1\n"));
+    QCOMPARE(onlyTheUsers.names().count(), 22);
+    QCOMPARE(onlyTheUsers.names().itemText(21), u"Saibling"_s);
 }
 
 // A factor that does not convert leaves no factor of another species behind:

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -72,6 +73,9 @@ private slots:
     void sinkReceivesBoxes();
     void handlerEdgeShowsErrors();
     void helpDocumentOpenedWhenPresent();
+    void helpDocumentFromTheInstalledFolder();
+    void helpDocumentThatNothingOpens();
+    void helpDocumentGoesToTheDesktopsOpener();
 };
 
 void SupportTest::messageBoxLineBreaks_data() {
@@ -165,6 +169,125 @@ void SupportTest::helpDocumentOpenedWhenPresent() {
 
     QDir::setCurrent(before);
     QDesktopServices::unsetUrlHandler(u"file"_s);
+}
+
+// A program's folder with the help document installed as the install rules
+// put it, and a working directory without one.
+struct InstalledProgram {
+    QTemporaryDir tree;
+    QString programFolder = tree.filePath(u"bin"_s);
+    QString document = QDir::cleanPath(programFolder + u"/"_s +
+                                       QString::fromUtf8(SQUAMORA_HELP_FROM_PROGRAM) + u"/squamora.htm"_s);
+    QTemporaryDir workingDirectory;
+    QString before = QDir::currentPath();
+
+    InstalledProgram() {
+        QDir().mkpath(programFolder);
+        QDir().mkpath(QFileInfo(document).path());
+        QFile file(document);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write the help document");
+        QDir::setCurrent(workingDirectory.path());
+    }
+    ~InstalledProgram() { QDir::setCurrent(before); }
+};
+
+void SupportTest::helpDocumentFromTheInstalledFolder() {
+    DocumentCatcher desktop;
+    QDesktopServices::setUrlHandler(u"file"_s, &desktop, "open");
+    InstalledProgram program;
+
+    QCOMPARE(squamora::HelpDocumentPath(program.programFolder), program.document);
+    squamora::LaunchHelpDocument(program.programFolder);
+    QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(program.document)});
+
+    // The working directory's document comes first.
+    QFile inWorkingDirectory(u"squamora.htm"_s);
+    QVERIFY(inWorkingDirectory.open(QIODevice::WriteOnly));
+    inWorkingDirectory.close();
+    const QString first = QDir(program.workingDirectory.path()).absoluteFilePath(u"squamora.htm"_s);
+    QCOMPARE(squamora::HelpDocumentPath(program.programFolder), first);
+    squamora::LaunchHelpDocument(program.programFolder);
+    QCOMPARE(desktop.opened.last(), QUrl::fromLocalFile(first));
+
+    // Neither: nothing is opened.
+    QVERIFY(inWorkingDirectory.remove());
+    QVERIFY(QFile::remove(program.document));
+    QCOMPARE(squamora::HelpDocumentPath(program.programFolder), QString());
+    squamora::LaunchHelpDocument(program.programFolder);
+    QCOMPARE(desktop.opened.size(), 2);
+    QDesktopServices::unsetUrlHandler(u"file"_s);
+}
+
+// Sets an environment variable, or unsets it for an empty value, for the scope.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value) : name_(name), before_(qgetenv(name)) {
+        Set(value);
+    }
+    ~ScopedVariable() { Set(before_); }
+
+private:
+    void Set(const QByteArray& value) {
+        if (value.isEmpty())
+            qunsetenv(name_);
+        else
+            qputenv(name_, value);
+    }
+    const char* name_;
+    QByteArray before_;
+};
+
+void SupportTest::helpDocumentThatNothingOpens() {
+    QTemporaryDir noPrograms;
+    const ScopedVariable path("PATH", QFile::encodeName(noPrograms.path()));
+    const ScopedVariable browser("BROWSER", {});
+    const ScopedVariable defaultBrowser("DEFAULT_BROWSER", {});
+    QStringList boxes;
+    const squamora::ScopedBoxSink sink([&](squamora::BoxKind kind, const std::string& text) {
+        boxes << (kind == squamora::BoxKind::Message ? u"message: "_s : u"error: "_s) +
+                     QString::fromStdString(text);
+    });
+    InstalledProgram program;
+
+    squamora::LaunchHelpDocument(program.programFolder);
+    QCOMPARE(boxes,
+             QStringList{u"message: Das Hilfedokument lässt sich nicht öffnen: Für HTML-Dateien ist kein "
+                         u"Programm eingerichtet.\nSie können es selbst in einem Browser öffnen:\n"_s +
+                         program.document});
+
+    // Where there is no document, nothing is said either.
+    QVERIFY(QFile::remove(program.document));
+    squamora::LaunchHelpDocument(program.programFolder);
+    QCOMPARE(boxes.size(), 1);
+}
+
+// On a real display the desktop's opener is the first of Qt's candidates on
+// the PATH: here one that writes down what it was given.
+void SupportTest::helpDocumentGoesToTheDesktopsOpener() {
+    if (QGuiApplication::platformName() == u"offscreen"_s)
+        QSKIP("the offscreen platform opens no documents");
+    QTemporaryDir programs;
+    const QString opened = programs.filePath(u"geoeffnet"_s);
+    QFile opener(programs.filePath(u"xdg-open"_s));
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\nprintf '%s' \"$1\" > \"" + QFile::encodeName(opened) + "\"\n");
+    opener.close();
+    QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const ScopedVariable path("PATH", QFile::encodeName(programs.path()) + ":/usr/bin:/bin");
+    const ScopedVariable browser("BROWSER", {});
+    const ScopedVariable defaultBrowser("DEFAULT_BROWSER", {});
+    QStringList boxes;
+    const squamora::ScopedBoxSink sink(
+        [&](squamora::BoxKind, const std::string& text) { boxes << QString::fromStdString(text); });
+    InstalledProgram program;
+
+    squamora::LaunchHelpDocument(program.programFolder);
+    QTRY_VERIFY(QFileInfo(opened).size() > 0);
+    QFile record(opened);
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    QCOMPARE(QUrl(QString::fromUtf8(record.readAll())), QUrl::fromLocalFile(program.document));
+    QVERIFY(boxes.isEmpty());
 }
 
 QTEST_MAIN(SupportTest)
