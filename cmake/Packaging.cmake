@@ -13,6 +13,15 @@ set(SQUAMORA_HELP_SUBDIR ${CMAKE_INSTALL_DATADIR}/squamora)
 # The program links only system libraries: no search path of its own.
 set_target_properties(squamora PROPERTIES INSTALL_RPATH "")
 install(TARGETS squamora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the package's) also drops the compiler's notes, as
+# Debian's own tools strip a program.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/squamora\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+")
 install(FILES ${PROJECT_SOURCE_DIR}/assets/help/squamora.htm DESTINATION ${SQUAMORA_HELP_SUBDIR})
 
 # The desktop entry starts the program in the help document's folder, since

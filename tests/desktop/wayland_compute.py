@@ -3,10 +3,12 @@
 """Squamora on a Wayland compositor, as a user would use it: the program is
 started on Qt's Wayland platform (no X display at all), its main window must
 show, a length goes into "Länge/cm", "Gewicht" is pressed and the weight
-field is read back, all through the AT-SPI accessibility bus; "Beenden" then
-ends the program. The program must not write anything to its error output on
-the way: a Wayland compositor places windows itself, and nothing of what the
-program asks of the window system may be refused with a warning.
+field is read back, the info and about windows are opened through the menu,
+all through the AT-SPI accessibility bus; "Beenden" then ends the program.
+The program must not write anything to its error output on the way: a Wayland
+compositor places windows itself and hands out the focus itself, and what the
+windows ask of it there (a place on the screen, to come to the front) must
+not be refused with a warning.
 
 Needs a running compositor (WAYLAND_DISPLAY) and a session bus, for instance:
 
@@ -61,12 +63,25 @@ def text_of(field):
     return field.queryText().getText(0, -1)
 
 
+def showing_windows(app):
+    return [window for window in app
+            if window is not None and window.getState().contains(pyatspi.STATE_SHOWING)]
+
+
 def showing_main_window(app):
-    for window in app:
-        if window is not None and window.name == "Squamora" \
-                and window.getState().contains(pyatspi.STATE_SHOWING):
+    for window in showing_windows(app):
+        if window.name == "Squamora":
             return window
     return None
+
+
+def press_menu_item(app, caption):
+    """Presses a menu item through its accessible action, as a screen reader would."""
+    for node in descendants(app):
+        if node.getRole() == pyatspi.ROLE_MENU_ITEM and node.name.replace("&", "") == caption:
+            node.queryAction().doAction(0)
+            return
+    raise SystemExit(f'FAIL: menu item "{caption}" not found')
 
 
 def expected_weight(k_text, length_text):
@@ -110,6 +125,10 @@ def main():
     try:
         app = wait_for(lambda: find_application(program.pid), "Squamora")
         compute(app)
+        press_menu_item(app, "Info K-Faktor")
+        press_menu_item(app, "Info")
+        wait_for(lambda: len(showing_windows(app)) >= 3 or None, "The info and about windows")
+        print("info and about windows are showing")
         control(app, pyatspi.ROLE_PUSH_BUTTON, "Beenden").queryAction().doAction(0)
         status = program.wait(timeout=WAIT_SECONDS)
     finally:
