@@ -75,6 +75,9 @@ install(FILES ${SQUAMORA_PACKAGING}/copyright ${SQUAMORA_CHANGELOG_GZ} DESTINATI
 # German, yet in the manual's main section: the program speaks only German,
 # and `man squamora` finds it under every locale.
 install(FILES ${SQUAMORA_MANPAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# What Debian's checker takes for faults and is none (German words).
+install(FILES ${SQUAMORA_PACKAGING}/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME squamora)
 
 # The Debian package: squamora_1.0.0.3_<arch>.deb, installing into /usr.
 set(CPACK_GENERATOR DEB)

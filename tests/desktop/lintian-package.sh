@@ -3,7 +3,8 @@
 
 # Builds the Debian package of this build with CPack into a folder of its own
 # and has Debian's own checker, lintian, look at it: every error and every
-# warning fails; informational tags are shown but pass.
+# warning fails; informational tags are shown but pass, and so are the
+# package's own overrides (O:), each with the reason the package gives.
 #   lintian-package.sh CPACK BUILD_FOLDER WORK_FOLDER
 set -eu
 cpack=$1
@@ -28,7 +29,7 @@ echo "package: $1"
 # --fail-on makes the exit status count warnings too; the tags are also
 # searched, so that a checker that exits 0 on them does not pass them by.
 status=0
-lintian --display-info --fail-on error,warning --no-tag-display-limit "$1" >"$work/lintian.log" 2>&1 ||
+lintian --display-info --show-overrides --fail-on error,warning --tag-display-limit 0 "$1" >"$work/lintian.log" 2>&1 ||
     status=$?
 cat "$work/lintian.log"
 if [ "$status" -ne 0 ] || grep -q '^[EW]: ' "$work/lintian.log"; then
