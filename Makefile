@@ -8,7 +8,8 @@ FUZZ_SECONDS ?= 600
 
 BUILD_PACKAGES = g++ cmake make pkg-config libgtest-dev qt6-base-dev qt6-base-dev-tools \
                  qt6-translations-l10n libjpeg62-turbo-dev dpkg-dev file
-TEST_PACKAGES  = desktop-file-utils appstream python3 locales xvfb xauth
+TEST_PACKAGES  = desktop-file-utils appstream python3 locales xvfb xauth lintian weston qt6-wayland \
+                 at-spi2-core python3-pyatspi dbus
 RUN_PACKAGES   = qt6-qpa-plugins
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 BENCH_PACKAGES = xvfb xauth x11-utils dbus

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Squamora on a Linux desktop: what `cmake --install` puts where, and the
 # Debian package that CPack builds from it (`make package`).
 include(GNUInstallDirs)
@@ -11,6 +13,15 @@ set(SQUAMORA_HELP_SUBDIR ${CMAKE_INSTALL_DATADIR}/squamora)
 # The program links only system libraries: no search path of its own.
 set_target_properties(squamora PROPERTIES INSTALL_RPATH "")
 install(TARGETS squamora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the package's) also drops the compiler's notes, as
+# Debian's own tools strip a program.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/squamora\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+")
 install(FILES ${PROJECT_SOURCE_DIR}/assets/help/squamora.htm DESTINATION ${SQUAMORA_HELP_SUBDIR})
 
 # The desktop entry starts the program in the help document's folder, since
@@ -45,11 +56,34 @@ install(FILES ${SQUAMORA_PICTURES}/squamora.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
   RENAME ${SQUAMORA_DESKTOP_ID}.svg)
 
+# The package's documents: the licence in Debian's machine-readable copyright
+# format, the changelog of a native package and the manual page, the last two
+# compressed as Debian keeps them. gzip -n leaves out name and time, so the
+# same text always gives the same bytes.
+find_program(SQUAMORA_GZIP gzip REQUIRED)
+set(SQUAMORA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/squamora)
+set(SQUAMORA_CHANGELOG_GZ ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
+set(SQUAMORA_MANPAGE_GZ ${PROJECT_BINARY_DIR}/packaging/squamora.1.gz)
+add_custom_command(OUTPUT ${SQUAMORA_CHANGELOG_GZ}
+  COMMAND ${SQUAMORA_GZIP} -9n -c ${SQUAMORA_PACKAGING}/changelog > ${SQUAMORA_CHANGELOG_GZ}
+  DEPENDS ${SQUAMORA_PACKAGING}/changelog VERBATIM)
+add_custom_command(OUTPUT ${SQUAMORA_MANPAGE_GZ}
+  COMMAND ${SQUAMORA_GZIP} -9n -c ${SQUAMORA_PACKAGING}/squamora.1 > ${SQUAMORA_MANPAGE_GZ}
+  DEPENDS ${SQUAMORA_PACKAGING}/squamora.1 VERBATIM)
+add_custom_target(squamora_documents ALL DEPENDS ${SQUAMORA_CHANGELOG_GZ} ${SQUAMORA_MANPAGE_GZ})
+install(FILES ${SQUAMORA_PACKAGING}/copyright ${SQUAMORA_CHANGELOG_GZ} DESTINATION ${SQUAMORA_DOC_DIR})
+# German, yet in the manual's main section: the program speaks only German,
+# and `man squamora` finds it under every locale.
+install(FILES ${SQUAMORA_MANPAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# What Debian's checker takes for faults and is none (German words).
+install(FILES ${SQUAMORA_PACKAGING}/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME squamora)
+
 # The Debian package: squamora_1.0.0.3_<arch>.deb, installing into /usr.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME squamora)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Die Squamora-Autoren")
+set(CPACK_PACKAGE_VENDOR "Das Squamora-Team")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION [[
 Squamora ist ein kleiner Rechner für Angler: Zu einer Fischart berechnet er
@@ -61,11 +95,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Die Squamora-Autoren <squamora@squamora.invalid>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Das Squamora-Team <squamora@squamora.invalid>")
 # The libraries the program links come from dpkg-shlibdeps; Qt's window-system
 # plugins are loaded at run time and are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# German texts of Qt's own dialogs, and the opener of the help document.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
+# German texts of Qt's own dialogs, the opener of the help document, and Qt's
+# Wayland plugin, so that Wayland desktops run the program natively rather
+# than through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils, qt6-wayland")
+# Control files with the modes dpkg itself gives them (0644, scripts 0755).
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Installs the build into a staging folder as a package would (prefix /usr)
 # and checks what lands there: program, help document, desktop entry whose
-# working directory holds the help document, metainfo, and an icon of the
-# right size in every hicolor folder.
+# working directory holds the help document, metainfo, an icon of the right
+# size in every hicolor folder, and the licence, changelog and manual page.
 set -eu
 cmake=$1
 build=$2
@@ -42,6 +42,20 @@ done
 metainfo=$stage/usr/share/metainfo/$id.metainfo.xml
 grep -q '<release version="1.0.0.3"' "$metainfo" || fail "release version"
 grep -q '<launchable type="desktop-id">'"$id"'.desktop</launchable>' "$metainfo" || fail "launchable"
+
+grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "project licence"
+
+doc=$stage/usr/share/doc/squamora
+grep -q '^License: MIT$' "$doc/copyright" || fail "copyright file"
+# Compressed without name and time (bytes 4 to 7 of a gzip header), so that
+# the same text gives the same package.
+gzip_time() { od -An -tu1 -j4 -N4 "$1" | tr -d ' '; }
+for gz in "$doc/changelog.gz" "$stage/usr/share/man/man1/squamora.1.gz"; do
+    gzip -t "$gz" || fail "$gz is not gzip"
+    [ "$(gzip_time "$gz")" = 0000 ] || fail "$gz carries a time stamp"
+done
+gzip -dc "$doc/changelog.gz" | head -n 1 | grep -q '^squamora (1\.0\.0\.3) ' || fail "changelog version"
+gzip -dc "$stage/usr/share/man/man1/squamora.1.gz" | grep -q '^\.TH SQUAMORA 1 ' || fail "manual page"
 
 desktop-file-validate "$entry"
 appstreamcli validate-tree --no-net "$stage"

@@ -66,7 +66,8 @@ protected:
             command += std::string("localedef -c -f UTF-8 -i ") + source + " '" +
                        folder_->PathOf(std::string(source) + ".UTF-8") + "' >/dev/null 2>&1 & ";
         command += "wait";
-        std::system(command.c_str());
+        // The status of the last background job says little: SetUp checks each locale's files.
+        [[maybe_unused]] const int status = std::system(command.c_str());
     }
     static void TearDownTestSuite() {
         delete folder_;
