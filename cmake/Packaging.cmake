@@ -66,6 +66,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Die Squamora-Autoren <squamora@squamora.inv
 # plugins are loaded at run time and are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# German texts of Qt's own dialogs, and the opener of the help document.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
+# German texts of Qt's own dialogs, the opener of the help document, and
+# Liberation Sans, which has the widths of Arial that the small windows were
+# laid out for.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils, fonts-liberation2")
 include(CPack)

@@ -9,6 +9,7 @@
 #include "fishing_types.h"
 #include "helplaunch.h"
 #include "icons.h"
+#include "itemheight.h"
 #include "jpegimage.h"
 #include "locale_separator.h"
 #include "messages.h"
@@ -44,6 +45,14 @@ void UseTooltipBackground(QWidget& clientArea) {
     const QString paleFields =
         u"QLineEdit, QComboBox, QComboBox QAbstractItemView { background-color: %1; }"_s;
     clientArea.setStyleSheet(clientArea.styleSheet() + u'\n' + paleFields.arg(pale.name()));
+}
+
+// The designed place is the frame's. Qt keeps it so only for a window that
+// does not change its size once it exists, so the size is settled first.
+void PlaceFrame(QWidget& window, QPoint place) {
+    window.ensurePolished();
+    window.layout()->activate();
+    window.move(place);
 }
 
 // A label that is as wide as its text in the font it is shown with.
@@ -105,7 +114,6 @@ void TForm1::ApplyDesign() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(DesignedPlace);
     setWindowIcon(squamora::PictureIcon(u"gear"));
     UseTooltipBackground(*FUi->ClientArea);
     SizeToText(*FUi->Label3);
@@ -113,6 +121,11 @@ void TForm1::ApplyDesign() {
     FUi->Image1->setPixmap(QPixmap::fromImage(squamora::LoadJpegResource(u":/pictures/decor.jpg"_s)));
     squamora::TypeSeparatorOnKeypad(*FUi->EditGewi);
     squamora::TypeSeparatorOnKeypad(*FUi->EditLeng);
+    // The species picture starts on the bottom row of "&Reset" and "&Beenden",
+    // which are drawn over it and take the clicks there.
+    FUi->ImageMain->lower();
+    squamora::SetItemHeight(*FUi->ComboBoxNames, 13);
+    PlaceFrame(*this, DesignedPlace);
 }
 
 void TForm1::FormCreate() {
