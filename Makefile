@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 600
 
 BUILD_PACKAGES = g++ cmake make pkg-config libgtest-dev qt6-base-dev qt6-base-dev-tools \
                  qt6-translations-l10n libjpeg62-turbo-dev libxcb1-dev dpkg-dev file
-TEST_PACKAGES  = desktop-file-utils appstream python3
+TEST_PACKAGES  = desktop-file-utils appstream python3 xvfb openbox xdotool x11-utils
 RUN_PACKAGES   = qt6-qpa-plugins fonts-liberation2
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 BENCH_PACKAGES = xvfb xauth x11-utils dbus
