@@ -35,11 +35,13 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-asan
 
-# The engine once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole program once more, windows included, built with AddressSanitizer
+# and UndefinedBehaviorSanitizer, and the complete suite run on it. Any
+# finding, a leak included, fails the test that made it.
 test-asan:
-	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSQUAMORA_GUI=OFF -DSQUAMORA_SANITIZE=ON
+	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSQUAMORA_SANITIZE=ON
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
-	cd $(BUILD_ASAN) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_ASAN) && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 # Checks the layout of the C++ sources against .clang-format; changes nothing.
 format:
