@@ -7,10 +7,10 @@ JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 
 BUILD_PACKAGES = g++ cmake make pkg-config libgtest-dev qt6-base-dev qt6-base-dev-tools \
-                 qt6-translations-l10n libjpeg62-turbo-dev dpkg-dev file
-TEST_PACKAGES  = desktop-file-utils appstream python3 locales xvfb xauth lintian weston qt6-wayland \
-                 at-spi2-core python3-pyatspi dbus
-RUN_PACKAGES   = qt6-qpa-plugins
+                 qt6-translations-l10n libjpeg62-turbo-dev libxcb1-dev dpkg-dev file
+TEST_PACKAGES  = desktop-file-utils appstream python3 locales xvfb xauth openbox xdotool x11-utils \
+                 lintian weston qt6-wayland at-spi2-core python3-pyatspi dbus
+RUN_PACKAGES   = qt6-qpa-plugins fonts-liberation2
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 BENCH_PACKAGES = xvfb xauth x11-utils dbus
 ART_PACKAGES   = imagemagick python3
@@ -36,11 +36,13 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-asan
 
-# The engine once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole program once more, windows included, built with AddressSanitizer
+# and UndefinedBehaviorSanitizer, and the complete suite run on it. Any
+# finding, a leak included, fails the test that made it.
 test-asan:
-	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSQUAMORA_GUI=OFF -DSQUAMORA_SANITIZE=ON
+	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSQUAMORA_SANITIZE=ON
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
-	cd $(BUILD_ASAN) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_ASAN) && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 # Checks the layout of the C++ sources against .clang-format; changes nothing.
 format:

@@ -100,10 +100,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Das Squamora-Team <squamora@squamora.invali
 # plugins are loaded at run time and are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# German texts of Qt's own dialogs, the opener of the help document, and Qt's
-# Wayland plugin, so that Wayland desktops run the program natively rather
-# than through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils, qt6-wayland")
+# German texts of Qt's own dialogs, the opener of the help document, Liberation
+# Sans, which has the widths of Arial that the small windows were laid out for,
+# and Qt's Wayland plugin, so that Wayland desktops run the program natively
+# rather than through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils, fonts-liberation2, qt6-wayland")
 # Control files with the modes dpkg itself gives them (0644, scripts 0755).
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -2,6 +2,8 @@
 
 #include "helplaunch.h"
 #include "jpegimage.h"
+#include "pixelfont.h"
+#include "taskbar.h"
 #include "ui_Info.h"
 #include "windowaccessible.h"
 #include "windowkeys.h"
@@ -20,6 +22,8 @@ TForm2::TForm2(QWidget* parent)
     , FUi(std::make_unique<Ui::TForm2>()) {
     squamora::InstallWindowAccessibility();
     FUi->setupUi(this);
+    // "Hilfe" is bold, 11 pixels high; the design data knows only points.
+    FUi->Button1->setFont(squamora::ArialLikeFont(FUi->Button1->font(), 11));
     // Top-level windows ignore the place in the design data.
     move(527, 299);
     // Closing the main window ends the program even while this one is shown.
@@ -40,6 +44,8 @@ void TForm2::Show() {
     if (isHidden() && !FPlace.isEmpty())
         restoreGeometry(FPlace);
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    if (isHidden())
+        squamora::KeepOffTaskbar(*this);
     show();
     raise();
     activateWindow();

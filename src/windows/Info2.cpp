@@ -2,6 +2,8 @@
 
 #include "helplaunch.h"
 #include "jpegimage.h"
+#include "pixelfont.h"
+#include "taskbar.h"
 #include "ui_Info2.h"
 #include "windowaccessible.h"
 #include "windowkeys.h"
@@ -48,6 +50,8 @@ TForm3::TForm3(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), FUi(std::make_unique<Ui::TForm3>()) {
     squamora::InstallWindowAccessibility();
     FUi->setupUi(this);
+    // Lines 11 pixels high; the design data knows only points.
+    setFont(squamora::ArialLikeFont(font(), 11));
     move(DesignedPlace);
     // Closing the main window ends the program even while this one is shown.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -66,6 +70,8 @@ void TForm3::Show() {
             QPixmap::fromImage(squamora::LoadJpegResource(u":/pictures/portrait.jpg"_s)));
     // Without a frame the user cannot move it: it always comes back here.
     move(DesignedPlace);
+    if (isHidden())
+        squamora::KeepOffTaskbar(*this);
     show();
     raise();
     activateWindow();

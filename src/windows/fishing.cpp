@@ -10,6 +10,7 @@
 #include "fishing_types.h"
 #include "helplaunch.h"
 #include "icons.h"
+#include "itemheight.h"
 #include "jpegimage.h"
 #include "locale_separator.h"
 #include "messages.h"
@@ -41,6 +42,14 @@ constexpr QPoint DesignedPlace(346, 108);
 
 std::string Text(const QLineEdit& field) {
     return field.text().toStdString();
+}
+
+// The designed place is the frame's. Qt keeps it so only for a window that
+// does not change its size once it exists, so the size is settled first.
+void PlaceFrame(QWidget& window, QPoint place) {
+    window.ensurePolished();
+    window.layout()->activate();
+    window.move(place);
 }
 
 // A label that is as wide as its text in the font it is shown with.
@@ -127,7 +136,6 @@ void TForm1::ApplyDesign() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(DesignedPlace);
     setWindowIcon(squamora::PictureIcon(u"gear"));
     squamora::UseTooltipBackground(*FUi->ClientArea);
     ShowFocusOnFlatBorders(*FUi->ClientArea);
@@ -136,6 +144,11 @@ void TForm1::ApplyDesign() {
     FUi->Image1->setPixmap(QPixmap::fromImage(squamora::LoadJpegResource(u":/pictures/decor.jpg"_s)));
     squamora::TypeSeparatorOnKeypad(*FUi->EditGewi);
     squamora::TypeSeparatorOnKeypad(*FUi->EditLeng);
+    // The species picture starts on the bottom row of "&Reset" and "&Beenden",
+    // which are drawn over it and take the clicks there.
+    FUi->ImageMain->lower();
+    squamora::SetItemHeight(*FUi->ComboBoxNames, 13);
+    PlaceFrame(*this, DesignedPlace);
 }
 
 // F1 asks for help as the menu does; Alt with a letter that no enabled control

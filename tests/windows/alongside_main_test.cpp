@@ -11,11 +11,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -47,6 +50,8 @@ private slots:
     void mainWindowCalculatesWhileBothAreShown();
     void bothHelpButtonsOpenTheSameDocument();
     void f1OpensTheHelpDocumentInEveryWindow();
+    void returnFromTheAboutWindowShowsTheSpeciesAgain();
+    void closingTheMainWindowEndsTheProgram_data();
     void closingTheMainWindowEndsTheProgram();
 
 private:
@@ -180,11 +185,45 @@ void AlongsideMainTest::f1OpensTheHelpDocumentInEveryWindow() {
     QVERIFY(boxes.isEmpty());
 }
 
+// Coming back to the main window from the about window activates it: the
+// picture and K-factor of the selected species are shown anew.
+void AlongsideMainTest::returnFromTheAboutWindowShowsTheSpeciesAgain() {
+    auto& names = *main->findChild<QComboBox*>(u"ComboBoxNames"_s);
+    {
+        const QSignalBlocker quiet(names);
+        names.setCurrentIndex(names.findText(u"Zander"_s));
+    }
+    QCOMPARE(Field("EditKFactor").text(), u"0,22"_s);
+
+    TriggerMenuItem("Autor1");
+    QVERIFY(QTest::qWaitForWindowActive(about.get()));
+    QCOMPARE(Field("EditKFactor").text(), u"0,22"_s);
+    QTest::mouseClick(about->findChild<QLabel*>(u"Label4"_s), Qt::LeftButton);
+    QVERIFY(about->isHidden());
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+
+    QCOMPARE(Field("EditKFactor").text(), u"0,96"_s);
+    QVERIFY(boxes.isEmpty());
+}
+
+void AlongsideMainTest::closingTheMainWindowEndsTheProgram_data() {
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("button Beenden") << false;
+    QTest::newRow("menu item Beenden") << true;
+}
+
 void AlongsideMainTest::closingTheMainWindowEndsTheProgram() {
+    QFETCH(bool, fromMenu);
     TriggerMenuItem("InfoKFaktor");
     TriggerMenuItem("Autor1");
 
-    const LoopEnd end = RunEventLoopUntilQuit(main.get(), [this] { Button("Beenden").click(); });
+    const LoopEnd end = RunEventLoopUntilQuit(main.get(), [this, fromMenu] {
+        if (fromMenu)
+            TriggerMenuItem("Beenden2");
+        else
+            Button("Beenden").click();
+    });
 
     QVERIFY(!end.hung);
     QCOMPARE(end.exitCode, 0);

@@ -10,6 +10,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -69,6 +71,9 @@ private slots:
     void chartClickAndCloseBoxHideTheInfoWindow();
     void helpWithoutDocumentChangesNothing();
     void helpOpensTheDocumentOfTheWorkingDirectory();
+    void helpTakesEnterWhenFocused_data();
+    void helpTakesEnterWhenFocused();
+    void fontsAreElevenPixelsHigh();
     void infoWindowKeepsThePlaceTheUserLeftItAt();
     void aboutWindowIsFramelessAndWhite();
     void everyClickOnTheAboutWindowHidesIt_data();
@@ -274,6 +279,57 @@ void InfoWindowsTest::helpOpensTheDocumentOfTheWorkingDirectory() {
     QCOMPARE(QFileInfo(opened.urls.front().toLocalFile()).canonicalFilePath(),
              QFileInfo(document).canonicalFilePath());
     QVERIFY(info->isVisible());
+}
+
+void InfoWindowsTest::helpTakesEnterWhenFocused_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+}
+
+void InfoWindowsTest::helpTakesEnterWhenFocused() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QTemporaryDir folder;
+    QFile document(folder.filePath(u"squamora.htm"_s));
+    QVERIFY(document.open(QIODevice::WriteOnly));
+    document.close();
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler(u"file"_s, &opened, "open");
+
+    info->Show();
+    QVERIFY(QTest::qWaitForWindowActive(info.get()));
+    auto* help = info->findChild<QPushButton*>(u"Button1"_s);
+    QCOMPARE(QApplication::focusWidget(), help);  // the window's only control that takes the focus
+    QTest::keyClick(help, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QApplication::processEvents();
+
+    QDesktopServices::unsetUrlHandler(u"file"_s);
+    QDir::setCurrent(previous);
+    QCOMPARE(opened.urls.size(), 1);
+    QCOMPARE(opened.urls.front().fileName(), u"squamora.htm"_s);
+    QVERIFY(info->isVisible());
+}
+
+// "Hilfe" bold and the about window's lines, 11 pixels high, in Arial or
+// its metric twin.
+void InfoWindowsTest::fontsAreElevenPixelsHigh() {
+    const QFont help = info->findChild<QPushButton*>(u"Button1"_s)->font();
+    QCOMPARE(help.pixelSize(), 11);
+    QVERIFY(help.bold());
+    for (const char* line : {"Label1", "Label4", "Label6"})
+        QCOMPARE(about->findChild<QLabel*>(QString::fromLatin1(line))->font().pixelSize(), 11);
+
+    const QStringList installed = QFontDatabase::families();
+    const QString face = installed.contains(u"Arial"_s) ? u"Arial"_s : u"Liberation Sans"_s;
+    if (!installed.contains(face))
+        QSKIP("neither Arial nor Liberation Sans is installed");
+    QCOMPARE(QFontInfo(help).family(), face);
+    QCOMPARE(QFontInfo(about->findChild<QLabel*>(u"Label4"_s)->font()).family(), face);
 }
 
 void InfoWindowsTest::infoWindowKeepsThePlaceTheUserLeftItAt() {

@@ -8,6 +8,7 @@
 #include "numtext.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -70,6 +71,11 @@ private slots:
     void enterOrSpaceOnStartCloses_data();
     void enterOrSpaceOnStartCloses();
     void windowLayout();
+    void buttonsLieOverTheSpeciesPicture_data();
+    void buttonsLieOverTheSpeciesPicture();
+    void dropDownRowsAre13PixelsHigh();
+    void longNumbersStayWhole_data();
+    void longNumbersStayWhole();
     void entryState_data();
     void entryState();
     void fieldChangesDuringCalculation_data();
@@ -139,6 +145,83 @@ void MainWindowTest::windowLayout() {
     QCOMPARE(QColor(drawn.pixel(clientOrigin + BareSurface)), QColor(Qt::white));
     const QColor pale = QApplication::palette().color(QPalette::ToolTipBase);
     QCOMPARE(QColor(drawn.pixel(clientOrigin + QPoint(200, 82))), pale);  // inside the empty length field
+}
+
+// The species picture starts on the bottom row of "&Reset" and "&Beenden":
+// that row is drawn as the buttons' border and a click there presses them.
+void MainWindowTest::buttonsLieOverTheSpeciesPicture_data() {
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("state");  // as in entryState; "closed" when the window closed
+    QTest::newRow("Reset") << QByteArray("Reset") << "|rw||rw|off|off";
+    QTest::newRow("Beenden") << QByteArray("Beenden") << "closed";
+}
+
+void MainWindowTest::buttonsLieOverTheSpeciesPicture() {
+    QFETCH(QByteArray, button);
+    QFETCH(QString, state);
+    MainWindowSession session;
+    QPushButton& pressed = session.button(button);
+    QCOMPARE(pressed.geometry().bottom(), session.label("ImageMain").geometry().top());
+    const QPoint bottomRow(pressed.width() / 2, pressed.height() - 1);
+
+    const QImage alone = pressed.grab().toImage();
+    const QImage inWindow = session.form().grab().toImage();
+    const QPoint inForm = pressed.mapTo(&session.form(), bottomRow);
+    QCOMPARE(QColor(inWindow.pixel(inForm)), QColor(alone.pixel(bottomRow)));
+    QVERIFY(QColor(inWindow.pixel(inForm)) != QColor(Qt::white));
+
+    // Delivered by the window as the window system would: to the control on top.
+    QTest::keyClicks(&session.field("EditLeng"), u"5"_s);
+    QTest::mouseClick(session.form().windowHandle(), Qt::LeftButton, {}, inForm);
+    QCOMPARE(session.form().isVisible() ? session.EntryState() : u"closed"_s, state);
+}
+
+void MainWindowTest::dropDownRowsAre13PixelsHigh() {
+    MainWindowSession session;
+    QComboBox& names = session.names();
+    names.showPopup();
+    QAbstractItemView& list = *names.view();
+    QVERIFY(QTest::qWaitForWindowExposed(list.window()));
+    for (int row = 0; row < names.count(); ++row)
+        QCOMPARE(list.visualRect(list.model()->index(row, 0)).height(), 13);
+    // One row under the other, with nothing in between.
+    QCOMPARE(
+        list.visualRect(list.model()->index(1, 0)).top() - list.visualRect(list.model()->index(0, 0)).top(),
+        13);
+    names.hidePopup();
+}
+
+// Pasted text is kept whole, however long: the calculation reads every digit
+// of it, and a cut number would be another number.
+void MainWindowTest::longNumbersStayWhole_data() {
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("press");
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QByteArray>("result");
+    QTest::addColumn<QString>("expected");
+    const QString zeros(40000, u'0');
+    QTest::newRow("length after 40,000 zeros") << QByteArray("EditLeng") << QByteArray("Gewicht")
+                                               << zeros + u"50"_s << QByteArray("EditGewi") << "1500";
+    QTest::newRow("weight after 40,000 zeros") << QByteArray("EditGewi") << QByteArray("Laenge")
+                                               << zeros + u"1500"_s << QByteArray("EditLeng") << "50";
+}
+
+void MainWindowTest::longNumbersStayWhole() {
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, press);
+    QFETCH(QString, digits);
+    QFETCH(QByteArray, result);
+    QFETCH(QString, expected);
+    MainWindowSession session;
+    session.Select(u"Lachs"_s);  // K-factor 1,2
+    QLineEdit& field = session.field(input);
+    QApplication::clipboard()->setText(digits);
+    field.setFocus();
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field.text().size(), digits.size());
+    QTest::mouseClick(&session.button(press), Qt::LeftButton);
+    QCOMPARE(session.field(result).text(), expected);
+    QVERIFY(session.boxes.isEmpty());
 }
 
 // Steps: "type FIELD TEXT", "erase FIELD", "press BUTTON", "key FIELD Return|Enter",
