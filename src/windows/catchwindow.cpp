@@ -40,10 +40,15 @@ CatchWindow::CatchWindow(const squamora::StringList& factors, QWidget* mainWindo
     FUi->setupUi(this);
     ApplyDesign();
     FillNames();
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
+    FFocusWatch = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
 
-CatchWindow::~CatchWindow() = default;
+// Destroying the window hides it, which moves the focus while its controls are
+// gone already: the focus handler must not see that.
+CatchWindow::~CatchWindow() {
+    disconnect(FFocusWatch);
+}
 
 // What the design data cannot hold: the place (top-level windows ignore the
 // one in the design data), colours taken from the platform and the keypad.

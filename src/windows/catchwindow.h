@@ -58,4 +58,6 @@ private:
     const squamora::StringList& FFactors;
     // Where the window stood when it was last hidden; empty before that.
     QByteArray FPlace;
+    // Ended first when the window goes: its destruction moves the focus.
+    QMetaObject::Connection FFocusWatch;
 };
