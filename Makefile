@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Squamora: the two set-up commands are `make run` and `make test`.
 
 BUILD       ?= build

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # The pictures compiled into the program, relative to assets/pictures.
 # Their sources and the commands that render them are in tools/artwork/.
 set(SQUAMORA_PICTURE_FILES

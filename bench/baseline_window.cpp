@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The yardstick for the start-up benchmark: a bare Qt window with the main
 // window's controls at their places, and nothing else: no design data file,
 // no style sheet, no pictures, no settings, no translation, no logic.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+
 # Start-up benchmark: starts Squamora and the bare baseline window in turns on
 # a virtual X display and compares, from outside, the time until the window
 # is mapped and painted, the resident memory once idle and the processor time

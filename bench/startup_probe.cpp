@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Starts a program on the X display and measures it from outside, the way a
 // user sees it: the time from process start until its first window is mapped
 // and until that window shows painted content, then, once the window has the

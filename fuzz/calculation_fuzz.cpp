@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Any K-factor and input texts through both calculations and the catch
 // assessment: never a crash, and every outcome has the shape the windows
 // rely on.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The settings-file reader on arbitrary file contents: it must neither crash
 // nor break its promises about what it lists.
 #include "inifile.h"

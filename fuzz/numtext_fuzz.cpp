@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Any bytes as number text: parsing never crashes, hangs or reads out of
 // bounds, and what parses is written and read back consistently.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The program's main block: the application, then the three windows (the
 // info and about windows hidden), then the event loop until the main window
 // closes. No command-line arguments are read.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages that building, testing and running need,
 # skipping those already present. Root uses apt-get directly; others use
 # sudo where it exists.

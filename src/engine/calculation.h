@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The weight and length calculations, apart from the window: given the
 // K-factor field's text and the input field's text, what the window does next.

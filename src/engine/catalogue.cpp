@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "catalogue.h"
 
 #include "fishing_consts.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The species catalogue: the 21 built-in entries, then the entries of the
 // settings file beside the program, then those of the user's own settings

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "fishing_consts.h"
 
 namespace squamora {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The built-in species table: 21 names (UTF-8) and their K-factors, in the
 // order of the selector and of the species pictures.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "fishing_types.h"
 
 namespace squamora {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The program's error classes. Every error carries its message as UTF-8
 // text; the windows show it in the error box.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Floating-point errors of the engine's own arithmetic, read from the status
 // flags: no hardware traps are unmasked for the process.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The settings files, beside the program and in the user's own folder: where
 // they lie, and a private-profile style reader for one section of them. Reading never fails: whatever cannot

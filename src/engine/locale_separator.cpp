@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "locale_separator.h"
 
 #include <langinfo.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The decimal separator of the user's locale, as the environment names it
 // (LC_ALL, then LC_NUMERIC, then LANG) and the C library defines it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "numtext.h"
 
 #include "fishing_types.h"

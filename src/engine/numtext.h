@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Number text: how text becomes a number and a number becomes text, to the
 // digit, in x87 extended precision, with the decimal separator in force.

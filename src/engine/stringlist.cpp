@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "stringlist.h"
 
 #include "utf8.h"

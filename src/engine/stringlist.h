@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // An ordered list of text lines "name=value", never sorted, repeated names
 // kept; the shape behind the species catalogue and the settings section.

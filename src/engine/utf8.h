@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // UTF-8, the engine's text encoding: stepping through text one character at
 // a time, validity, and the conversion of Windows-1252 text (the encoding of

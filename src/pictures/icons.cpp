@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "icons.h"
 
 #include <QSize>

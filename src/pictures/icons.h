@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Icons compiled into the program, each drawn for the sizes 16, 24, 32 and 48.
 

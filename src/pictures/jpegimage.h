@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // JPEG pictures decoded with libjpeg from bytes in memory.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "species_pictures.h"
 
 #include <QString>

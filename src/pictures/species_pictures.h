@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The 21 species pictures (the image list behind the main window's picture),
 // each 200 x 100, opaque, decoded the first time it is asked for.

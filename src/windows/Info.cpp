@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Info.h"
 
 #include "helplaunch.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The K-factor info window: the chart of K-factors and the button "Hilfe".
 // Created once and hidden; Show() brings it up, a click on the chart or the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Info2.h"
 
 #include "helplaunch.h"

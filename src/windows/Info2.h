@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The about window: a portrait and six lines, without frame or title bar.
 // Created once and hidden; any click on it hides it again, and it comes back

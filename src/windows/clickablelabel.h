@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A label that reports a click of the left mouse button, pressed and released
 // over it, as the info and about windows need for their picture and text

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The bare surface of a window's client area. Labels and pictures pass mouse
 // presses on to their parent; here a click counts only when it lands on no

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "entryfield.h"
 
 #include "numtext.h"

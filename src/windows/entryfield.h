@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the windows' entry fields need beyond QLineEdit: the comparing write,
 // a numeric keypad whose decimal key types the separator in use, and the

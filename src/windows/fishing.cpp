@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "fishing.h"
 
 #include "ui_fishing.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The main window: species selector, K-factor field, weight and length fields
 // with their calculation buttons, the menu and the species picture. It owns the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "helplaunch.h"
 
 #include "messages.h"

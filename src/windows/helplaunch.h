@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The help document "squamora.htm", opened with the desktop's default program
 // for it: the one in the working directory, else the one installed with the

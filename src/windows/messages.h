@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The program's two boxes, both modal and titled "Squamora": the message box
 // (ShowMessage, ShowMessageFmt: no icon, one "OK" for Enter and Esc) and the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Screen readers announce a window by its frame role. Qt reports a window
 // made from a plain QWidget, as the info, about and catch windows are, as a

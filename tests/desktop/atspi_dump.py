@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+
 """What a screen reader sees of Squamora: starts the program with Qt's
 accessibility bridge switched on, opens the info and the about window through
 the menu's accessible actions, and lists every control of the three windows

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+
 # Installs the build into a staging folder as a package would (prefix /usr)
 # and checks what lands there: program, help document, desktop entry whose
 # working directory holds the help document, metainfo, an icon of the right

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The weight and length calculations from the field texts to the outcome:
 // the result text, the unusable-input message, or the error box's message.
 

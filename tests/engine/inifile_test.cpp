@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "inifile.h"
 
 #include "as_nobody.h"

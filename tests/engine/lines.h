@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A StringList's lines as a vector, so that tests compare whole lists at once.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The decimal separator of the locale that the environment names, as the C
 // library defines it, with the table of languages where the locale is not
 // installed.

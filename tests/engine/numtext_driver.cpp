@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Answers requests of the model comparison (numtext_model.py), one per line:
 // the engine's results for texts and values that the model chose. Texts travel
 // as hexadecimal bytes ("-" for the empty text), extended values as their 80

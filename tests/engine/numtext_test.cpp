@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Number text: parsing, the general and fixed forms, whole-number rounding,
 // powers and the narrowing to double, with the decimal separator set
 // explicitly by every test.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A fresh folder for a test's fixture files, removed with everything in it
 // when the test ends.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "jpeg_fixtures.h"
 
 #include <cstdio>

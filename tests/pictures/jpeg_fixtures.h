@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Small JPEG streams made on the spot with libjpeg's encoder, so the decoder
 // is tested against pictures whose content is known.

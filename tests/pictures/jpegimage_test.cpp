@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The JPEG decoder: what it makes of sound, damaged and compiled-in streams.
 
 #include "jpegimage.h"

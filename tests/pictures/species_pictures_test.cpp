@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The species pictures: one opaque 200 x 100 painting per built-in species,
 // sharp on screens with twice the pixels, nothing for any other index.
 

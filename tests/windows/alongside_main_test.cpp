@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The info and about windows together with the real main window: the main
 // window goes on calculating while they are shown, both help buttons open
 // the same document, and closing the main window ends the program.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Runs the application's event loop until it ends by itself, for tests that
 // check that something ends the program. A watchdog stops a loop that does

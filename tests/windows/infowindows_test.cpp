@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The info window and the about window as the user meets them: shown once,
 // hidden by their click targets, placed where they belong.
 

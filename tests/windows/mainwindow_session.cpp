@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "mainwindow_session.h"
 
 #include "inifile.h"

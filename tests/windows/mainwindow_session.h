@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // One run of the main window for a test: an optional settings file, every
 // box caught with the state of the fields at the moment it is shown, and

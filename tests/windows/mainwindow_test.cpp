@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The main window as its user meets it: the start, the entry state after each
 // event, the order of field changes in a calculation, the boxes with their
 // texts, activation, the settings file and the keyboard.

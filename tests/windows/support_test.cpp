@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The message box, the error box, the edge of an event handler and the
 // help-document launch.
 

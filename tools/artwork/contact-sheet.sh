@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+
 # Builds docs/species-contact-sheet.png: the 21 species paintings with their
 # names, for the README (not shipped in the program). Needs ImageMagick and
 # the DejaVu Sans font (fonts-dejavu-core).

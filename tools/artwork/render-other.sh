@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+
 # Renders the program's pictures other than the species paintings from their
 # sources in tools/artwork/other/ into assets/pictures/:
 #   decor.jpg (50x45, progressive), chart.jpg (300x300, progressive),

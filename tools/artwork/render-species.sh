@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+
 # Renders the 21 species paintings from their sources in tools/artwork/species/
 # into assets/pictures/species/NN.png (200x100) and NN@2x.png (400x200):
 # opaque, flattened on white, reduced to an 8-bit palette of at most 250 colours

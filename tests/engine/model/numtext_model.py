@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+
 """An independent model of Squamora's number text and calculations, in exact
 rational arithmetic, compared with the engine on many random inputs.
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 """A small painter for side views of fish, writing SVG.
 
 A fish is described along its spine: a smooth curve from the snout (t = 0)

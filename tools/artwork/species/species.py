@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+
 """The 21 species paintings, in the order of the built-in species table.
 
 Each function below paints one species with the painter in fishpaint.py;
