@@ -31,7 +31,7 @@ awk '
     printf "%-10s %12.1f %7.1f %7.1f %10.1f %10d\n", "baseline", paint[1], pmin[1], pmax[1], rss[1] / 1024, idle[1]
     printf "%-10s %12.1f %7.1f %7.1f %10.1f %10d\n", "squamora", paint[2], pmin[2], pmax[2], rss[2] / 1024, idle[2]
     rt = paint[2] / paint[1]; rm = rss[2] / rss[1]
-    printf "\npainted: %.2f x baseline (target <= 1.20)  %s\n", rt, rt <= 1.2 ? "met" : "NOT MET"
-    printf "memory:  %.2f x baseline (target <= 1.15)  %s\n", rm, rm <= 1.15 ? "met" : "NOT MET"
+    printf "\npainted: %.2f x baseline (target <= 1.10)  %s\n", rt, rt <= 1.1 ? "met" : "NOT MET"
+    printf "memory:  %.2f x baseline (target <= 1.10)  %s\n", rm, rm <= 1.1 ? "met" : "NOT MET"
     printf "idle:    %d clock ticks of processor time in 2 s  %s\n", idle[2], idle[2] == 0 ? "met" : "NOT MET"
   }' results.txt

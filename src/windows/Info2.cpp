@@ -59,17 +59,20 @@ TForm3::TForm3(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     squamora::HideOnEscape(*this);
     connect(&squamora::HelpKey(*this), &QShortcut::activated, this, [] { squamora::LaunchHelpDocument(); });
-
-    FitLines(this, {FUi->Label1, FUi->Label2, FUi->Label3, FUi->Label4, FUi->Label5, FUi->Label6});
 }
 
 TForm3::~TForm3() = default;
 
 void TForm3::Show() {
-    // The portrait is decoded when first needed: start-up shows only the main window.
+    // The portrait is decoded and the lines are measured when first needed:
+    // start-up shows only the main window.
     if (FUi->ImageAutor->pixmap().isNull())
         FUi->ImageAutor->setPixmap(
             QPixmap::fromImage(squamora::LoadJpegResource(u":/pictures/portrait.jpg"_s)));
+    if (!FLinesFitted) {
+        FitLines(this, {FUi->Label1, FUi->Label2, FUi->Label3, FUi->Label4, FUi->Label5, FUi->Label6});
+        FLinesFitted = true;
+    }
     // Without a frame the user cannot move it: it always comes back here.
     move(DesignedPlace);
     if (isHidden())

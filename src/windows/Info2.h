@@ -37,6 +37,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::TForm3> FUi;
+    bool FLinesFitted = false;
 };
 
 extern TForm3* Form3;

@@ -46,11 +46,15 @@ void SetTextIfChanged(QLineEdit& field, const QString& text) {
         field.setText(text);
 }
 
-void UseTooltipBackground(QWidget& area) {
+QString TooltipBackgroundRules(const QWidget& area) {
     const QColor pale = area.palette().color(QPalette::ToolTipBase);
     const QString paleFields =
         u"QLineEdit, QComboBox, QComboBox QAbstractItemView { background-color: %1; }"_s;
-    area.setStyleSheet(area.styleSheet() + u'\n' + paleFields.arg(pale.name()));
+    return paleFields.arg(pale.name());
+}
+
+void UseTooltipBackground(QWidget& area) {
+    area.setStyleSheet(area.styleSheet() + u'\n' + TooltipBackgroundRules(area));
 }
 
 void TypeSeparatorOnKeypad(QLineEdit& field) {
