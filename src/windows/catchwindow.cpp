@@ -43,7 +43,11 @@ CatchWindow::CatchWindow(const squamora::StringList& factors, QWidget* mainWindo
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
 
-CatchWindow::~CatchWindow() = default;
+// While the controls are destroyed the application still announces focus
+// changes, which this window, half destroyed by then, must no longer take.
+CatchWindow::~CatchWindow() {
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 // What the design data cannot hold: the place (top-level windows ignore the
 // one in the design data), colours taken from the platform and the keypad.
