@@ -728,14 +728,16 @@ bool MonkeyTest::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show) {
         if (auto* box = qobject_cast<QMessageBox*>(watched)) {
             boxes_ << box->text();
-            // A box may quote what the user typed; beyond that, no "inf" or "nan".
-            QString ownText = box->text();
-            for (const auto& [field, typed] : userText_)
-                for (const QString& quoted : {typed, typed.trimmed()})
-                    if (!quoted.isEmpty())
-                        ownText.remove(quoted);
-            if (ShowsInfOrNan(ownText) && answerProblem_.isEmpty())
-                answerProblem_ = u"a box shows \"%1\"; typed: %2"_s.arg(box->text(), TypedTexts());
+            // A box may quote what the user typed: "inf" or "nan" in it
+            // counts only where the user typed no such word.
+            QString typed;
+            for (const auto& [field, text] : userText_)
+                typed += text + u' ';
+            static const QRegularExpression word(u"\\b(inf|nan)\\b"_s,
+                                                 QRegularExpression::CaseInsensitiveOption);
+            for (const QRegularExpressionMatch& found : word.globalMatch(box->text()))
+                if (!typed.contains(found.captured(), Qt::CaseInsensitive) && answerProblem_.isEmpty())
+                    answerProblem_ = u"a box shows \"%1\"; typed: %2"_s.arg(box->text(), TypedTexts());
             QTimer::singleShot(0, box, [this, box = QPointer(box)] { AnswerBox(box, 0); });
         } else if (auto* menu = qobject_cast<QMenu*>(watched)) {
             QTimer::singleShot(0, menu, [this, menu = QPointer(menu)] { AnswerMenu(menu, 0); });
