@@ -7,6 +7,8 @@ BUILD_ASAN  ?= build-asan
 BUILD_FUZZ  ?= build-fuzz
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
+EVENTS      ?= 200000
+SEED        ?= 1
 
 BUILD_PACKAGES = g++ cmake make pkg-config libgtest-dev qt6-base-dev qt6-base-dev-tools \
                  qt6-translations-l10n libjpeg62-turbo-dev libxcb1-dev dpkg-dev file
@@ -17,7 +19,7 @@ FUZZ_PACKAGES  = clang libclang-rt-14-dev
 BENCH_PACKAGES = xvfb xauth x11-utils dbus
 ART_PACKAGES   = imagemagick python3
 
-.PHONY: all deps build run test test-asan format fuzz fuzz-merge fuzz-build bench package artwork clean
+.PHONY: all deps build run test test-asan format fuzz fuzz-merge fuzz-build monkey bench package artwork clean
 
 all: build
 
@@ -64,6 +66,14 @@ fuzz-build: deps
 	  cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSQUAMORA_GUI=OFF \
 	  -DBUILD_TESTING=OFF -DSQUAMORA_FUZZ=ON
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
+
+# A long monkey test of the windows, in the sanitizer build of `make test`:
+# make monkey EVENTS=200000 SEED=7 (a failure names the seed and the event).
+monkey: deps
+	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSQUAMORA_SANITIZE=ON
+	cmake --build $(BUILD_ASAN) -j $(JOBS) --target monkey_test
+	cd $(BUILD_ASAN)/tests/windows && QT_QPA_PLATFORM=offscreen LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 \
+	  MONKEY_EVENTS=$(EVENTS) MONKEY_SEED=$(SEED) ./monkey_test randomRun
 
 bench: build
 	@tools/install-deps.sh $(BENCH_PACKAGES)

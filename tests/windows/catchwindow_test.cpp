@@ -19,6 +19,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -78,6 +80,7 @@ private slots:
     void changingSpeciesOrTextClearsTheResult();
     void closeBoxHidesAndTheWindowComesBack();
     void closingTheMainWindowEndsTheProgramWithItShown();
+    void endsWithTheProgramWhileTheFocusChanges();
 };
 
 void CatchWindowTest::menuOpensOneWindowPresetToTheMainSpecies() {
@@ -389,6 +392,20 @@ void CatchWindowTest::closingTheMainWindowEndsTheProgramWithItShown() {
 
     QVERIFY(!end.hung);
     QCOMPARE(end.exitCode, 0);
+}
+
+// While the program ends, its controls are destroyed, and a focus change
+// that this brings (the field with the focus gives it up) is announced to a
+// window that is half gone by then; the sanitizer build sees any use of it.
+void CatchWindowTest::endsWithTheProgramWhileTheFocusChanges() {
+    auto session = std::make_unique<MainWindowSession>();
+    const QPointer<CatchWindow> window = OpenFromMenu(*session);
+    auto& length = Find<QLineEdit>(*window, "EditLeng");
+    connect(&length, &QObject::destroyed, qApp, [&length] { emit qApp->focusChanged(&length, nullptr); });
+
+    session.reset();
+
+    QVERIFY(!window);
 }
 
 QTEST_MAIN(CatchWindowTest)

@@ -1,0 +1,822 @@
+// SPDX-License-Identifier: MIT
+// A monkey at the program's windows: the windows are built as at start-up,
+// with settings files that hold good and bad entries, and get random user
+// events from a fixed seed (keys, text, clicks, menu choices, selector
+// changes, closes and re-opens). After every event the test checks what must
+// always hold. Message boxes are shown and answered as a user would answer
+// them; the help document goes to a recorder instead of the desktop.
+//
+// MONKEY_SEED and MONKEY_EVENTS choose the run of randomRun; a failure names
+// the seed and the event, so that the run can be repeated, and MONKEY_TRACE
+// prints every event (for a run that the sanitizers end).
+
+#include "Info.h"
+#include "Info2.h"
+#include "catalogue.h"
+#include "fishing.h"
+#include "fpenv.h"
+#include "inifile.h"
+#include "locale_separator.h"
+#include "numtext.h"
+#include "stringlist.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QTranslator>
+#include <QUrl>
+#include <QtTest>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <memory>
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The settings file beside the program and the user's own, with entries that
+// the program must take and entries that it must survive.
+const QByteArray BesideSettings =
+    "[K-Faktor]\n"
+    "St\xc3\xb6r=1,05\n"
+    "Zope=1.05\n"
+    "Mar\xc3\xa4ne=0\n"
+    "eine Zeile ohne Gleichheitszeichen\n"
+    "Riese=1E300\n"
+    "Zwerg=0,0000000001\n"
+    "Minus=-1,2\n"
+    "Leer=\n"
+    "Aal=9,99\n";
+const QByteArray UserSettings =
+    "[K-Faktor]\n"
+    "Karpfen=1,7\n"
+    "Barsch=abc\n";
+
+// A temporary home, configuration folder and working directory for the
+// whole run, so that anything the program writes lands where the test sees it.
+class Sandbox {
+public:
+    Sandbox() {
+        if (!root_.isValid())
+            qFatal("no temporary folder");
+        for (const char* folder : {"home/.config", "home/.cache", "home/.local/share", "program", "work"})
+            QDir(root_.path()).mkpath(QString::fromLatin1(folder));
+        qputenv("HOME", Path(u"home"_s).toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", Path(u"home/.config"_s).toLocal8Bit());
+        qputenv("XDG_CACHE_HOME", Path(u"home/.cache"_s).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", Path(u"home/.local/share"_s).toLocal8Bit());
+        Write(BesideSettingsPath(), BesideSettings);
+        Write(QString::fromStdString(squamora::UserSettingsFileName()), UserSettings);
+        Write(HelpDocumentPath(), "<html><body>Hilfe</body></html>\n");
+        if (!QDir::setCurrent(Path(u"work"_s)))
+            qFatal("cannot enter the working directory");
+    }
+
+    QString Path(const QString& relative) const { return root_.filePath(relative); }
+    QString BesideSettingsPath() const { return Path(u"program/squamora.ini"_s); }
+    QString HelpDocumentPath() const { return Path(u"work/squamora.htm"_s); }
+
+    // Every folder and file under the sandbox with a digest of its content.
+    QMap<QString, QByteArray> Tree() const {
+        QMap<QString, QByteArray> tree;
+        QDirIterator it(root_.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo entry = it.nextFileInfo();
+            QByteArray digest = "folder";
+            if (!entry.isDir()) {
+                QFile file(entry.filePath());
+                digest = file.open(QIODevice::ReadOnly)
+                             ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex()
+                             : "unreadable";
+            }
+            tree.insert(QDir(root_.path()).relativeFilePath(entry.filePath()), digest);
+        }
+        return tree;
+    }
+
+private:
+    static void Write(const QString& path, const QByteArray& content) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            qFatal("cannot write a fixture");
+    }
+
+    QTemporaryDir root_;
+};
+
+Sandbox* TheSandbox = nullptr;
+
+// The run that is going on, for a sanitizer that ends the process.
+quint64 RunningSeed = 0;
+int RunningEvent = 0;
+
+#if defined(__SANITIZE_ADDRESS__)
+void SayWhichRun() {
+    fprintf(stderr, "monkey: seed %llu, event %d; repeat with MONKEY_SEED=%llu MONKEY_EVENTS=%d\n",
+            RunningSeed, RunningEvent, RunningSeed, RunningEvent);
+}
+#endif
+
+// The windows as the program's main block makes them.
+struct Program {
+    Program() {
+        main = std::make_unique<TForm1>(TheSandbox->BesideSettingsPath().toStdString(),
+                                        TForm1::SettingsFileOfUser());
+        Form1 = main.get();
+        info = std::make_unique<TForm2>();
+        Form2 = info.get();
+        about = std::make_unique<TForm3>();
+        Form3 = about.get();
+        main->show();
+        main->activateWindow();
+    }
+    ~Program() {
+        Form1 = nullptr;
+        Form2 = nullptr;
+        Form3 = nullptr;
+    }
+    std::unique_ptr<TForm1> main;
+    std::unique_ptr<TForm2> info;
+    std::unique_ptr<TForm3> about;
+};
+
+// Records what the desktop is asked to open instead of opening it.
+class HelpRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+class Random {
+public:
+    explicit Random(quint64 seed) : engine_(seed) {}
+    int Below(int n) { return n <= 1 ? 0 : int(engine_() % quint64(n)); }
+    bool Chance(int percent) { return Below(100) < percent; }
+    template <typename T>
+    const T& Pick(const QList<T>& items) {
+        return items.at(Below(int(items.size())));
+    }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+QString StateRow(const QLineEdit& length, const QLineEdit& weight, const QPushButton& gewicht,
+                 const QPushButton& laenge) {
+    const auto flag = [](const QLineEdit& field) { return field.isReadOnly() ? u"ro"_s : u"rw"_s; };
+    const auto onOff = [](const QPushButton& button) { return button.isEnabled() ? u"on"_s : u"off"_s; };
+    return QStringList{flag(length), flag(weight), onOff(gewicht), onOff(laenge)}.join(u' ');
+}
+
+// The states the entry-state rules can reach: length field, weight field,
+// "&Gewicht", "&Länge".
+const QStringList ReachableStates = {
+    u"rw rw off off"_s,  // start, "&Reset", surface click
+    u"rw ro on off"_s,   // change of the length field
+    u"ro rw off on"_s,   // change of the weight field
+    u"rw ro off off"_s,  // surface click after a change of the length field
+    u"ro rw off off"_s,  // surface click after a change of the weight field
+    u"rw rw off on"_s,   // after "&Gewicht"
+    u"rw rw on off"_s,   // after "&Länge"
+};
+
+bool ShowsInfOrNan(const QString& text) {
+    static const QRegularExpression word(u"\\b(inf|nan)\\b"_s, QRegularExpression::CaseInsensitiveOption);
+    return word.match(text).hasMatch();
+}
+
+// A number text the engine reads and writes back unchanged.
+bool IsEngineNumber(const QString& text) {
+    try {
+        const std::string number = text.toStdString();
+        return squamora::FloatToStr(squamora::StrToFloat(number)) == number;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void randomRun();
+    void knownFindings_data();
+    void knownFindings();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Run(quint64 seed, int events);
+    void Start();
+    QString Act();
+    bool EndsTheProgram(const QObject& target);
+    QString Check();
+    QString CheckMainWindow();
+    QString CheckFields();
+    QString Report(const QString& problem) const;
+
+    QList<QWidget*> ShownWindows() const;
+    QWindow* KeyWindow() const;
+    QString AltLetters() const;
+    void WatchUserEdits();
+    QString UserText(QLineEdit* field) const;
+    QString TypedTexts() const;
+
+    QString PressKey();
+    QString TypeText();
+    QString ClickSomewhere();
+    QString ClickControl();
+    QString ChooseMenuItem();
+    QString ChangeSelector();
+    QString SwitchWindow();
+    QString CloseWindow();
+    QString CopyElsewhere();
+
+    void AnswerBox(QPointer<QMessageBox> box, int attempt);
+    void AnswerMenu(QPointer<QMenu> menu, int attempt);
+
+    squamora::StringList catalogue_;
+    HelpRecorder help_;
+    std::unique_ptr<Random> random_;
+    // What the user last made each field hold, by typing, pasting, cutting or
+    // undoing; the fields live as long as the program.
+    std::map<QLineEdit*, QString> userText_;
+    std::deque<QString> recent_;
+    QStringList boxes_;
+    QString answerProblem_;
+    quint64 seed_ = 0;
+    int event_ = 0;
+    int restarts_ = 0;
+    std::unique_ptr<Program> program_;
+};
+
+void MonkeyTest::initTestCase() {
+    squamora::StringList defaults;
+    squamora::FillDefaults(defaults);
+    squamora::LoadFactors(catalogue_, defaults,
+                          squamora::IniFile(TheSandbox->BesideSettingsPath().toStdString()),
+                          squamora::IniFile(TForm1::SettingsFileOfUser()));
+    QDesktopServices::setUrlHandler(u"file"_s, &help_, "open");
+    qApp->installEventFilter(this);
+}
+
+void MonkeyTest::cleanupTestCase() {
+    program_.reset();
+    qApp->removeEventFilter(this);
+    QDesktopServices::unsetUrlHandler(u"file"_s);
+}
+
+void MonkeyTest::randomRun() {
+    const quint64 seed = qEnvironmentVariableIsSet("MONKEY_SEED") ? qgetenv("MONKEY_SEED").toULongLong() : 1;
+    const int events =
+        qEnvironmentVariableIsSet("MONKEY_EVENTS") ? qEnvironmentVariableIntValue("MONKEY_EVENTS") : 3000;
+    Run(seed, events);
+}
+
+// Runs that once failed, each with the fault it found.
+void MonkeyTest::knownFindings_data() {
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<int>("events");
+    // The catch window took a focus change while it was being destroyed.
+    QTest::newRow("catch window ends with the program") << quint64(17) << 3000;
+}
+
+void MonkeyTest::knownFindings() {
+    QFETCH(quint64, seed);
+    QFETCH(int, events);
+    Run(seed, events);
+}
+
+void MonkeyTest::Run(quint64 seed, int events) {
+    seed_ = seed;
+    random_ = std::make_unique<Random>(seed);
+    recent_.clear();
+    boxes_.clear();
+    help_.urls.clear();
+    restarts_ = 0;
+    const QMap<QString, QByteArray> treeBefore = TheSandbox->Tree();
+    Start();
+    for (event_ = 1; event_ <= events; ++event_) {
+        RunningSeed = seed_;
+        RunningEvent = event_;
+        WatchUserEdits();
+        recent_.push_back(Act());
+        if (qEnvironmentVariableIsSet("MONKEY_TRACE"))
+            qInfo("%d: %s", event_, qPrintable(recent_.back()));
+        if (recent_.size() > 12)
+            recent_.pop_front();
+        QCoreApplication::processEvents();
+        const QString problem = Check();
+        if (!problem.isEmpty())
+            QFAIL(qPrintable(Report(problem)));
+        if (event_ % 500 == 0 && TheSandbox->Tree() != treeBefore)
+            QFAIL(qPrintable(Report(u"something was written to disk"_s)));
+    }
+    program_.reset();
+    userText_.clear();
+    QCoreApplication::processEvents();
+    QCOMPARE(TheSandbox->Tree(), treeBefore);
+    for (const QUrl& url : std::as_const(help_.urls))
+        QCOMPARE(url, QUrl::fromLocalFile(TheSandbox->HelpDocumentPath()));
+    qInfo("seed %llu: %d events, %d starts, %lld boxes answered, %lld help launches", seed, events,
+          restarts_ + 1, qlonglong(boxes_.size()), qlonglong(help_.urls.size()));
+}
+
+// Starts the program anew, as after the user closed it.
+void MonkeyTest::Start() {
+    program_.reset();
+    userText_.clear();
+    program_ = std::make_unique<Program>();
+    QCoreApplication::processEvents();
+}
+
+QString MonkeyTest::Report(const QString& problem) const {
+    QString report = u"seed %1, event %2: %3\nlast events:\n"_s.arg(seed_).arg(event_).arg(problem);
+    for (const QString& line : recent_)
+        report += u"  "_s + line + u'\n';
+    report += u"repeat with MONKEY_SEED=%1 MONKEY_EVENTS=%2"_s.arg(seed_).arg(event_);
+    return report;
+}
+
+// Fields that the program may have made since the last event start with
+// no user text of their own.
+void MonkeyTest::WatchUserEdits() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+            if (userText_.count(field))
+                continue;
+            userText_[field] = QString();
+            connect(field, &QLineEdit::textEdited, this,
+                    [this, field](const QString& text) { userText_[field] = text; });
+        }
+}
+
+QString MonkeyTest::UserText(QLineEdit* field) const {
+    const auto typed = userText_.find(field);
+    return typed == userText_.end() ? QString() : typed->second;
+}
+
+QString MonkeyTest::TypedTexts() const {
+    QStringList texts;
+    for (const auto& [field, typed] : userText_)
+        texts << u"%1 of %2 \"%3\" (shows \"%4\")"_s.arg(field->objectName(), field->window()->objectName(),
+                                                         typed, field->text());
+    return texts.join(u", "_s);
+}
+
+// In an order of their own, so that a seed always makes the same run.
+QList<QWidget*> MonkeyTest::ShownWindows() const {
+    QList<QWidget*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowHandle() && window->windowType() != Qt::ToolTip)
+            shown.append(window);
+    const auto key = [](const QWidget* window) {
+        return QString::fromLatin1(window->metaObject()->className()) + u' ' + window->objectName();
+    };
+    std::sort(shown.begin(), shown.end(), [&key](QWidget* a, QWidget* b) { return key(a) < key(b); });
+    return shown;
+}
+
+// Where the platform would deliver a key: the window with the focus.
+QWindow* MonkeyTest::KeyWindow() const {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->windowHandle();
+    // Only a window that still exists: after a restart Qt may name the
+    // destroyed window of the previous program for a moment.
+    if (QWindow* focus = QGuiApplication::focusWindow();
+        focus && QGuiApplication::allWindows().contains(focus))
+        return focus;
+    return program_->main->windowHandle();
+}
+
+// The accelerator letters of the shown windows' controls and menus.
+QString MonkeyTest::AltLetters() const {
+    QString letters;
+    const auto take = [&letters](const QString& caption) {
+        const qsizetype at = caption.indexOf(u'&');
+        if (at >= 0 && at + 1 < caption.size() && caption.at(at + 1).isLetter())
+            letters += caption.at(at + 1).toLower();
+    };
+    for (QWidget* window : ShownWindows()) {
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            take(button->text());
+        for (QLabel* label : window->findChildren<QLabel*>())
+            take(label->text());
+        for (QAction* action : window->findChildren<QAction*>())
+            take(action->text());
+        for (QMenu* menu : window->findChildren<QMenu*>())
+            take(menu->title());
+    }
+    return letters + u"xq"_s;  // and two that nothing claims
+}
+
+QString MonkeyTest::Act() {
+    const int dice = random_->Below(100);
+    if (dice < 36)
+        return PressKey();
+    if (dice < 46)
+        return TypeText();
+    if (dice < 61)
+        return ClickSomewhere();
+    if (dice < 76)
+        return ClickControl();
+    if (dice < 82)
+        return ChooseMenuItem();
+    if (dice < 88)
+        return ChangeSelector();
+    if (dice < 93)
+        return SwitchWindow();
+    if (dice < 97)
+        return CloseWindow();
+    return CopyElsewhere();
+}
+
+// The user ends the program now and then, not at every other step, so that
+// a run gets deep into the windows' states. Enter on "&Beenden" and its
+// accelerator still end it at their own rate.
+bool MonkeyTest::EndsTheProgram(const QObject& target) {
+    const bool ends = &target == program_->main.get() || target.objectName() == u"Beenden"_s ||
+                      target.objectName() == u"Beenden2"_s;
+    return ends && random_->Chance(90);
+}
+
+QString MonkeyTest::PressKey() {
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    };
+    static const QList<Key> keys = {
+        {Qt::Key_Return, {}, "Enter"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"},
+        {Qt::Key_Escape, {}, "Escape"},
+        {Qt::Key_Tab, {}, "Tab"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+        {Qt::Key_Space, {}, "Space"},
+        {Qt::Key_Backspace, {}, "Backspace"},
+        {Qt::Key_Delete, {}, "Delete"},
+        {Qt::Key_F1, {}, "F1"},
+        {Qt::Key_Left, {}, "Left"},
+        {Qt::Key_Right, {}, "Right"},
+        {Qt::Key_Up, {}, "Up"},
+        {Qt::Key_Down, {}, "Down"},
+        {Qt::Key_Home, {}, "Home"},
+        {Qt::Key_End, {}, "End"},
+        {Qt::Key_PageUp, {}, "PageUp"},
+        {Qt::Key_PageDown, {}, "PageDown"},
+        {Qt::Key_Down, Qt::AltModifier, "Alt+Down"},
+        {Qt::Key_Left, Qt::ShiftModifier, "Shift+Left"},
+        {Qt::Key_Home, Qt::ShiftModifier, "Shift+Home"},
+        {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+        {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
+        {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
+        {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
+        {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
+        {Qt::Key_Comma, Qt::KeypadModifier, "keypad separator"},
+    };
+    QWindow* window = KeyWindow();
+    const QString where = window->objectName().isEmpty() ? window->title() : window->objectName();
+    if (random_->Chance(20)) {
+        const QString letters = AltLetters();
+        const QChar letter = letters.at(random_->Below(int(letters.size())));
+        // Qt's key codes of Latin-1 letters are their capitals' code points.
+        QTest::sendKeyEvent(QTest::Click, window, Qt::Key(letter.toUpper().unicode()), QString(letter),
+                            Qt::AltModifier);
+        return u"Alt+%1 in %2"_s.arg(letter, where);
+    }
+    if (random_->Chance(40)) {
+        static const QString characters = u"0123456789,.,.-e"_s;
+        const QChar character = characters.at(random_->Below(int(characters.size())));
+        QTest::keyClick(window, character.toLatin1());
+        return u"key %1 in %2"_s.arg(character, where);
+    }
+    const Key& key = random_->Pick(keys);
+    QTest::keyClick(window, key.key, key.modifiers);
+    return u"key %1 in %2"_s.arg(QLatin1StringView(key.name), where);
+}
+
+QString MonkeyTest::TypeText() {
+    static const QStringList pieces = {
+        u"1"_s,  u"42"_s,    u"0"_s,         u","_s,     u"."_s,   u"-"_s,      u"e"_s,
+        u"E5"_s, u"1e308"_s, u"999999999"_s, u"inf"_s,   u"nan"_s, u"\u00e4"_s, u"x"_s,
+        u" "_s,  u"1,5"_s,   u"2.5"_s,       u"0,001"_s, u"+"_s,   u"00"_s,
+    };
+    QString text;
+    const int count = 1 + random_->Below(6);
+    for (int i = 0; i < count; ++i)
+        text += random_->Pick(pieces);
+    QWindow* window = KeyWindow();
+    for (const QChar character : std::as_const(text))
+        QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(character), {});
+    return u"text \"%1\""_s.arg(text);
+}
+
+QString MonkeyTest::ClickSomewhere() {
+    QList<QWidget*> windows = ShownWindows();
+    if (QWidget* popup = QApplication::activePopupWidget(); popup && random_->Chance(60))
+        windows = {popup};
+    QWidget* window = random_->Pick(windows);
+    const QPoint point(random_->Below(window->width()), random_->Below(window->height()));
+    const int kind = random_->Below(10);
+    const QString what = window->objectName();
+    if (kind < 6)
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
+    else if (kind < 8)
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, point);
+    else
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, point);
+    static const char* kinds[] = {"click", "click",        "click",        "click",       "click",
+                                  "click", "double click", "double click", "right click", "right click"};
+    return u"%1 at %2,%3 in %4"_s.arg(QLatin1StringView(kinds[kind])).arg(point.x()).arg(point.y()).arg(what);
+}
+
+// A click on a control, so that buttons and fields are hit more often than
+// the window's surface would let them be.
+QString MonkeyTest::ClickControl() {
+    QList<QWidget*> controls;
+    for (QWidget* window : ShownWindows())
+        for (QWidget* control : window->findChildren<QWidget*>())
+            if (control->isVisible() && !control->isWindow() && control->width() > 0 && control->height() > 0)
+                controls.append(control);
+    if (controls.isEmpty())
+        return ClickSomewhere();
+    QWidget* control = random_->Pick(controls);
+    if (EndsTheProgram(*control))
+        return PressKey();
+    QWidget* window = control->window();
+    const QPoint inside(random_->Below(control->width()), random_->Below(control->height()));
+    const QPoint point = control->mapTo(window, inside);
+    const bool twice = random_->Chance(15);
+    if (twice)
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, point);
+    else
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
+    return u"%1 on %2 (%3) in %4"_s.arg(twice ? u"double click"_s : u"click"_s, control->objectName(),
+                                        QLatin1StringView(control->metaObject()->className()),
+                                        window->objectName());
+}
+
+QString MonkeyTest::ChooseMenuItem() {
+    QList<QAction*> items;
+    for (QMenu* menu : program_->main->menuBar()->findChildren<QMenu*>())
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator() && !action->menu())
+                items.append(action);
+    if (items.isEmpty() || !program_->main->isVisible())
+        return PressKey();
+    QAction* item = random_->Pick(items);
+    if (EndsTheProgram(*item))
+        return PressKey();
+    const QString name = item->objectName();
+    item->trigger();
+    return u"menu item %1"_s.arg(name);
+}
+
+// As a choice from a selector's list.
+QString MonkeyTest::ChangeSelector() {
+    QList<QComboBox*> selectors;
+    for (QWidget* window : ShownWindows())
+        for (QComboBox* selector : window->findChildren<QComboBox*>())
+            if (selector->isEnabled())
+                selectors.append(selector);
+    if (selectors.isEmpty())
+        return PressKey();
+    QComboBox* selector = random_->Pick(selectors);
+    const int index = random_->Below(selector->count());
+    selector->setCurrentIndex(index);
+    return u"select %1 in %2"_s.arg(index).arg(selector->window()->objectName());
+}
+
+QString MonkeyTest::SwitchWindow() {
+    QWidget* window = random_->Pick(ShownWindows());
+    window->activateWindow();
+    return u"activate %1"_s.arg(window->objectName());
+}
+
+// The close box; closing the main window ends the program, which the user
+// then starts again.
+QString MonkeyTest::CloseWindow() {
+    QWidget* window = random_->Pick(ShownWindows());
+    if (EndsTheProgram(*window))
+        return PressKey();
+    const QString name = window->objectName();
+    window->close();
+    return u"close %1"_s.arg(name);
+}
+
+// Text copied in another program, for the next paste.
+QString MonkeyTest::CopyElsewhere() {
+    static const QStringList texts = {u"12"_s,    u"3,75"_s, u"1.5"_s,   u"-7"_s,   u"abc"_s,
+                                      u"1e400"_s, u"0,0"_s,  u""_s,      u" 5 "_s,  u"12345678901234567890"_s,
+                                      u"inf"_s,   u"NaN"_s,  u"1,2,3"_s, u"\n8\n"_s};
+    const QString text = random_->Pick(texts);
+    QGuiApplication::clipboard()->setText(text);
+    return u"clipboard \"%1\""_s.arg(text);
+}
+
+QString MonkeyTest::Check() {
+    if (!answerProblem_.isEmpty())
+        return std::exchange(answerProblem_, QString());
+    if (QApplication::activeModalWidget())
+        return u"a modal window is still open"_s;
+    if (!program_->main->isVisible()) {
+        if (program_->main->isMinimized())
+            return u"the main window was minimized"_s;
+        ++restarts_;
+        Start();
+    }
+    if (QString problem = CheckMainWindow(); !problem.isEmpty())
+        return problem;
+    return CheckFields();
+}
+
+QString MonkeyTest::CheckMainWindow() {
+    TForm1& main = *program_->main;
+    auto& names = *main.findChild<QComboBox*>(u"ComboBoxNames"_s);
+    auto& kFactor = *main.findChild<QLineEdit*>(u"EditKFactor"_s);
+    auto& length = *main.findChild<QLineEdit*>(u"EditLeng"_s);
+    auto& weight = *main.findChild<QLineEdit*>(u"EditGewi"_s);
+    auto& gewicht = *main.findChild<QPushButton*>(u"Gewicht"_s);
+    auto& laenge = *main.findChild<QPushButton*>(u"Laenge"_s);
+    if (names.count() != int(catalogue_.Count()))
+        return u"the selector holds %1 species"_s.arg(names.count());
+    if (!kFactor.isReadOnly())
+        return u"the K-factor field is editable"_s;
+    if (const int index = names.currentIndex(); index >= 0 && !kFactor.text().isEmpty()) {
+        QString expected;
+        try {
+            expected = QString::fromStdString(
+                squamora::FloatToStr(squamora::GetKFactor(catalogue_, names.itemText(index).toStdString())));
+        } catch (...) {
+        }
+        if (kFactor.text() != expected)
+            return u"the K-factor field shows \"%1\" for %2, not \"%3\""_s.arg(
+                kFactor.text(), names.itemText(index), expected);
+    }
+    for (QLineEdit* field : {&length, &weight}) {
+        const QString text = field->text();
+        if (!text.isEmpty() && text != UserText(field) && !IsEngineNumber(text))
+            return u"%1 holds \"%2\", which nobody typed and the engine does not read back"_s.arg(
+                field->objectName(), text);
+    }
+    const QString state = StateRow(length, weight, gewicht, laenge);
+    if (!ReachableStates.contains(state))
+        return u"entry state \"%1\" is no row of the table"_s.arg(state);
+    return {};
+}
+
+// Every text on show in every window: no "inf" or "nan" that the user did
+// not type, and a field of the catch window holds what the user typed.
+QString MonkeyTest::CheckFields() {
+    for (QWidget* window : ShownWindows()) {
+        for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+            const QString text = field->text();
+            const bool typed = text == UserText(field);
+            if (!typed && ShowsInfOrNan(text))
+                return u"%1 shows \"%2\""_s.arg(field->objectName(), text);
+            if (window != program_->main.get() && !text.isEmpty() && !typed)
+                return u"%1 of %2 holds \"%3\", which the user did not type (\"%4\")"_s.arg(
+                    field->objectName(), window->objectName(), text, UserText(field));
+        }
+        for (QLabel* label : window->findChildren<QLabel*>())
+            if (ShowsInfOrNan(label->text()))
+                return u"%1 shows \"%2\""_s.arg(label->objectName(), label->text());
+    }
+    return {};
+}
+
+// Boxes and context menus run their own event loop; they are answered from
+// inside it, as the user would answer them.
+bool MonkeyTest::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+            boxes_ << box->text();
+            // A box may quote what the user typed: "inf" or "nan" in it
+            // counts only where the user typed no such word.
+            QString typed;
+            for (const auto& [field, text] : userText_)
+                typed += text + u' ';
+            static const QRegularExpression word(u"\\b(inf|nan)\\b"_s,
+                                                 QRegularExpression::CaseInsensitiveOption);
+            for (const QRegularExpressionMatch& found : word.globalMatch(box->text()))
+                if (!typed.contains(found.captured(), Qt::CaseInsensitive) && answerProblem_.isEmpty())
+                    answerProblem_ = u"a box shows \"%1\"; typed: %2"_s.arg(box->text(), TypedTexts());
+            QTimer::singleShot(0, box, [this, box = QPointer(box)] { AnswerBox(box, 0); });
+        } else if (auto* menu = qobject_cast<QMenu*>(watched)) {
+            QTimer::singleShot(0, menu, [this, menu = QPointer(menu)] { AnswerMenu(menu, 0); });
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MonkeyTest::AnswerBox(QPointer<QMessageBox> box, int attempt) {
+    if (!box || !box->isVisible())
+        return;
+    if (attempt == 5) {
+        if (answerProblem_.isEmpty())
+            answerProblem_ = u"the box \"%1\" does not close"_s.arg(box->text());
+        box->done(0);
+        return;
+    }
+    QAbstractButton* ok = box->buttons().value(0);
+    switch (random_->Below(5)) {
+        case 0:
+            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+            break;
+        case 1:
+            QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+            break;
+        case 2:
+            if (ok)
+                QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {},
+                                  ok->mapTo(box, ok->rect().center()));
+            break;
+        case 3:
+            QTest::keyClick(box->windowHandle(), Qt::Key_Space);  // the focus is on OK
+            break;
+        default:
+            box->close();  // the close box
+            break;
+    }
+    QTimer::singleShot(0, box, [this, box, attempt] { AnswerBox(box, attempt + 1); });
+}
+
+// A context menu has its own event loop; one that the menu bar opened takes
+// the monkey's events like any window.
+void MonkeyTest::AnswerMenu(QPointer<QMenu> menu, int attempt) {
+    if (!menu || !menu->isVisible() || QThread::currentThread()->loopLevel() == 0)
+        return;
+    if (attempt == 5) {
+        answerProblem_ = u"a context menu does not close"_s;
+        menu->close();
+        return;
+    }
+    QList<QAction*> items;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator() && action->isVisible())
+            items.append(action);
+    if (items.isEmpty() || random_->Chance(30)) {
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+    } else {
+        QAction* item = random_->Pick(items);
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    }
+    QTimer::singleShot(0, menu, [this, menu, attempt] { AnswerMenu(menu, attempt + 1); });
+}
+
+int main(int argc, char* argv[]) {
+    Sandbox sandbox;
+    TheSandbox = &sandbox;
+    // As the program's main block starts.
+    QApplication application(argc, argv);
+    squamora::SetFloatingPointSettings();
+    QApplication::setApplicationName(u"Squamora"_s);
+    QTranslator qtTexts;
+    if (qtTexts.load(u"qtbase_de"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        application.installTranslator(&qtTexts);
+    squamora::SetDecimalSeparator(squamora::DecimalSeparatorFromEnvironment());
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(SayWhichRun);
+#endif
+    MonkeyTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "monkey_test.moc"
