@@ -259,6 +259,8 @@ private:
     QString TypedTexts() const;
 
     QString PressKey();
+    void ClickKey(QWindow* window, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers);
+    void ClickKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     QString TypeText();
     QString ClickSomewhere();
     QString ClickControl();
@@ -413,15 +415,15 @@ QList<QWidget*> MonkeyTest::ShownWindows() const {
     return shown;
 }
 
-// Where the platform would deliver a key: the window with the focus.
+// Where the platform would deliver a key: the open popup, else the active
+// window. Asked of the widgets, not of QGuiApplication::focusWindow(): after a
+// restart that may still name a destroyed window of the previous program.
 QWindow* MonkeyTest::KeyWindow() const {
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup->windowHandle();
-    // Only a window that still exists: after a restart Qt may name the
-    // destroyed window of the previous program for a moment.
-    if (QWindow* focus = QGuiApplication::focusWindow();
-        focus && QGuiApplication::allWindows().contains(focus))
-        return focus;
+    for (QWidget* window : ShownWindows())
+        if (window->isActiveWindow())
+            return window->windowHandle();
     return program_->main->windowHandle();
 }
 
@@ -476,6 +478,22 @@ bool MonkeyTest::EndsTheProgram(const QObject& target) {
     return ends && random_->Chance(90);
 }
 
+// A key pressed and released. What the press does may close and destroy the
+// window (a popup, a box), and then no release reaches it.
+void MonkeyTest::ClickKey(QWindow* window, Qt::Key key, const QString& text,
+                          Qt::KeyboardModifiers modifiers) {
+    const QPointer<QWindow> target(window);
+    QTest::sendKeyEvent(QTest::Press, window, key, text, modifiers);
+    if (target)
+        QTest::sendKeyEvent(QTest::Release, target, key, text, modifiers);
+}
+
+// The same, with the text that the key types by itself.
+void MonkeyTest::ClickKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    const char ascii = QTest::keyToAscii(key);
+    ClickKey(window, key, ascii ? QString(QLatin1Char(ascii)) : QString(), modifiers);
+}
+
 QString MonkeyTest::PressKey() {
     struct Key {
         Qt::Key key;
@@ -517,18 +535,17 @@ QString MonkeyTest::PressKey() {
         const QString letters = AltLetters();
         const QChar letter = letters.at(random_->Below(int(letters.size())));
         // Qt's key codes of Latin-1 letters are their capitals' code points.
-        QTest::sendKeyEvent(QTest::Click, window, Qt::Key(letter.toUpper().unicode()), QString(letter),
-                            Qt::AltModifier);
+        ClickKey(window, Qt::Key(letter.toUpper().unicode()), QString(letter), Qt::AltModifier);
         return u"Alt+%1 in %2"_s.arg(letter, where);
     }
     if (random_->Chance(40)) {
         static const QString characters = u"0123456789,.,.-e"_s;
         const QChar character = characters.at(random_->Below(int(characters.size())));
-        QTest::keyClick(window, character.toLatin1());
+        ClickKey(window, QTest::asciiToKey(character.toLatin1()), QString(character), {});
         return u"key %1 in %2"_s.arg(character, where);
     }
     const Key& key = random_->Pick(keys);
-    QTest::keyClick(window, key.key, key.modifiers);
+    ClickKey(window, key.key, key.modifiers);
     return u"key %1 in %2"_s.arg(QLatin1StringView(key.name), where);
 }
 
@@ -544,7 +561,7 @@ QString MonkeyTest::TypeText() {
         text += random_->Pick(pieces);
     QWindow* window = KeyWindow();
     for (const QChar character : std::as_const(text))
-        QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(character), {});
+        ClickKey(window, Qt::Key_unknown, QString(character), {});
     return u"text \"%1\""_s.arg(text);
 }
 
@@ -758,10 +775,10 @@ void MonkeyTest::AnswerBox(QPointer<QMessageBox> box, int attempt) {
     QAbstractButton* ok = box->buttons().value(0);
     switch (random_->Below(5)) {
         case 0:
-            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+            ClickKey(box->windowHandle(), Qt::Key_Return);
             break;
         case 1:
-            QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+            ClickKey(box->windowHandle(), Qt::Key_Escape);
             break;
         case 2:
             if (ok)
@@ -769,7 +786,7 @@ void MonkeyTest::AnswerBox(QPointer<QMessageBox> box, int attempt) {
                                   ok->mapTo(box, ok->rect().center()));
             break;
         case 3:
-            QTest::keyClick(box->windowHandle(), Qt::Key_Space);  // the focus is on OK
+            ClickKey(box->windowHandle(), Qt::Key_Space);  // the focus is on OK
             break;
         default:
             box->close();  // the close box
@@ -793,7 +810,7 @@ void MonkeyTest::AnswerMenu(QPointer<QMenu> menu, int attempt) {
         if (!action->isSeparator() && action->isVisible())
             items.append(action);
     if (items.isEmpty() || random_->Chance(30)) {
-        QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+        ClickKey(menu->windowHandle(), Qt::Key_Escape);
     } else {
         QAction* item = random_->Pick(items);
         QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(item).center());
