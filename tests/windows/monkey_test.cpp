@@ -317,6 +317,8 @@ void MonkeyTest::knownFindings_data() {
     QTest::addColumn<int>("events");
     // The catch window took a focus change while it was being destroyed.
     QTest::newRow("catch window ends with the program") << quint64(17) << 3000;
+    // Typed text went on into a context menu that its first character had closed.
+    QTest::newRow("text typed into a menu it closes") << quint64(2001) << 2200;
 }
 
 void MonkeyTest::knownFindings() {
@@ -559,9 +561,10 @@ QString MonkeyTest::TypeText() {
     const int count = 1 + random_->Below(6);
     for (int i = 0; i < count; ++i)
         text += random_->Pick(pieces);
-    QWindow* window = KeyWindow();
+    // Each character goes where the focus is by then: one of them may have
+    // closed the window that took the one before (a menu picks an item).
     for (const QChar character : std::as_const(text))
-        ClickKey(window, Qt::Key_unknown, QString(character), {});
+        ClickKey(KeyWindow(), Qt::Key_unknown, QString(character), {});
     return u"text \"%1\""_s.arg(text);
 }
 
