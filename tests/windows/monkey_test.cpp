@@ -55,6 +55,8 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <ranges>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -319,6 +321,8 @@ void MonkeyTest::knownFindings_data() {
     QTest::newRow("catch window ends with the program") << quint64(17) << 3000;
     // Typed text went on into a context menu that its first character had closed.
     QTest::newRow("text typed into a menu it closes") << quint64(2001) << 2200;
+    // Alt closed a context menu, and the key went on to its destroyed window.
+    QTest::newRow("key after its modifier closed a menu") << quint64(1000) << 800;
 }
 
 void MonkeyTest::knownFindings() {
@@ -480,14 +484,38 @@ bool MonkeyTest::EndsTheProgram(const QObject& target) {
     return ends && random_->Chance(90);
 }
 
-// A key pressed and released. What the press does may close and destroy the
-// window (a popup, a box), and then no release reaches it.
+// A key pressed and released, between the presses and releases of its
+// modifiers, one event at a time as a keyboard sends them. Any of them may
+// close and destroy the window (Alt closes a popup, Enter a box); what
+// follows then reaches no window. QTest's own key click would send the key
+// on to the destroyed window.
 void MonkeyTest::ClickKey(QWindow* window, Qt::Key key, const QString& text,
                           Qt::KeyboardModifiers modifiers) {
+    static const std::pair<Qt::KeyboardModifier, Qt::Key> modifierKeys[] = {
+        {Qt::ShiftModifier, Qt::Key_Shift},
+        {Qt::ControlModifier, Qt::Key_Control},
+        {Qt::AltModifier, Qt::Key_Alt}};
     const QPointer<QWindow> target(window);
-    QTest::sendKeyEvent(QTest::Press, window, key, text, modifiers);
-    if (target)
-        QTest::sendKeyEvent(QTest::Release, target, key, text, modifiers);
+    const auto send = [&target](QEvent::Type type, int code, Qt::KeyboardModifiers held,
+                                const QString& typed) {
+        if (!target)
+            return;
+        qt_handleKeyEvent(target, type, code, held, typed);
+        QCoreApplication::processEvents();
+    };
+    Qt::KeyboardModifiers held = modifiers & Qt::KeypadModifier;
+    for (const auto& [modifier, modifierKey] : modifierKeys)
+        if (modifiers & modifier) {
+            send(QEvent::KeyPress, modifierKey, held, {});
+            held |= modifier;
+        }
+    send(QEvent::KeyPress, key, modifiers, text);
+    send(QEvent::KeyRelease, key, modifiers, text);
+    for (const auto& [modifier, modifierKey] : std::views::reverse(modifierKeys))
+        if (modifiers & modifier) {
+            held &= ~modifier;
+            send(QEvent::KeyRelease, modifierKey, held, {});
+        }
 }
 
 // The same, with the text that the key types by itself.
