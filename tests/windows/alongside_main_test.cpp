@@ -6,6 +6,7 @@
 
 #include "Info.h"
 #include "Info2.h"
+#include "desktop_recorder.h"
 #include "event_loop.h"
 #include "fishing.h"
 #include "messages.h"
@@ -14,9 +15,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,18 +27,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Records what the desktop is asked to open instead of opening it.
-class OpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
-
-}  // namespace
+namespace {}  // namespace
 
 class AlongsideMainTest : public QObject {
     Q_OBJECT
@@ -131,38 +118,21 @@ void AlongsideMainTest::mainWindowCalculatesWhileBothAreShown() {
 }
 
 void AlongsideMainTest::bothHelpButtonsOpenTheSameDocument() {
-    QFile document(folder.filePath(u"squamora.htm"_s));
-    QVERIFY(document.open(QIODevice::WriteOnly));
-    document.write("<!DOCTYPE html><title>Hilfe</title>");
-    document.close();
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(folder.path()));
-    OpenedUrls opened;
-    QDesktopServices::setUrlHandler(u"file"_s, &opened, "open");
+    const HelpDocumentAtHand help;
 
     TriggerMenuItem("Info1");
     TriggerMenuItem("InfoKFaktor");
     QTest::mouseClick(info->findChild<QPushButton*>(u"Button1"_s), Qt::LeftButton);
 
-    QDesktopServices::unsetUrlHandler(u"file"_s);
-    QDir::setCurrent(previous);
-    QCOMPARE(opened.urls.size(), 2);
-    QCOMPARE(opened.urls.at(0), opened.urls.at(1));
-    QCOMPARE(QFileInfo(opened.urls.at(0).toLocalFile()).canonicalFilePath(),
-             QFileInfo(document).canonicalFilePath());
+    QCOMPARE(help.Opened().size(), 2);
+    QCOMPARE(help.Opened().at(0), help.Opened().at(1));
+    QVERIFY(help.IsTheDocument(help.Opened().at(0)));
     QVERIFY(info->isVisible());
 }
 
 // F1 asks for help wherever the user is, and gets what "Hilfe/Hinweise" gives.
 void AlongsideMainTest::f1OpensTheHelpDocumentInEveryWindow() {
-    QFile document(folder.filePath(u"squamora.htm"_s));
-    QVERIFY(document.open(QIODevice::WriteOnly));
-    document.write("<!DOCTYPE html><title>Hilfe</title>");
-    document.close();
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(folder.path()));
-    OpenedUrls opened;
-    QDesktopServices::setUrlHandler(u"file"_s, &opened, "open");
+    const HelpDocumentAtHand help;
 
     TriggerMenuItem("Info1");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);  // "Beenden" after the start
@@ -175,13 +145,9 @@ void AlongsideMainTest::f1OpensTheHelpDocumentInEveryWindow() {
     QVERIFY(QTest::qWaitForWindowActive(about.get()));
     QTest::keyClick(about.get(), Qt::Key_F1);
 
-    QDesktopServices::unsetUrlHandler(u"file"_s);
-    QDir::setCurrent(previous);
-    QCOMPARE(opened.urls.size(), 5);
-    for (const QUrl& url : std::as_const(opened.urls))
-        QCOMPARE(url, opened.urls.front());
-    QCOMPARE(QFileInfo(opened.urls.front().toLocalFile()).canonicalFilePath(),
-             QFileInfo(document).canonicalFilePath());
+    QCOMPARE(help.Opened().size(), 5);
+    for (const QUrl& url : help.Opened())
+        QVERIFY(help.IsTheDocument(url));
     QVERIFY(info->isVisible());
     QVERIFY(about->isVisible());
     QVERIFY(boxes.isEmpty());

@@ -5,20 +5,18 @@
 
 #include "Info.h"
 #include "Info2.h"
+#include "desktop_recorder.h"
 #include "event_loop.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QtTest>
 
 #include <memory>
@@ -44,15 +42,6 @@ void ClickAt(QWidget* window, QPoint point) {
         target = window;
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, point));
 }
-
-// Records what the desktop is asked to open instead of opening it.
-class OpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 }  // namespace
 
@@ -261,25 +250,14 @@ void InfoWindowsTest::helpWithoutDocumentChangesNothing() {
 }
 
 void InfoWindowsTest::helpOpensTheDocumentOfTheWorkingDirectory() {
-    QTemporaryDir folder;
-    QFile document(folder.filePath(u"squamora.htm"_s));
-    QVERIFY(document.open(QIODevice::WriteOnly));
-    document.write("<!DOCTYPE html><title>Hilfe</title>");
-    document.close();
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(folder.path()));
-    OpenedUrls opened;
-    QDesktopServices::setUrlHandler(u"file"_s, &opened, "open");
+    const HelpDocumentAtHand help;
 
     info->Show();
     ClickAt(info.get(), QPoint(130, 228));
     QApplication::processEvents();
 
-    QDesktopServices::unsetUrlHandler(u"file"_s);
-    QDir::setCurrent(previous);
-    QCOMPARE(opened.urls.size(), 1);
-    QCOMPARE(QFileInfo(opened.urls.front().toLocalFile()).canonicalFilePath(),
-             QFileInfo(document).canonicalFilePath());
+    QCOMPARE(help.Opened().size(), 1);
+    QVERIFY(help.IsTheDocument(help.Opened().front()));
     QVERIFY(info->isVisible());
 }
 
@@ -294,14 +272,7 @@ void InfoWindowsTest::helpTakesEnterWhenFocused_data() {
 void InfoWindowsTest::helpTakesEnterWhenFocused() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    QTemporaryDir folder;
-    QFile document(folder.filePath(u"squamora.htm"_s));
-    QVERIFY(document.open(QIODevice::WriteOnly));
-    document.close();
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(folder.path()));
-    OpenedUrls opened;
-    QDesktopServices::setUrlHandler(u"file"_s, &opened, "open");
+    const HelpDocumentAtHand document;
 
     info->Show();
     QVERIFY(QTest::qWaitForWindowActive(info.get()));
@@ -310,10 +281,8 @@ void InfoWindowsTest::helpTakesEnterWhenFocused() {
     QTest::keyClick(help, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QApplication::processEvents();
 
-    QDesktopServices::unsetUrlHandler(u"file"_s);
-    QDir::setCurrent(previous);
-    QCOMPARE(opened.urls.size(), 1);
-    QCOMPARE(opened.urls.front().fileName(), u"squamora.htm"_s);
+    QCOMPARE(document.Opened().size(), 1);
+    QVERIFY(document.IsTheDocument(document.Opened().front()));
     QVERIFY(info->isVisible());
 }
 

@@ -13,6 +13,7 @@
 #include "Info.h"
 #include "Info2.h"
 #include "catalogue.h"
+#include "desktop_recorder.h"
 #include "fishing.h"
 #include "fpenv.h"
 #include "inifile.h"
@@ -25,7 +26,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCryptographicHash>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -170,15 +170,6 @@ struct Program {
     std::unique_ptr<TForm3> about;
 };
 
-// Records what the desktop is asked to open instead of opening it.
-class HelpRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
-
 class Random {
 public:
     explicit Random(quint64 seed) : engine_(seed) {}
@@ -276,7 +267,7 @@ private:
     void AnswerMenu(QPointer<QMenu> menu, int attempt);
 
     squamora::StringList catalogue_;
-    HelpRecorder help_;
+    DesktopRecorder help_;
     std::unique_ptr<Random> random_;
     // What the user last made each field hold, by typing, pasting, cutting or
     // undoing; the fields live as long as the program.
@@ -296,14 +287,12 @@ void MonkeyTest::initTestCase() {
     squamora::LoadFactors(catalogue_, defaults,
                           squamora::IniFile(TheSandbox->BesideSettingsPath().toStdString()),
                           squamora::IniFile(TForm1::SettingsFileOfUser()));
-    QDesktopServices::setUrlHandler(u"file"_s, &help_, "open");
     qApp->installEventFilter(this);
 }
 
 void MonkeyTest::cleanupTestCase() {
     program_.reset();
     qApp->removeEventFilter(this);
-    QDesktopServices::unsetUrlHandler(u"file"_s);
 }
 
 void MonkeyTest::randomRun() {
@@ -336,7 +325,7 @@ void MonkeyTest::Run(quint64 seed, int events) {
     random_ = std::make_unique<Random>(seed);
     recent_.clear();
     boxes_.clear();
-    help_.urls.clear();
+    help_.opened.clear();
     restarts_ = 0;
     const QMap<QString, QByteArray> treeBefore = TheSandbox->Tree();
     Start();
@@ -360,10 +349,10 @@ void MonkeyTest::Run(quint64 seed, int events) {
     userText_.clear();
     QCoreApplication::processEvents();
     QCOMPARE(TheSandbox->Tree(), treeBefore);
-    for (const QUrl& url : std::as_const(help_.urls))
+    for (const QUrl& url : std::as_const(help_.opened))
         QCOMPARE(url, QUrl::fromLocalFile(TheSandbox->HelpDocumentPath()));
     qInfo("seed %llu: %d events, %d starts, %lld boxes answered, %lld help launches", seed, events,
-          restarts_ + 1, qlonglong(boxes_.size()), qlonglong(help_.urls.size()));
+          restarts_ + 1, qlonglong(boxes_.size()), qlonglong(help_.opened.size()));
 }
 
 // Starts the program anew, as after the user closed it.

@@ -3,11 +3,11 @@
 // The message box, the error box, the edge of an event handler and the
 // help-document launch.
 
+#include "desktop_recorder.h"
 #include "helplaunch.h"
 #include "messages.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,15 +54,6 @@ SeenBox LookAtBox(const std::function<void()>& show, Qt::Key key) {
 }
 
 }  // namespace
-
-// Receives the documents that the desktop would open.
-class DocumentCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 class SupportTest : public QObject {
     Q_OBJECT
@@ -153,8 +144,7 @@ void SupportTest::handlerEdgeShowsErrors() {
 }
 
 void SupportTest::helpDocumentOpenedWhenPresent() {
-    DocumentCatcher desktop;
-    QDesktopServices::setUrlHandler(u"file"_s, &desktop, "open");
+    const DesktopRecorder desktop;
     QTemporaryDir folder;
     const QString before = QDir::currentPath();
     QDir::setCurrent(folder.path());
@@ -170,7 +160,6 @@ void SupportTest::helpDocumentOpenedWhenPresent() {
              QList<QUrl>{QUrl::fromLocalFile(QDir(folder.path()).absoluteFilePath(u"squamora.htm"_s))});
 
     QDir::setCurrent(before);
-    QDesktopServices::unsetUrlHandler(u"file"_s);
 }
 
 // A program's folder with the help document installed as the install rules
@@ -195,8 +184,7 @@ struct InstalledProgram {
 };
 
 void SupportTest::helpDocumentFromTheInstalledFolder() {
-    DocumentCatcher desktop;
-    QDesktopServices::setUrlHandler(u"file"_s, &desktop, "open");
+    const DesktopRecorder desktop;
     InstalledProgram program;
 
     QCOMPARE(squamora::HelpDocumentPath(program.programFolder), program.document);
@@ -218,7 +206,6 @@ void SupportTest::helpDocumentFromTheInstalledFolder() {
     QCOMPARE(squamora::HelpDocumentPath(program.programFolder), QString());
     squamora::LaunchHelpDocument(program.programFolder);
     QCOMPARE(desktop.opened.size(), 2);
-    QDesktopServices::unsetUrlHandler(u"file"_s);
 }
 
 // Sets an environment variable, or unsets it for an empty value, for the scope.
