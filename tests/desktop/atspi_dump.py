@@ -16,9 +16,10 @@ Needs a display and a session bus, for instance:
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
+
+from atspi_walk import descendants, find_application, press_menu_item, showing_windows, wait_for
 
 # Roles that carry no meaning of their own for a listener: frames around
 # controls, the menu machinery, the window itself.
@@ -29,46 +30,6 @@ STRUCTURAL_ROLES = {
     pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_SCROLL_PANE,
 }
 WAIT_SECONDS = 15
-
-
-def wait_for(find, what):
-    deadline = time.monotonic() + WAIT_SECONDS
-    while time.monotonic() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    sys.exit(f"{what} did not appear on the accessibility bus")
-
-
-def find_application(pid):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def descendants(accessible):
-    for child in accessible:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def press_menu_item(app, caption):
-    """Presses a menu item through its accessible action, as a screen reader would."""
-    for node in descendants(app):
-        if node.getRole() == pyatspi.ROLE_MENU_ITEM and node.name.replace("&", "") == caption:
-            node.queryAction().doAction(0)
-            return
-    sys.exit(f'menu item "{caption}" not found')
-
-
-def visible_windows(app):
-    return [window for window in app
-            if window is not None
-            and window.getState().contains(pyatspi.STATE_SHOWING)]
 
 
 def dump(window):
@@ -91,13 +52,13 @@ def main():
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     program = subprocess.Popen([os.path.abspath(sys.argv[1])], env=environment)
     try:
-        app = wait_for(lambda: find_application(program.pid), "Squamora")
-        wait_for(lambda: visible_windows(app) or None, "The main window")
+        app = wait_for(lambda: find_application(program.pid), "Squamora", WAIT_SECONDS)
+        wait_for(lambda: showing_windows(app) or None, "The main window", WAIT_SECONDS)
         press_menu_item(app, "Info K-Faktor")
         press_menu_item(app, "Info")
-        wait_for(lambda: len(visible_windows(app)) >= 3 or None, "The info and about windows")
+        wait_for(lambda: len(showing_windows(app)) >= 3 or None, "The info and about windows", WAIT_SECONDS)
         unnamed = []
-        for window in visible_windows(app):
+        for window in showing_windows(app):
             unnamed += dump(window)
     finally:
         program.terminate()

@@ -18,38 +18,19 @@ Needs a running compositor (WAYLAND_DISPLAY) and a session bus, for instance:
 import os
 import subprocess
 import sys
-import time
 from decimal import Decimal, ROUND_HALF_EVEN
 
 import pyatspi
+
+import atspi_walk
+from atspi_walk import descendants, find_application, press_menu_item, showing_windows
 
 WAIT_SECONDS = 20
 LENGTH_CM = "50"
 
 
 def wait_for(find, what):
-    deadline = time.monotonic() + WAIT_SECONDS
-    while time.monotonic() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    raise SystemExit(f"FAIL: {what} did not appear on the accessibility bus")
-
-
-def find_application(pid):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def descendants(accessible):
-    for child in accessible:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
+    return atspi_walk.wait_for(find, what, WAIT_SECONDS)
 
 
 def control(app, role, name):
@@ -63,25 +44,11 @@ def text_of(field):
     return field.queryText().getText(0, -1)
 
 
-def showing_windows(app):
-    return [window for window in app
-            if window is not None and window.getState().contains(pyatspi.STATE_SHOWING)]
-
-
 def showing_main_window(app):
     for window in showing_windows(app):
         if window.name == "Squamora":
             return window
     return None
-
-
-def press_menu_item(app, caption):
-    """Presses a menu item through its accessible action, as a screen reader would."""
-    for node in descendants(app):
-        if node.getRole() == pyatspi.ROLE_MENU_ITEM and node.name.replace("&", "") == caption:
-            node.queryAction().doAction(0)
-            return
-    raise SystemExit(f'FAIL: menu item "{caption}" not found')
 
 
 def expected_weight(k_text, length_text):
