@@ -4,6 +4,7 @@
 // in the message box with the focus back on its field, the close box hides.
 
 #include "catchwindow.h"
+#include "accessible_expectations.h"
 #include "event_loop.h"
 #include "mainwindow_session.h"
 #include "numtext.h"
@@ -138,12 +139,7 @@ void CatchWindowTest::screenReadersSeeTheWindowFieldsAndResult() {
     QTest::keyClicks(&Find<QLineEdit>(*window, "EditGewi"), u"1600"_s);
     QTest::keyClick(&Find<QLineEdit>(*window, "EditGewi"), Qt::Key_Return);
 
-    struct Expected {
-        QObject* object;
-        QAccessible::Role role;
-        QString name;
-    };
-    const Expected expectations[] = {
+    CompareAccessible({
         {window, QAccessible::Window, u"Fang bewerten"_s},
         {&Find<QLineEdit>(*window, "EditLeng"), QAccessible::EditableText, u"Länge/cm"_s},
         {&Find<QLineEdit>(*window, "EditGewi"), QAccessible::EditableText, u"Gewicht/g"_s},
@@ -152,14 +148,9 @@ void CatchWindowTest::screenReadersSeeTheWindowFieldsAndResult() {
         {&Find<QLabel>(*window, "ResultKFactor"), QAccessible::StaticText, u"K-Faktor des Fangs: 1,28"_s},
         {&Find<QLabel>(*window, "ResultExpected"), QAccessible::StaticText, u"Erwartet bei 50 cm: 1500 g"_s},
         {&Find<QLabel>(*window, "ResultComparison"), QAccessible::StaticText, u"7 % schwerer als erwartet"_s},
-    };
-    for (const Expected& expected : expectations) {
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(expected.object);
-        QVERIFY(accessible);
-        QCOMPARE(accessible->role(), expected.role);
-        QCOMPARE(accessible->text(QAccessible::Name), expected.name);
-        QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
-    }
+    });
+    if (QTest::currentTestFailed())
+        return;
     // The selector is read by its species and labelled by its caption.
     auto& names = Find<QComboBox>(*window, "ComboBoxNames");
     QCOMPARE(names.accessibleName(), u"Fischart"_s);

@@ -5,6 +5,7 @@
 
 #include "Info.h"
 #include "Info2.h"
+#include "accessible_expectations.h"
 #include "desktop_recorder.h"
 #include "event_loop.h"
 
@@ -179,26 +180,14 @@ void InfoWindowsTest::screenReadersSeeWindowsAndPictures() {
     // A picture is announced as one once it shows its picture.
     info->Show();
     about->Show();
-    struct Expected {
-        QObject* object;
-        QAccessible::Role role;
-        QString name;
-    };
-    const Expected expectations[] = {
+    CompareAccessible({
         {info.get(), QAccessible::Window, u"Info"_s},
         {about.get(), QAccessible::Window, u"Der Autor"_s},
         {info->findChild<QLabel*>(u"Image1"_s), QAccessible::Graphic, u"K-Faktor-Tabelle"_s},
         {info->findChild<QPushButton*>(u"Button1"_s), QAccessible::Button, u"Hilfe"_s},
         {about->findChild<QLabel*>(u"ImageAutor"_s), QAccessible::Graphic, u"Porträt eines Anglers"_s},
         {about->findChild<QLabel*>(u"Label4"_s), QAccessible::StaticText, u"Alles nur aus Spaß  :-)"_s},
-    };
-    for (const Expected& expected : expectations) {
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(expected.object);
-        QVERIFY(accessible);
-        QCOMPARE(accessible->role(), expected.role);
-        QCOMPARE(accessible->text(QAccessible::Name), expected.name);
-        QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
-    }
+    });
 }
 
 void InfoWindowsTest::showingTwiceGivesOneWindow() {
