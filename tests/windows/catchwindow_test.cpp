@@ -177,6 +177,7 @@ void CatchWindowTest::fieldsLookLikeTheMainWindowsAndShowTheFocus() {
 
     // The main window's pale fields and their flat one-pixel border.
     const QRgb pale = session.field("EditGewi").grab().toImage().pixel(36, 9);
+    QCOMPARE(QColor(pale), QApplication::palette().color(QPalette::ToolTipBase));
     weight.setFocus();
     const QImage field = length.grab().toImage();
     QCOMPARE(field.pixel(field.width() / 2, field.height() / 2), pale);

@@ -146,7 +146,9 @@ void MainWindowTest::windowLayout() {
     const QPoint clientOrigin = session.clientArea().mapTo(&form, QPoint(0, 0));
     QCOMPARE(QColor(drawn.pixel(clientOrigin + BareSurface)), QColor(Qt::white));
     const QColor pale = QApplication::palette().color(QPalette::ToolTipBase);
-    QCOMPARE(QColor(drawn.pixel(clientOrigin + QPoint(200, 82))), pale);  // inside the empty length field
+    // Right of any text, inside the length, weight and K-factor fields and the selector.
+    for (const QPoint inside : {QPoint(200, 82), QPoint(64, 82), QPoint(212, 36), QPoint(56, 36)})
+        QCOMPARE(QColor(drawn.pixel(clientOrigin + inside)), pale);
 }
 
 // The species picture starts on the bottom row of "&Reset" and "&Beenden":
