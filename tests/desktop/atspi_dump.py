@@ -13,13 +13,15 @@ Needs a display and a session bus, for instance:
         /usr/bin/python3 tests/desktop/atspi_dump.py build/src/squamora
 """
 
+import functools
 import os
 import subprocess
 import sys
 
 import pyatspi
 
-from atspi_walk import descendants, find_application, press_menu_item, showing_windows, wait_for
+import atspi_walk
+from atspi_walk import descendants, find_application, press_menu_item, showing_windows
 
 # Roles that carry no meaning of their own for a listener: frames around
 # controls, the menu machinery, the window itself.
@@ -30,6 +32,7 @@ STRUCTURAL_ROLES = {
     pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_SCROLL_PANE,
 }
 WAIT_SECONDS = 15
+wait_for = functools.partial(atspi_walk.wait_for, seconds=WAIT_SECONDS)
 
 
 def dump(window):
@@ -52,11 +55,11 @@ def main():
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     program = subprocess.Popen([os.path.abspath(sys.argv[1])], env=environment)
     try:
-        app = wait_for(lambda: find_application(program.pid), "Squamora", WAIT_SECONDS)
-        wait_for(lambda: showing_windows(app) or None, "The main window", WAIT_SECONDS)
+        app = wait_for(lambda: find_application(program.pid), "Squamora")
+        wait_for(lambda: showing_windows(app) or None, "The main window")
         press_menu_item(app, "Info K-Faktor")
         press_menu_item(app, "Info")
-        wait_for(lambda: len(showing_windows(app)) >= 3 or None, "The info and about windows", WAIT_SECONDS)
+        wait_for(lambda: len(showing_windows(app)) >= 3 or None, "The info and about windows")
         unnamed = []
         for window in showing_windows(app):
             unnamed += dump(window)

@@ -15,6 +15,7 @@ Needs a running compositor (WAYLAND_DISPLAY) and a session bus, for instance:
     dbus-run-session -- /usr/bin/python3 tests/desktop/wayland_compute.py build/src/squamora
 """
 
+import functools
 import os
 import subprocess
 import sys
@@ -27,10 +28,7 @@ from atspi_walk import descendants, find_application, press_menu_item, showing_w
 
 WAIT_SECONDS = 20
 LENGTH_CM = "50"
-
-
-def wait_for(find, what):
-    return atspi_walk.wait_for(find, what, WAIT_SECONDS)
+wait_for = functools.partial(atspi_walk.wait_for, seconds=WAIT_SECONDS)
 
 
 def control(app, role, name):
