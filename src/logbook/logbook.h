@@ -94,9 +94,12 @@ public:
 
 private:
     enum class Access { Read, Write };
-    // The open database; nullptr where reading finds no log.
+    // The open database; nullptr where reading finds no log. Throws a
+    // Refusal or an sqlite::Failure.
     sqlite::Connection* Open(Access access);
     sqlite::Connection& OpenForWriting();
+    void Create();
+    void OpenExisting();
 
     std::string FFileName;
     std::unique_ptr<sqlite::Connection> FConnection;
