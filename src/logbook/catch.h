@@ -28,6 +28,8 @@ struct CatchEntry {
     std::string weightText;  // g, likewise
     std::string water;       // optional ("Gewässer"); blanks around it are dropped
     std::string note;        // optional ("Notiz"); kept exactly as given
+
+    bool operator==(const CatchEntry&) const = default;
 };
 
 // A catch as the log holds it. id is 0 for a catch not (yet) in the log.
