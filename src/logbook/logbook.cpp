@@ -160,6 +160,10 @@ void CopyDatabase(Connection& source, const std::string& copyPath) {
     if (stepped != SQLITE_DONE)
         throw sqlite::Failure{stepped, sqlite3_errstr(stepped)};
     copy.QueryText("PRAGMA journal_mode = delete");
+    // The backup copies pages as they are: a damaged log would give a
+    // damaged copy, which must not take the place of an older, sound one.
+    if (copy.QueryText("PRAGMA quick_check") != "ok")
+        throw sqlite::Failure{SQLITE_CORRUPT, "the copy is damaged"};
 }
 
 // What a failure while copying means: a damaged log is the log's problem,

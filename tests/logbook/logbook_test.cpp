@@ -12,8 +12,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <tuple>
 #include <unistd.h>
+
+#include <tuple>
 
 namespace squamora {
 namespace {
@@ -64,7 +65,8 @@ TEST_F(LogbookTest, EveryFieldComesBackAsItWasEntered) {
     std::vector<Catch> listed = List(reopened);
     ASSERT_EQ(listed.size(), added.size());
     for (const Catch& saved : added) {
-        const auto found = std::find_if(listed.begin(), listed.end(), [&](const Catch& c) { return c.id == saved.id; });
+        const auto found =
+            std::find_if(listed.begin(), listed.end(), [&](const Catch& c) { return c.id == saved.id; });
         ASSERT_NE(found, listed.end()) << saved.species;
         EXPECT_EQ(*found, saved) << saved.species;
         // Opened for editing and saved unchanged, it stays the same catch.
