@@ -120,6 +120,7 @@ public:
             return std::nullopt;
         Record record;
         record.line = FLine;
+        record.fields.reserve(kColumnNames.size());
         record.fields.emplace_back();
         while (true) {
             std::string& field = record.fields.back();
@@ -209,11 +210,15 @@ bool IsHeader(const Record& record) {
     return true;
 }
 
-// The text as UTF-8, without a byte-order mark.
-std::string DecodedText(std::string_view bytes) {
+// The text as UTF-8, without a byte-order mark: the bytes themselves where
+// they are UTF-8, else their conversion, kept in converted.
+std::string_view DecodedText(std::string_view bytes, std::string& converted) {
     if (bytes.starts_with(kByteOrderMark))
         bytes.remove_prefix(kByteOrderMark.size());
-    return IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
+    if (IsValidUtf8(bytes))
+        return bytes;
+    converted = Windows1252ToUtf8(bytes);
+    return converted;
 }
 
 // The separator in force for a while: numbers of the file are read in the
@@ -337,7 +342,8 @@ std::string SkippedLine::Text() const {
 Outcome<CsvReading> ReadCatchCsv(std::string_view bytes) {
     if (bytes.find('\0') != std::string_view::npos)
         return NotACatchTable("Die Datei ist keine Textdatei.");
-    const std::string text = DecodedText(bytes);
+    std::string converted;
+    const std::string_view text = DecodedText(bytes, converted);
     const std::optional<CsvForm> form = FormOfHeader(text);
     if (!form)
         return NotACatchTable(
@@ -345,6 +351,7 @@ Outcome<CsvReading> ReadCatchCsv(std::string_view bytes) {
             "Länge/cm, Gewicht/g, K-Faktor, Gewässer und Notiz nennen.");
 
     CsvReading reading;
+    reading.catches.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
     RecordReader reader(text, form->field);
     reader.Next();  // the header
     while (const std::optional<Record> record = reader.Next()) {
@@ -360,7 +367,7 @@ Outcome<CsvReading> ReadCatchCsv(std::string_view bytes) {
 }
 
 std::string ImportPreview::Question() const {
-    const std::string catches = toAdd.size() == 1 ? "1 Fang" : std::to_string(toAdd.size()) + " Fänge";
+    const std::string catches = toAdd == 1 ? "1 Fang" : std::to_string(toAdd) + " Fänge";
     const std::string lines = skipped.size() == 1 ? "1 Zeile" : std::to_string(skipped.size()) + " Zeilen";
     return Format("%s hinzufügen? %s übersprungen", catches, lines);
 }

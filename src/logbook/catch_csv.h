@@ -64,9 +64,9 @@ Outcome<CsvReading> ReadCatchCsv(std::string_view bytes);
 
 // What an import would do, for the question before it.
 struct ImportPreview {
-    std::vector<Catch> toAdd;          // in file order
+    std::size_t toAdd = 0;             // how many catches of the file the log does not hold yet
     std::vector<SkippedLine> skipped;  // in file order: bad lines and catches already in the log
-    std::vector<Catch> fileCatches;    // every usable catch of the file, for the import itself
+    std::vector<Catch> fileCatches;    // every usable catch of the file, in file order
 
     // "12 Fänge hinzufügen? 2 Zeilen übersprungen" (with "1 Fang", "1 Zeile").
     std::string Question() const;

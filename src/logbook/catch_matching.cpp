@@ -22,6 +22,8 @@ MatchKey KeyOf(const Catch& logged) {
 }  // namespace
 
 std::vector<bool> AlreadyInLog(const std::vector<Catch>& fileCatches, const std::vector<Catch>& logCatches) {
+    if (logCatches.empty())
+        return std::vector<bool>(fileCatches.size(), false);
     std::map<MatchKey, std::size_t> unmatched;
     for (const Catch& logged : logCatches)
         ++unmatched[KeyOf(logged)];

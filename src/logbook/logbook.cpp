@@ -14,7 +14,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace squamora {
 
@@ -31,7 +30,7 @@ constexpr std::string_view kNotRemoved = "Der Fang wurde nicht gelöscht.";
 constexpr std::string_view kNotImported = "Es wurde nichts importiert.";
 constexpr std::string_view kNotBackedUp = "Die Sicherung wurde nicht geschrieben.";
 
-// A CSV file larger than this is no catch table a person keeps.
+// A CSV file larger than this is no table of catches a person keeps.
 constexpr std::uintmax_t kLargestImport = 256 * 1024 * 1024;
 
 constexpr std::string_view kCatchColumns =
@@ -187,12 +186,18 @@ LogbookProblem CopyProblem(const sqlite::Failure& failure, const std::string& lo
     }
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
+// The file's bytes; nothing where it cannot be read or is too large for a
+// table of catches.
+std::optional<std::string> ReadTable(const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary | std::ios::ate);
     if (!in)
         return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    const std::streamoff size = in.tellg();
+    if (size < 0 || static_cast<std::uintmax_t>(size) > kLargestImport)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), size))
         return std::nullopt;
     return bytes;
 }
@@ -423,37 +428,32 @@ Done Logbook::Remove(CatchId id) {
 }
 
 Outcome<ImportPreview> Logbook::PrepareImport(const std::string& csvFileName) {
-    std::error_code sizeError;
-    const std::uintmax_t size = std::filesystem::file_size(csvFileName, sizeError);
-    if (!sizeError && size > kLargestImport)
-        return LogbookProblem{LogbookProblem::Kind::BadFile,
-                              Format("Die Datei '%s' ist zu groß für eine Tabelle von Fängen.", csvFileName)};
-    const std::optional<std::string> bytes = ReadWholeFile(csvFileName);
+    const std::optional<std::string> bytes = ReadTable(csvFileName);
     if (!bytes)
-        return LogbookProblem{LogbookProblem::Kind::BadFile,
-                              Format("Die Datei '%s' kann nicht gelesen werden.", csvFileName)};
+        return LogbookProblem{
+            LogbookProblem::Kind::BadFile,
+            Format("Die Datei '%s' kann nicht als Tabelle von Fängen gelesen werden.", csvFileName)};
     Outcome<CsvReading> reading = ReadCatchCsv(*bytes);
     if (!reading)
         return LogbookProblem{LogbookProblem::Kind::BadFile,
                               Format("'%s': %s", csvFileName, reading.Problem().message)};
     return Guarded(*this, kNotImported, [&]() -> Outcome<ImportPreview> {
-        std::vector<Catch> fileCatches;
-        for (const CsvCatch& read : reading.Value().catches)
-            fileCatches.push_back(read.read);
-        const std::vector<bool> already =
-            AlreadyInLog(fileCatches, CatchesOfTheSameDays(Open(Access::Read), fileCatches));
         ImportPreview preview;
-        std::vector<SkippedLine> skipped = reading.Value().skipped;
-        for (std::size_t i = 0; i < fileCatches.size(); ++i) {
+        std::vector<CsvCatch>& read = reading.Value().catches;
+        preview.fileCatches.reserve(read.size());
+        for (CsvCatch& line : read)
+            preview.fileCatches.push_back(std::move(line.read));
+        const std::vector<bool> already =
+            AlreadyInLog(preview.fileCatches, CatchesOfTheSameDays(Open(Access::Read), preview.fileCatches));
+        preview.skipped = std::move(reading.Value().skipped);
+        for (std::size_t i = 0; i < read.size(); ++i) {
             if (already[i])
-                skipped.push_back({reading.Value().catches[i].line, "Dieser Fang steht schon im Fangbuch."});
+                preview.skipped.push_back({read[i].line, "Dieser Fang steht schon im Fangbuch."});
             else
-                preview.toAdd.push_back(fileCatches[i]);
+                ++preview.toAdd;
         }
-        std::stable_sort(skipped.begin(), skipped.end(),
+        std::stable_sort(preview.skipped.begin(), preview.skipped.end(),
                          [](const SkippedLine& a, const SkippedLine& b) { return a.line < b.line; });
-        preview.skipped = std::move(skipped);
-        preview.fileCatches = std::move(fileCatches);
         return preview;
     });
 }

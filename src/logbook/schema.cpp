@@ -31,7 +31,6 @@ constexpr std::array<SchemaStep, 1> kSteps = {{
             note        TEXT NOT NULL DEFAULT ''
         );
         CREATE INDEX catches_by_date ON catches (caught_on, id);
-        CREATE INDEX catches_by_species ON catches (species, caught_on, id);
     )sql"},
 }};
 

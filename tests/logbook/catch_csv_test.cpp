@@ -244,14 +244,13 @@ TEST(ReadCatchCsv, NoTableOfCatchesAtAll) {
 }
 
 TEST(ImportPreview, QuestionAndSkippedList) {
-    const Catch salmon = Checked(Entry(2026y / 1 / 1, "Lachs", "50", "1600"));
     ImportPreview preview;
     EXPECT_EQ(preview.Question(), "0 Fänge hinzufügen? 0 Zeilen übersprungen");
-    preview.toAdd = {salmon};
+    preview.toAdd = 1;
     preview.skipped = {{4, "Die Art fehlt."}};
     EXPECT_EQ(preview.Question(), "1 Fang hinzufügen? 1 Zeile übersprungen");
     EXPECT_EQ(preview.SkippedText(), "Zeile 4: Die Art fehlt.");
-    preview.toAdd = {salmon, salmon, salmon};
+    preview.toAdd = 3;
     preview.skipped.push_back({9, "Die Zeile hat 8 Felder statt 7."});
     EXPECT_EQ(preview.Question(), "3 Fänge hinzufügen? 2 Zeilen übersprungen");
     EXPECT_EQ(preview.SkippedText(), "Zeile 4: Die Art fehlt.\nZeile 9: Die Zeile hat 8 Felder statt 7.");

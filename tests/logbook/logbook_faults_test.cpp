@@ -76,7 +76,7 @@ TEST_F(LogbookFaults, LookingAtALogThatIsNotThereCreatesNothing) {
     EXPECT_TRUE(log.Waters() && log.Waters().Value().empty());
     const Outcome<ImportPreview> preview = log.PrepareImport(table);
     ASSERT_TRUE(preview);
-    EXPECT_EQ(preview.Value().toAdd.size(), 1u);
+    EXPECT_EQ(preview.Value().toAdd, 1u);
     EXPECT_EQ(log.BackUp(FFolder.PathOf("sicherung.sqlite")).Problem().kind, Kind::NothingToSave);
     EXPECT_EQ(FolderEntries(FFolder.Path()), std::vector<std::string>{"fang.csv"});
     EXPECT_TRUE(log.ReadOnlyNotice().empty());

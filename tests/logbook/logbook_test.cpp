@@ -248,7 +248,7 @@ TEST_F(LogbookTest, ImportComparesOnceMoreWhenItAdds) {
                                            "01.06.2026,Barsch,25,200,,,\r\n");
     const Outcome<ImportPreview> preview = log.PrepareImport(file);
     ASSERT_TRUE(preview);
-    EXPECT_EQ(preview.Value().toAdd.size(), 2u);
+    EXPECT_EQ(preview.Value().toAdd, 2u);
     Logbook other(LogFile());
     Add(other, Entry(2026y / 6 / 1, "Barsch", "25.00", "200"));
     EXPECT_EQ(log.Import(preview.Value()).Value(), 1u);
@@ -281,7 +281,7 @@ TEST_F(FilledLog, ExportedListImportsIntoAnEmptyLogAndNotTwiceIntoItsOwn) {
 
         const Outcome<ImportPreview> own = log.PrepareImport(file);
         ASSERT_TRUE(own);
-        EXPECT_TRUE(own.Value().toAdd.empty());
+        EXPECT_EQ(own.Value().toAdd, 0u);
         EXPECT_EQ(own.Value().skipped.size(), all.size());
 
         Logbook fresh(FFolder.PathOf(std::string("neu") + separator + "/fangbuch.sqlite"));
