@@ -14,12 +14,12 @@ SEED        ?= 1
 ASAN_ENV     = ASAN_OPTIONS=max_free_fill_size=65536:free_fill_byte=165 UBSAN_OPTIONS=print_stacktrace=1
 
 BUILD_PACKAGES = g++ cmake make pkg-config libgtest-dev qt6-base-dev qt6-base-dev-tools \
-                 qt6-translations-l10n libjpeg62-turbo-dev libxcb1-dev dpkg-dev file
+                 qt6-translations-l10n libjpeg62-turbo-dev libxcb1-dev libsqlite3-dev dpkg-dev file
 TEST_PACKAGES  = desktop-file-utils appstream python3 locales xvfb xauth openbox xdotool x11-utils \
                  lintian weston qt6-wayland at-spi2-core python3-pyatspi dbus
 RUN_PACKAGES   = qt6-qpa-plugins fonts-liberation2
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
-BENCH_PACKAGES = xvfb xauth x11-utils dbus
+BENCH_PACKAGES = xvfb xauth x11-utils dbus sqlite3
 ART_PACKAGES   = imagemagick python3
 
 .PHONY: all deps build run test test-asan format fuzz fuzz-merge fuzz-build monkey bench package artwork clean
@@ -81,6 +81,7 @@ monkey: deps
 bench: build
 	@tools/install-deps.sh $(BENCH_PACKAGES)
 	bench/startup.sh $(BUILD)
+	bench/logbook.sh $(BUILD)
 
 package: build
 	cd $(BUILD) && cpack -G DEB
