@@ -24,7 +24,10 @@ LogbookProblem Refusal::Problem(std::string_view consequence) const {
 }
 
 Refusal RefusalOf(const sqlite::Failure& failure, const std::string& logFileName) {
-    switch (failure.Primary()) {
+    // Even reading a log with a write-ahead log needs its folder writable.
+    const bool folderNeeded =
+        failure.code == SQLITE_READONLY_CANTINIT || failure.code == SQLITE_READONLY_DIRECTORY;
+    switch (folderNeeded ? SQLITE_CANTOPEN : failure.Primary()) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
             return DamagedLog(logFileName);

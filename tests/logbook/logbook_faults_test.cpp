@@ -33,7 +33,8 @@ protected:
     std::string LogFile() const { return FFolder.PathOf("daten/squamora/fangbuch.sqlite"); }
 
     // A log of count catches, each with a note of noteBytes bytes, saved at once.
-    void FillLog(std::size_t count, std::size_t noteBytes = 10) {
+    void FillLog(std::size_t count, std::size_t noteBytes = 10) { FillLog(LogFile(), count, noteBytes); }
+    void FillLog(const std::string& logFile, std::size_t count, std::size_t noteBytes = 10) {
         ImportPreview many;
         for (std::size_t i = 0; i < count; ++i) {
             Outcome<Catch> checked =
@@ -43,7 +44,7 @@ protected:
             ASSERT_TRUE(checked);
             many.fileCatches.push_back(checked.Value());
         }
-        Logbook log(LogFile());
+        Logbook log(logFile);
         const Outcome<std::size_t> added = log.Import(many);
         ASSERT_TRUE(added) << added.Problem().message;
         ASSERT_EQ(added.Value(), count);
@@ -270,6 +271,35 @@ TEST_F(LogbookFaults, FoldersThatCannotBeWritten) {
     EXPECT_TRUE(*refused);
     EXPECT_TRUE(std::filesystem::is_empty(FFolder.PathOf("leer")));
     EXPECT_TRUE(std::filesystem::is_empty(FFolder.PathOf("ohne/squamora")));
+}
+
+TEST_F(LogbookFaults, ALogThatCannotBeWritten) {
+    ASSERT_EQ(::chmod(FFolder.Path().c_str(), 0755), 0);
+    const std::string inLockedFolder = FFolder.PathOf("gesperrt/fangbuch.sqlite");
+    const std::string locked = FFolder.PathOf("offen/fangbuch.sqlite");
+    FillLog(inLockedFolder, 3);
+    FillLog(locked, 3);
+    ASSERT_EQ(::chmod(FFolder.PathOf("gesperrt").c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(FFolder.PathOf("offen").c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+    const std::optional<bool> refused = CheckAsNobody([&] {
+        // Even reading needs the folder, for the write-ahead log's shared memory.
+        Logbook folderLocked(inLockedFolder);
+        const Outcome<std::vector<Catch>> unread = folderLocked.List();
+        // A log that may only be read is read, and saving is refused.
+        Logbook fileLocked(locked);
+        const Outcome<std::vector<Catch>> read = fileLocked.List();
+        const Outcome<Catch> added = fileLocked.Add(Entry(2026y / 1 / 1, "Aal", "70", "900"));
+        return !unread && unread.Problem().kind == Kind::NotWritable &&
+               Mentions(unread.Problem(), "'" + FFolder.PathOf("gesperrt") + "'") && read &&
+               read.Value().size() == 3 && !added && added.Problem().kind == Kind::NotWritable &&
+               Mentions(added.Problem(), "'" + locked + "'") &&
+               Mentions(added.Problem(), "Der Fang wurde nicht gespeichert.");
+    });
+    if (!refused)
+        GTEST_SKIP() << "cannot run as another user here";
+    EXPECT_TRUE(*refused);
+    EXPECT_EQ(RawSql(locked, "SELECT count(*) FROM catches", SQLITE_OPEN_READONLY), "3");
 }
 
 // The largest number of pages that connections opened from now on may use.
