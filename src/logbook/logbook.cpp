@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 #include <fstream>
 
 namespace squamora {
@@ -225,11 +224,15 @@ Logbook::~Logbook() = default;
 
 void Logbook::Close() {
     FConnection.reset();
+    FIdentity.reset();
     FReadOnly = false;
     FReadOnlyNotice.clear();
 }
 
 Connection* Logbook::Open(Access access) {
+    // Saving into a file that no longer has the log's name would lose the catch.
+    if (FConnection && IdentityOf(FFileName) != FIdentity)
+        Close();
     if (FConnection) {
         if (access == Access::Write && FReadOnly)
             throw WrittenByNewerVersion(FFileName);
@@ -293,6 +296,7 @@ void Logbook::OpenExisting() {
         connection = std::make_unique<Connection>(FFileName, SQLITE_OPEN_READONLY);
         Configure(*connection);
         FConnection = std::move(connection);
+        FIdentity = IdentityOf(FFileName);
         FReadOnly = true;
         FReadOnlyNotice = NewerVersionNotice(FFileName);
         return;
@@ -303,6 +307,7 @@ void Logbook::OpenExisting() {
             Upgrade(*connection);
     }
     FConnection = std::move(connection);
+    FIdentity = IdentityOf(FFileName);
 }
 
 Outcome<std::vector<Catch>> Logbook::List(const CatchFilter& filter) {

@@ -23,10 +23,13 @@
 //   network file system) and the files the user names for export and backup.
 // - A problem changes nothing; the catch that was being saved stays with
 //   the caller, so nothing typed is lost.
+// - Where the file was moved, removed or replaced while the log was open,
+//   the next action goes to the file that now has the log's name.
 
 #include "catch.h"
 #include "catch_csv.h"
 #include "catch_list.h"
+#include "logbook_file.h"
 #include "outcome.h"
 
 #include <cstddef>
@@ -103,6 +106,8 @@ private:
 
     std::string FFileName;
     std::unique_ptr<sqlite::Connection> FConnection;
+    // The file that the connection has open.
+    std::optional<FileIdentity> FIdentity;
     bool FReadOnly = false;
     std::string FReadOnlyNotice;
 };

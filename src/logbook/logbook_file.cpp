@@ -96,6 +96,13 @@ FileLook LookAt(const std::string& fileName) {
     return look;
 }
 
+std::optional<FileIdentity> IdentityOf(const std::string& fileName) {
+    struct stat status {};
+    if (::stat(fileName.c_str(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino};
+}
+
 int CreateFolderFor(const std::string& fileName, std::string& failedFolder) {
     std::vector<fs::path> missing;
     for (fs::path folder = fs::path(fileName).parent_path(); !folder.empty() && folder != folder.root_path();
@@ -127,10 +134,10 @@ bool OnNetworkFileSystem(const std::string& fileName) {
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
-    struct stat statusA {};
-    struct stat statusB {};
-    if (::stat(a.c_str(), &statusA) == 0 && ::stat(b.c_str(), &statusB) == 0)
-        return statusA.st_dev == statusB.st_dev && statusA.st_ino == statusB.st_ino;
+    const std::optional<FileIdentity> identityA = IdentityOf(a);
+    const std::optional<FileIdentity> identityB = IdentityOf(b);
+    if (identityA && identityB)
+        return identityA == identityB;
     std::error_code ignored;
     const fs::path pathA = fs::weakly_canonical(fs::absolute(a, ignored), ignored);
     const fs::path pathB = fs::weakly_canonical(fs::absolute(b, ignored), ignored);

@@ -6,6 +6,7 @@
 // on, and whether another name means the same file. Nothing here writes to
 // an existing file.
 
+#include <optional>
 #include <string>
 
 namespace squamora {
@@ -22,6 +23,16 @@ enum class FileLook {
 
 // Reads only the first 100 bytes, the database header.
 FileLook LookAt(const std::string& fileName);
+
+// Which file a name leads to: its device and inode number.
+struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+// Nothing where the name leads to no file.
+std::optional<FileIdentity> IdentityOf(const std::string& fileName);
 
 // Creates the folder for the file and every missing folder above it, each
 // with mode 0700 as the XDG rules ask. Returns the errno of the failure

@@ -80,9 +80,8 @@ Refusal RefusalOf(FileLook look, const std::string& logFileName) {
 }
 
 Refusal DamagedLog(const std::string& logFileName) {
-    return {Kind::Damaged, Format("Das Fangbuch '%s' ist beschädigt. Die Datei bleibt unverändert; eine "
-                                  "Sicherung kann an ihre Stelle kopiert werden.",
-                                  logFileName)};
+    return {Kind::Damaged,
+            Format("Das Fangbuch '%s' ist beschädigt. Die Datei bleibt unverändert.", logFileName)};
 }
 
 Refusal NoLocation() {

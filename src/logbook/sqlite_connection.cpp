@@ -120,6 +120,7 @@ Transaction::~Transaction() {
 void Transaction::Commit() {
     FConnection.Execute("COMMIT");
     FOpen = false;
+    sqlite3_wal_checkpoint_v2(FConnection.Handle(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 }  // namespace squamora::sqlite

@@ -85,6 +85,12 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
+    // Commits, then copies what the write-ahead log holds into the database
+    // file itself where no reader stands in the way (a passive checkpoint),
+    // so that the file alone holds every change even while it is open: a
+    // copy of it made, or the file moved, between two changes misses
+    // nothing. The commit alone decides success; the copy is done later,
+    // by the next checkpoint, where it cannot be done now.
     void Commit();
 
 private:

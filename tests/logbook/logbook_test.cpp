@@ -100,6 +100,22 @@ TEST_F(LogbookTest, TheFirstSaveCreatesTheFolderAndALogInWalMode) {
     EXPECT_EQ(RawSql(LogFile(), "PRAGMA integrity_check"), "ok");
 }
 
+// Someone moves or removes the file while the program has it open.
+TEST_F(LogbookTest, TheNextActionFollowsTheLogsName) {
+    Logbook log(LogFile());
+    Add(log, Entry(2026y / 5 / 1, "Barsch", "30", "350"));
+    const std::string moved = FFolder.PathOf("verschoben.sqlite");
+    ASSERT_EQ(::rename(LogFile().c_str(), moved.c_str()), 0);
+    Add(log, Entry(2026y / 5 / 2, "Hecht", "80", "4000"));
+    const std::vector<Catch> listed = List(log);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].species, "Hecht");
+    EXPECT_EQ(RawSql(moved, "SELECT group_concat(species) FROM catches"), "Barsch")
+        << "the moved file keeps its catch, and gets no other";
+    ASSERT_TRUE(std::filesystem::remove(LogFile()));
+    EXPECT_TRUE(List(log).empty());
+}
+
 class FilledLog : public LogbookTest {
 protected:
     void SetUp() override {
@@ -322,7 +338,7 @@ TEST_F(FilledLog, ExportReplacesAFileWholeOrNotAtAll) {
 TEST_F(FilledLog, BackupIsACompleteCopyWhileTheLogIsInUse) {
     Logbook log(LogFile());
     Logbook other(LogFile());
-    ASSERT_TRUE(other.Remove(Id(1)));  // the change sits in the write-ahead log
+    ASSERT_TRUE(other.Remove(Id(1)));  // a change by another program just before
     const std::string backup = FFolder.Write("sicherung.sqlite", "wird ersetzt");
     const Done done = log.BackUp(backup);
     ASSERT_TRUE(done) << done.Problem().message;
