@@ -9,6 +9,8 @@
 //   folder (mode 0700) and the file.
 // - Every change (add, update, remove, import) is one transaction: it is
 //   in the log completely or not at all, also when the program is killed.
+//   Once done, it stands in the log's file itself, not only in SQLite's
+//   write-ahead log, unless another program was reading at that moment.
 //   Several programs may use the log at once; a change waits up to
 //   BusyWaitMilliseconds for another one to finish.
 // - A file that is not a Squamora log, or is damaged, is never written,
