@@ -308,8 +308,7 @@ std::vector<QPointF> CatchPlot::DrawnPoints(const Frame& frame) const {
     return points;
 }
 
-// What each colour stands for; the species' K-factor stands in the lines
-// beside the plot.
+// What each colour stands for, in words short enough for the smallest plot.
 std::vector<LegendEntry> CatchPlot::LegendEntries() const {
     using Symbol = LegendEntry::Symbol;
     std::vector<LegendEntry> entries;
