@@ -4,19 +4,16 @@
 // info and about windows hidden), then the event loop until the main window
 // closes. No command-line arguments are read.
 
-#include "Info.h"
-#include "Info2.h"
 #include "fishing.h"
 #include "fpenv.h"
 #include "icons.h"
 #include "locale_separator.h"
 #include "numtext.h"
+#include "programwindows.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -43,16 +40,7 @@ int main(int argc, char* argv[]) {
     LoadQtGermanTexts(application, qtTexts);
     squamora::SetDecimalSeparator(squamora::DecimalSeparatorFromEnvironment());
 
-    const auto mainWindow =
-        std::make_unique<TForm1>(TForm1::SettingsFileBesideProgram(), TForm1::SettingsFileOfUser());
-    Form1 = mainWindow.get();
-    const auto infoWindow = std::make_unique<TForm2>();
-    Form2 = infoWindow.get();
-    const auto aboutWindow = std::make_unique<TForm3>();
-    Form3 = aboutWindow.get();
-
-    Form1->show();
-    // Activated at once, also where no window manager hands out the focus.
-    Form1->activateWindow();
+    squamora::ProgramWindows windows(TForm1::SettingsFileBesideProgram(), TForm1::SettingsFileOfUser());
+    windows.ShowMain();
     return application.exec();
 }

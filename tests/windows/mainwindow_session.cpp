@@ -60,7 +60,7 @@ squamora::BoxSink MainWindowSession::Recorder() {
         boxes << (kind == squamora::BoxKind::Message ? u"message: "_s : u"error: "_s) +
                      QString::fromStdString(text);
         fieldsAtBox << FieldLocks();
-        kFactorAtBox << (form_ ? field("EditKFactor").text() : QString());
+        kFactorAtBox << (windows_ ? field("EditKFactor").text() : QString());
     };
 }
 
@@ -71,30 +71,31 @@ std::unique_ptr<MainWindowSession> MainWindowSession::WithSettingsPath(const QSt
 MainWindowSession::~MainWindowSession() = default;
 
 void MainWindowSession::Start(const QString& settingsPath, const QString& userSettingsPath) {
-    form_ = std::make_unique<TForm1>(settingsPath.toStdString(), userSettingsPath.toStdString());
-    form_->show();
-    if (!QTest::qWaitForWindowActive(form_.get()))
+    windows_ = std::make_unique<squamora::ProgramWindows>(settingsPath.toStdString(),
+                                                          userSettingsPath.toStdString());
+    windows_->ShowMain();
+    if (!QTest::qWaitForWindowActive(&form()))
         qFatal("the main window was not activated");
 }
 
 QComboBox& MainWindowSession::names() {
-    return *form_->findChild<QComboBox*>(u"ComboBoxNames"_s);
+    return *form().findChild<QComboBox*>(u"ComboBoxNames"_s);
 }
 
 QLineEdit& MainWindowSession::field(const char* name) {
-    return *form_->findChild<QLineEdit*>(QString::fromLatin1(name));
+    return *form().findChild<QLineEdit*>(QString::fromLatin1(name));
 }
 
 QPushButton& MainWindowSession::button(const char* name) {
-    return *form_->findChild<QPushButton*>(QString::fromLatin1(name));
+    return *form().findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
 QLabel& MainWindowSession::label(const char* name) {
-    return *form_->findChild<QLabel*>(QString::fromLatin1(name));
+    return *form().findChild<QLabel*>(QString::fromLatin1(name));
 }
 
 QWidget& MainWindowSession::clientArea() {
-    return *form_->findChild<QWidget*>(u"ClientArea"_s);
+    return *form().findChild<QWidget*>(u"ClientArea"_s);
 }
 
 // As the user's choice in the list would: the selection changes, and with it
@@ -107,7 +108,7 @@ void MainWindowSession::Select(const QString& species) {
 }
 
 QString MainWindowSession::FieldLocks() {
-    if (!form_)
+    if (!windows_)
         return u"while the window is created"_s;
     return u"length %1, weight %2"_s.arg(Flag(field("EditLeng").isReadOnly()),
                                          Flag(field("EditGewi").isReadOnly()));

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// One run of the main window for a test: an optional settings file, every
-// box caught with the state of the fields at the moment it is shown, and
-// the window shown and activated as at start-up.
+// One run of the program's windows for a test, created as at start-up: an
+// optional settings file, every box caught with the state of the fields at
+// the moment it is shown, and the main window shown and activated.
 
 #include "fishing.h"
 #include "messages.h"
+#include "programwindows.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -30,7 +31,8 @@ public:
     static std::unique_ptr<MainWindowSession> WithSettingsPath(const QString& path);
     ~MainWindowSession();
 
-    TForm1& form() { return *form_; }
+    TForm1& form() { return windows_->Main(); }
+    squamora::ProgramWindows& windows() { return *windows_; }
     QComboBox& names();
     QLineEdit& field(const char* name);
     QPushButton& button(const char* name);
@@ -57,5 +59,5 @@ private:
 
     QTemporaryDir folder_;
     squamora::ScopedBoxSink sink_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<squamora::ProgramWindows> windows_;
 };

@@ -464,7 +464,7 @@ void MainWindowTest::activation() {
     QVERIFY(QTest::qWaitForWindowActive(&session.form()));
     QCOMPARE(session.field("EditKFactor").text(), u"0,22"_s);
 
-    TForm2 infoWindow;
+    TForm2& infoWindow = session.windows().Info();
     infoWindow.Show();
     QVERIFY(QTest::qWaitForWindowActive(&infoWindow));
     session.form().activateWindow();
@@ -475,8 +475,7 @@ void MainWindowTest::activation() {
 
 void MainWindowTest::menuShowsInfoWindow() {
     MainWindowSession session;
-    TForm2 infoWindow;
-    Form2 = &infoWindow;
+    const TForm2& infoWindow = session.windows().Info();
     auto* showInfo = session.form().findChild<QAction*>(u"InfoKFaktor"_s);
     QCOMPARE(showInfo->text(), u"Info &K-Faktor"_s);
     showInfo->trigger();
@@ -487,7 +486,6 @@ void MainWindowTest::menuShowsInfoWindow() {
         menu << item->text();
     QCOMPARE(menu,
              (QStringList{"Info &K-Faktor", "&Fang bewerten…", "&Hilfe/Hinweise", "&Info", "&Beenden"}));
-    Form2 = nullptr;
 }
 
 void MainWindowTest::settingsFileWithExtraSpecies() {

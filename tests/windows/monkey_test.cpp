@@ -10,8 +10,6 @@
 // the seed and the event, so that the run can be repeated, and MONKEY_TRACE
 // prints every event (for a run that the sanitizers end).
 
-#include "Info.h"
-#include "Info2.h"
 #include "catalogue.h"
 #include "desktop_recorder.h"
 #include "fishing.h"
@@ -19,6 +17,7 @@
 #include "inifile.h"
 #include "locale_separator.h"
 #include "numtext.h"
+#include "programwindows.h"
 #include "stringlist.h"
 
 #include <QAction>
@@ -147,29 +146,6 @@ void SayWhichRun() {
 }
 #endif
 
-// The windows as the program's main block makes them.
-struct Program {
-    Program() {
-        main = std::make_unique<TForm1>(TheSandbox->BesideSettingsPath().toStdString(),
-                                        TForm1::SettingsFileOfUser());
-        Form1 = main.get();
-        info = std::make_unique<TForm2>();
-        Form2 = info.get();
-        about = std::make_unique<TForm3>();
-        Form3 = about.get();
-        main->show();
-        main->activateWindow();
-    }
-    ~Program() {
-        Form1 = nullptr;
-        Form2 = nullptr;
-        Form3 = nullptr;
-    }
-    std::unique_ptr<TForm1> main;
-    std::unique_ptr<TForm2> info;
-    std::unique_ptr<TForm3> about;
-};
-
 class Random {
 public:
     explicit Random(quint64 seed) : engine_(seed) {}
@@ -278,7 +254,7 @@ private:
     quint64 seed_ = 0;
     int event_ = 0;
     int restarts_ = 0;
-    std::unique_ptr<Program> program_;
+    std::unique_ptr<squamora::ProgramWindows> program_;
 };
 
 void MonkeyTest::initTestCase() {
@@ -359,7 +335,10 @@ void MonkeyTest::Run(quint64 seed, int events) {
 void MonkeyTest::Start() {
     program_.reset();
     userText_.clear();
-    program_ = std::make_unique<Program>();
+    // The windows as the program's main block makes them.
+    program_ = std::make_unique<squamora::ProgramWindows>(TheSandbox->BesideSettingsPath().toStdString(),
+                                                          TForm1::SettingsFileOfUser());
+    program_->ShowMain();
     QCoreApplication::processEvents();
 }
 
@@ -419,7 +398,7 @@ QWindow* MonkeyTest::KeyWindow() const {
     for (QWidget* window : ShownWindows())
         if (window->isActiveWindow())
             return window->windowHandle();
-    return program_->main->windowHandle();
+    return program_->Main().windowHandle();
 }
 
 // The accelerator letters of the shown windows' controls and menus.
@@ -468,7 +447,7 @@ QString MonkeyTest::Act() {
 // a run gets deep into the windows' states. Enter on "&Beenden" and its
 // accelerator still end it at their own rate.
 bool MonkeyTest::EndsTheProgram(const QObject& target) {
-    const bool ends = &target == program_->main.get() || target.objectName() == u"Beenden"_s ||
+    const bool ends = &target == &program_->Main() || target.objectName() == u"Beenden"_s ||
                       target.objectName() == u"Beenden2"_s;
     return ends && random_->Chance(90);
 }
@@ -632,11 +611,11 @@ QString MonkeyTest::ClickControl() {
 
 QString MonkeyTest::ChooseMenuItem() {
     QList<QAction*> items;
-    for (QMenu* menu : program_->main->menuBar()->findChildren<QMenu*>())
+    for (QMenu* menu : program_->Main().menuBar()->findChildren<QMenu*>())
         for (QAction* action : menu->actions())
             if (!action->isSeparator() && !action->menu())
                 items.append(action);
-    if (items.isEmpty() || !program_->main->isVisible())
+    if (items.isEmpty() || !program_->Main().isVisible())
         return PressKey();
     QAction* item = random_->Pick(items);
     if (EndsTheProgram(*item))
@@ -693,8 +672,8 @@ QString MonkeyTest::Check() {
         return std::exchange(answerProblem_, QString());
     if (QApplication::activeModalWidget())
         return u"a modal window is still open"_s;
-    if (!program_->main->isVisible()) {
-        if (program_->main->isMinimized())
+    if (!program_->Main().isVisible()) {
+        if (program_->Main().isMinimized())
             return u"the main window was minimized"_s;
         ++restarts_;
         Start();
@@ -705,7 +684,7 @@ QString MonkeyTest::Check() {
 }
 
 QString MonkeyTest::CheckMainWindow() {
-    TForm1& main = *program_->main;
+    TForm1& main = program_->Main();
     auto& names = *main.findChild<QComboBox*>(u"ComboBoxNames"_s);
     auto& kFactor = *main.findChild<QLineEdit*>(u"EditKFactor"_s);
     auto& length = *main.findChild<QLineEdit*>(u"EditLeng"_s);
@@ -748,7 +727,7 @@ QString MonkeyTest::CheckFields() {
             const bool typed = text == UserText(field);
             if (!typed && ShowsInfOrNan(text))
                 return u"%1 shows \"%2\""_s.arg(field->objectName(), text);
-            if (window != program_->main.get() && !text.isEmpty() && !typed)
+            if (window != &program_->Main() && !text.isEmpty() && !typed)
                 return u"%1 of %2 holds \"%3\", which the user did not type (\"%4\")"_s.arg(
                     field->objectName(), window->objectName(), text, UserText(field));
         }
