@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 
-// The program's main block: the application, then the three windows (the
-// info and about windows hidden), then the event loop until the main window
-// closes. No command-line arguments are read.
+// The program's main block: "--help" and "--version" answered without a
+// window, else the application, then the three windows (the info and about
+// windows hidden), then the event loop until the main window closes.
 
 #include "Info.h"
 #include "Info2.h"
+#include "commandline.h"
 #include "fishing.h"
 #include "fpenv.h"
 #include "icons.h"
@@ -17,6 +18,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +33,8 @@ void LoadQtGermanTexts(QApplication& application, QTranslator& translator) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> exitStatus = squamora::AnswerCommandLine(argc, argv))
+        return *exitStatus;
     QApplication application(argc, argv);
     // Set once the toolkit and its platform plugin are loaded, so that
     // nothing they may have changed stays.
@@ -43,8 +47,8 @@ int main(int argc, char* argv[]) {
     LoadQtGermanTexts(application, qtTexts);
     squamora::SetDecimalSeparator(squamora::DecimalSeparatorFromEnvironment());
 
-    const auto mainWindow =
-        std::make_unique<TForm1>(TForm1::SettingsFileBesideProgram(), TForm1::SettingsFileOfUser());
+    const auto mainWindow = std::make_unique<TForm1>(
+        TForm1::SettingsFileBesideProgram(), TForm1::SettingsFileOfUser(), TForm1::SettingsFilesOfSystem());
     Form1 = mainWindow.get();
     const auto infoWindow = std::make_unique<TForm2>();
     Form2 = infoWindow.get();
