@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 
-// The program's main block: the application, then the three windows (the
-// info and about windows hidden), then the event loop until the main window
-// closes. No command-line arguments are read.
+// The program's main block: "--help" and "--version" answered without a
+// window, else the application, then the three windows (the info and about
+// windows hidden), then the event loop until the main window closes.
 
+#include "commandline.h"
 #include "fishing.h"
 #include "fpenv.h"
 #include "icons.h"
@@ -28,6 +29,8 @@ void LoadQtGermanTexts(QApplication& application, QTranslator& translator) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> exitStatus = squamora::AnswerCommandLine(argc, argv))
+        return *exitStatus;
     QApplication application(argc, argv);
     // Set once the toolkit and its platform plugin are loaded, so that
     // nothing they may have changed stays.
@@ -40,7 +43,8 @@ int main(int argc, char* argv[]) {
     LoadQtGermanTexts(application, qtTexts);
     squamora::SetDecimalSeparator(squamora::DecimalSeparatorFromEnvironment());
 
-    squamora::ProgramWindows windows(TForm1::SettingsFileBesideProgram(), TForm1::SettingsFileOfUser());
+    squamora::ProgramWindows windows(TForm1::SettingsFileBesideProgram(), TForm1::SettingsFileOfUser(),
+                                     TForm1::SettingsFilesOfSystem());
     windows.ShowMain();
     return application.exec();
 }

@@ -11,8 +11,10 @@ namespace squamora {
 
 // The globals are set once all three windows exist: a window that fails to
 // come up leaves none of them pointing at a destroyed window.
-ProgramWindows::ProgramWindows(std::string settingsFile, std::string userSettingsFile)
-    : FMain(std::make_unique<TForm1>(std::move(settingsFile), std::move(userSettingsFile)))
+ProgramWindows::ProgramWindows(std::string settingsFile, std::string userSettingsFile,
+                               std::vector<std::string> systemSettingsFiles)
+    : FMain(std::make_unique<TForm1>(std::move(settingsFile), std::move(userSettingsFile),
+                                     std::move(systemSettingsFiles)))
     , FInfo(std::make_unique<TForm2>())
     , FAbout(std::make_unique<TForm3>()) {
     Form1 = FMain.get();

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TForm1;
 class TForm2;
@@ -20,8 +21,10 @@ namespace squamora {
 class ProgramWindows {
 public:
     // settingsFile: the settings file beside the program; userSettingsFile:
-    // the user's own one (none when empty). Both may be missing or unreadable.
-    ProgramWindows(std::string settingsFile, std::string userSettingsFile);
+    // the user's own one (none when empty); systemSettingsFiles: the
+    // system-wide ones, most important first. Any may be missing or unreadable.
+    ProgramWindows(std::string settingsFile, std::string userSettingsFile,
+                   std::vector<std::string> systemSettingsFiles = {});
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -41,14 +43,23 @@ void WriteFixture(const QString& path, const std::optional<QByteArray>& content)
 }  // namespace
 
 MainWindowSession::MainWindowSession(std::optional<QByteArray> settings,
-                                     std::optional<QByteArray> userSettings)
+                                     std::optional<QByteArray> userSettings,
+                                     const QList<QByteArray>& systemSettings)
     : sink_(Recorder()) {
     const QString path = folder_.filePath(u"squamora.ini"_s);
     const QString userPath = QString::fromStdString(
         squamora::UserSettingsFileName(folder_.filePath(u"einstellungen"_s).toStdString(), ""));
+    QStringList systemFolders;
+    for (qsizetype i = 0; i < systemSettings.size(); ++i)
+        systemFolders << folder_.filePath(u"systemweit%1"_s.arg(i));
+    const std::vector<std::string> systemPaths =
+        systemFolders.isEmpty() ? std::vector<std::string>()
+                                : squamora::SystemSettingsFileNames(systemFolders.join(u':').toStdString());
     WriteFixture(path, settings);
     WriteFixture(userPath, userSettings);
-    Start(path, userPath);
+    for (qsizetype i = 0; i < systemSettings.size(); ++i)
+        WriteFixture(QString::fromStdString(systemPaths.at(i)), systemSettings[i]);
+    Start(path, userPath, systemPaths);
 }
 
 MainWindowSession::MainWindowSession(PathOnly, const QString& path) : sink_(Recorder()) {
@@ -70,9 +81,10 @@ std::unique_ptr<MainWindowSession> MainWindowSession::WithSettingsPath(const QSt
 
 MainWindowSession::~MainWindowSession() = default;
 
-void MainWindowSession::Start(const QString& settingsPath, const QString& userSettingsPath) {
+void MainWindowSession::Start(const QString& settingsPath, const QString& userSettingsPath,
+                              const std::vector<std::string>& systemSettingsPaths) {
     windows_ = std::make_unique<squamora::ProgramWindows>(settingsPath.toStdString(),
-                                                          userSettingsPath.toStdString());
+                                                          userSettingsPath.toStdString(), systemSettingsPaths);
     windows_->ShowMain();
     if (!QTest::qWaitForWindowActive(&form()))
         qFatal("the main window was not activated");
@@ -112,6 +124,15 @@ QString MainWindowSession::FieldLocks() {
         return u"while the window is created"_s;
     return u"length %1, weight %2"_s.arg(Flag(field("EditLeng").isReadOnly()),
                                          Flag(field("EditGewi").isReadOnly()));
+}
+
+QString MainWindowSession::StaleFields() {
+    QStringList stale;
+    for (const auto& [name, objectName] :
+         {std::pair{u"length"_s, "EditLeng"}, std::pair{u"weight"_s, "EditGewi"}})
+        if (field(objectName).accessibleDescription() == "veraltet"_L1)
+            stale << name;
+    return stale.join(u' ');
 }
 
 QString MainWindowSession::EntryState() {

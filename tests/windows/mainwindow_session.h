@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// One run of the program's windows for a test, created as at start-up: an
-// optional settings file, every box caught with the state of the fields at
+// One run of the program's windows for a test, created as at start-up:
+// optional settings files, every box caught with the state of the fields at
 // the moment it is shown, and the main window shown and activated.
 
 #include "fishing.h"
@@ -10,11 +10,14 @@
 #include "programwindows.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -24,9 +27,12 @@ class QPushButton;
 class MainWindowSession {
 public:
     // settings: the content of the settings file beside the program,
-    // userSettings that of the user's own; none when nullopt.
+    // userSettings that of the user's own; none when nullopt. systemSettings:
+    // the content of the system-wide file in each folder of XDG_CONFIG_DIRS,
+    // in its order.
     explicit MainWindowSession(std::optional<QByteArray> settings = std::nullopt,
-                               std::optional<QByteArray> userSettings = std::nullopt);
+                               std::optional<QByteArray> userSettings = std::nullopt,
+                               const QList<QByteArray>& systemSettings = {});
     // The window reads its settings from path (which may be unreadable).
     static std::unique_ptr<MainWindowSession> WithSettingsPath(const QString& path);
     ~MainWindowSession();
@@ -50,12 +56,15 @@ public:
     // "lengthText|ro-or-rw|weightText|ro-or-rw|Gewicht on-or-off|Laenge on-or-off"
     QString EntryState();
     QString FieldLocks();
+    // "length", "weight", both or neither, as the fields tell a screen reader.
+    QString StaleFields();
 
 private:
     struct PathOnly {};
     MainWindowSession(PathOnly, const QString& path);
     squamora::BoxSink Recorder();
-    void Start(const QString& settingsPath, const QString& userSettingsPath = {});
+    void Start(const QString& settingsPath, const QString& userSettingsPath = {},
+               const std::vector<std::string>& systemSettingsPaths = {});
 
     QTemporaryDir folder_;
     squamora::ScopedBoxSink sink_;

@@ -261,8 +261,8 @@ void MonkeyTest::initTestCase() {
     squamora::StringList defaults;
     squamora::FillDefaults(defaults);
     squamora::LoadFactors(catalogue_, defaults,
-                          squamora::IniFile(TheSandbox->BesideSettingsPath().toStdString()),
-                          squamora::IniFile(TForm1::SettingsFileOfUser()));
+                          {squamora::IniFile(TheSandbox->BesideSettingsPath().toStdString()),
+                           squamora::IniFile(TForm1::SettingsFileOfUser())});
     qApp->installEventFilter(this);
 }
 
