@@ -83,8 +83,8 @@ MainWindowSession::~MainWindowSession() = default;
 
 void MainWindowSession::Start(const QString& settingsPath, const QString& userSettingsPath,
                               const std::vector<std::string>& systemSettingsPaths) {
-    windows_ = std::make_unique<squamora::ProgramWindows>(settingsPath.toStdString(),
-                                                          userSettingsPath.toStdString(), systemSettingsPaths);
+    windows_ = std::make_unique<squamora::ProgramWindows>(
+        settingsPath.toStdString(), userSettingsPath.toStdString(), systemSettingsPaths);
     windows_->ShowMain();
     if (!QTest::qWaitForWindowActive(&form()))
         qFatal("the main window was not activated");
