@@ -22,7 +22,7 @@ FUZZ_PACKAGES  = clang libclang-rt-14-dev
 BENCH_PACKAGES = xvfb xauth x11-utils dbus
 ART_PACKAGES   = imagemagick python3
 
-.PHONY: all deps build run test test-asan format fuzz fuzz-merge fuzz-build monkey bench package artwork clean
+.PHONY: all deps build run test check test-asan format fuzz fuzz-merge fuzz-build monkey bench package artwork clean
 
 all: build
 
@@ -42,6 +42,13 @@ test: build
 	  else echo "clang-format is not installed: layout check skipped"; fi
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-asan
+
+# The quick run while working on the program: brings the plain build up to
+# date and runs every test but the slow ones (the model comparison, the
+# monkey) and the desktop's, which install and package. `make test` runs all.
+check: build
+	@tools/install-deps.sh $(TEST_PACKAGES)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE 'slow|desktop'
 
 # The whole program once more, windows included, built with AddressSanitizer
 # and UndefinedBehaviorSanitizer, and the complete suite run on it. Any
