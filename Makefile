@@ -7,6 +7,11 @@ BUILD_ASAN  ?= build-asan
 BUILD_FUZZ  ?= build-fuzz
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
+# make monkey: one seed of EVENTS events, or, given MINUTES, seed after seed
+# of EVENTS events each (fewer by default) until the minutes are up.
+ifneq ($(MINUTES),)
+EVENTS      ?= 20000
+endif
 EVENTS      ?= 200000
 SEED        ?= 1
 # Freed memory is filled, so that a stale pointer read inside Qt, which the
@@ -78,12 +83,13 @@ fuzz-build: deps
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
 
 # A long monkey test of the windows, in the sanitizer build of `make test`:
-# make monkey EVENTS=200000 SEED=7 (a failure names the seed and the event).
+# make monkey EVENTS=200000 SEED=7, or make monkey MINUTES=30 for seed after
+# seed from SEED on (a failure names the seed and the event).
 monkey: deps
 	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSQUAMORA_SANITIZE=ON
 	cmake --build $(BUILD_ASAN) -j $(JOBS) --target monkey_test
 	cd $(BUILD_ASAN)/tests/windows && $(ASAN_ENV) QT_QPA_PLATFORM=offscreen LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 \
-	  MONKEY_EVENTS=$(EVENTS) MONKEY_SEED=$(SEED) ./monkey_test randomRun
+	  MONKEY_EVENTS=$(EVENTS) MONKEY_SEED=$(SEED) MONKEY_MINUTES=$(MINUTES) ./monkey_test randomRun
 
 bench: build
 	@tools/install-deps.sh $(BENCH_PACKAGES)
