@@ -21,7 +21,7 @@ ASAN_ENV     = ASAN_OPTIONS=max_free_fill_size=65536:free_fill_byte=165 UBSAN_OP
 BUILD_PACKAGES = g++ cmake make pkg-config libgtest-dev qt6-base-dev qt6-base-dev-tools \
                  qt6-translations-l10n libjpeg62-turbo-dev libxcb1-dev dpkg-dev file
 TEST_PACKAGES  = desktop-file-utils appstream python3 locales xvfb xauth openbox xdotool x11-utils \
-                 lintian weston qt6-wayland at-spi2-core python3-pyatspi dbus
+                 lintian weston qt6-wayland at-spi2-core python3-pyatspi dbus reuse
 RUN_PACKAGES   = qt6-qpa-plugins fonts-liberation2
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 BENCH_PACKAGES = xvfb xauth x11-utils dbus
@@ -45,6 +45,7 @@ test: build
 	@tools/install-deps.sh $(TEST_PACKAGES)
 	@if command -v clang-format >/dev/null 2>&1; then $(MAKE) --no-print-directory format; \
 	  else echo "clang-format is not installed: layout check skipped"; fi
+	reuse lint
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-asan
 
