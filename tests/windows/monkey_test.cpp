@@ -6,9 +6,11 @@
 // always hold. Message boxes are shown and answered as a user would answer
 // them; the help document goes to a recorder instead of the desktop.
 //
-// MONKEY_SEED and MONKEY_EVENTS choose the run of randomRun; a failure names
-// the seed and the event, so that the run can be repeated, and MONKEY_TRACE
-// prints every event (for a run that the sanitizers end).
+// MONKEY_SEED and MONKEY_EVENTS choose the run of randomRun; with
+// MONKEY_MINUTES it runs seed after seed, from MONKEY_SEED on, until the
+// minutes are up. A failure names the seed and the event, so that the run can
+// be repeated, and MONKEY_TRACE prints every event (for a run that the
+// sanitizers end).
 
 #include "catalogue.h"
 #include "desktop_recorder.h"
@@ -25,6 +27,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -49,6 +52,8 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <cstdio>
 #include <deque>
 #include <map>
@@ -146,6 +151,37 @@ void SayWhichRun() {
 }
 #endif
 
+// What randomRun does, from the environment: MONKEY_EVENTS events from
+// MONKEY_SEED, or, given MONKEY_MINUTES, seed after seed with that many
+// events each until the time is up.
+struct RunPlan {
+    quint64 firstSeed = 1;
+    int events = 3000;
+    int minutes = 0;
+
+    static RunPlan FromEnvironment() {
+        RunPlan plan;
+        if (qEnvironmentVariableIsSet("MONKEY_SEED"))
+            plan.firstSeed = qgetenv("MONKEY_SEED").toULongLong();
+        if (qEnvironmentVariableIsSet("MONKEY_EVENTS"))
+            plan.events = qEnvironmentVariableIntValue("MONKEY_EVENTS");
+        plan.minutes = qEnvironmentVariableIntValue("MONKEY_MINUTES");
+        return plan;
+    }
+
+    // Qt Test ends any test function after five minutes, as though it hung.
+    // A monkey run is allowed what it was asked for: its minutes and five
+    // more for the last seed's end, or for a run counted in events, a time
+    // per event far above what the sanitizer build takes on a busy machine.
+    // Past that it has hung after all. In milliseconds, as Qt Test takes it.
+    int TimeLimit() const {
+        using namespace std::chrono_literals;
+        const std::chrono::milliseconds limit =
+            minutes > 0 ? std::chrono::minutes(minutes) + 5min : std::max(events, 0) * 50ms + 5min;
+        return int(std::min<std::chrono::milliseconds::rep>(limit.count(), INT_MAX));
+    }
+};
+
 class Random {
 public:
     explicit Random(quint64 seed) : engine_(seed) {}
@@ -211,7 +247,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Run(quint64 seed, int events);
+    void Run(quint64 seed, int events, QDeadlineTimer deadline = QDeadlineTimer::Forever);
     void Start();
     QString Act();
     bool EndsTheProgram(const QObject& target);
@@ -272,10 +308,15 @@ void MonkeyTest::cleanupTestCase() {
 }
 
 void MonkeyTest::randomRun() {
-    const quint64 seed = qEnvironmentVariableIsSet("MONKEY_SEED") ? qgetenv("MONKEY_SEED").toULongLong() : 1;
-    const int events =
-        qEnvironmentVariableIsSet("MONKEY_EVENTS") ? qEnvironmentVariableIntValue("MONKEY_EVENTS") : 3000;
-    Run(seed, events);
+    const RunPlan plan = RunPlan::FromEnvironment();
+    if (plan.minutes <= 0) {
+        Run(plan.firstSeed, plan.events);
+        return;
+    }
+    // The last seed stops at the deadline, with the checks at its end.
+    const QDeadlineTimer deadline(std::chrono::minutes(plan.minutes));
+    for (quint64 seed = plan.firstSeed; !deadline.hasExpired() && !QTest::currentTestFailed(); ++seed)
+        Run(seed, plan.events, deadline);
 }
 
 // Runs that once failed, each with the fault it found.
@@ -296,7 +337,7 @@ void MonkeyTest::knownFindings() {
     Run(seed, events);
 }
 
-void MonkeyTest::Run(quint64 seed, int events) {
+void MonkeyTest::Run(quint64 seed, int events, QDeadlineTimer deadline) {
     seed_ = seed;
     random_ = std::make_unique<Random>(seed);
     recent_.clear();
@@ -305,7 +346,7 @@ void MonkeyTest::Run(quint64 seed, int events) {
     restarts_ = 0;
     const QMap<QString, QByteArray> treeBefore = TheSandbox->Tree();
     Start();
-    for (event_ = 1; event_ <= events; ++event_) {
+    for (event_ = 1; event_ <= events && !deadline.hasExpired(); ++event_) {
         RunningSeed = seed_;
         RunningEvent = event_;
         WatchUserEdits();
@@ -327,8 +368,10 @@ void MonkeyTest::Run(quint64 seed, int events) {
     QCOMPARE(TheSandbox->Tree(), treeBefore);
     for (const QUrl& url : std::as_const(help_.opened))
         QCOMPARE(url, QUrl::fromLocalFile(TheSandbox->HelpDocumentPath()));
-    qInfo("seed %llu: %d events, %d starts, %lld boxes answered, %lld help launches", seed, events,
-          restarts_ + 1, qlonglong(boxes_.size()), qlonglong(help_.opened.size()));
+    // Past Qt Test's count of messages, which the offscreen platform's
+    // warnings use up in a long run.
+    fprintf(stderr, "monkey: seed %llu: %d events, %d starts, %lld boxes answered, %lld help launches\n",
+            seed, event_ - 1, restarts_ + 1, qlonglong(boxes_.size()), qlonglong(help_.opened.size()));
 }
 
 // Starts the program anew, as after the user closed it.
@@ -831,6 +874,10 @@ int main(int argc, char* argv[]) {
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(SayWhichRun);
 #endif
+    // Read by Qt Test when the first test function starts; a limit given
+    // from outside stays.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(RunPlan::FromEnvironment().TimeLimit()));
     MonkeyTest test;
     return QTest::qExec(&test, argc, argv);
 }
