@@ -2,17 +2,12 @@
 
 #include "Info2.h"
 
-#include "helplaunch.h"
 #include "jpegimage.h"
 #include "pixelfont.h"
-#include "taskbar.h"
 #include "ui_Info2.h"
-#include "windowaccessible.h"
-#include "windowkeys.h"
 
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QShortcut>
 
 #include <algorithm>
 
@@ -49,21 +44,16 @@ void FitLines(QWidget* window, const QList<QLabel*>& lines) {
 }  // namespace
 
 TForm3::TForm3(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), FUi(std::make_unique<Ui::TForm3>()) {
-    squamora::InstallWindowAccessibility();
+    : SecondaryWindow(parent, Qt::FramelessWindowHint), FUi(std::make_unique<Ui::TForm3>()) {
     FUi->setupUi(this);
     // Lines 11 pixels high; the design data knows only points.
     setFont(squamora::ArialLikeFont(font(), 11));
     move(DesignedPlace);
-    // Closing the main window ends the program even while this one is shown.
-    setAttribute(Qt::WA_QuitOnClose, false);
-    squamora::HideOnEscape(*this);
-    connect(&squamora::HelpKey(*this), &QShortcut::activated, this, [] { squamora::LaunchHelpDocument(); });
 }
 
 TForm3::~TForm3() = default;
 
-void TForm3::Show() {
+void TForm3::BeforeShowing(bool) {
     // The portrait is decoded and the lines are measured when first needed:
     // start-up shows only the main window.
     if (FUi->ImageAutor->pixmap().isNull())
@@ -75,11 +65,6 @@ void TForm3::Show() {
     }
     // Without a frame the user cannot move it: it always comes back here.
     move(DesignedPlace);
-    if (isHidden())
-        squamora::KeepOffTaskbar(*this);
-    show();
-    raise();
-    activateWindow();
 }
 
 void TForm3::FormClick() {

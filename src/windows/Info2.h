@@ -2,10 +2,10 @@
 
 #pragma once
 // The about window: a portrait and six lines, without frame or title bar.
-// Created once and hidden; any click on it hides it again, and it comes back
-// at the same place every time.
+// A secondary window: Show() brings it up, any click on it hides it again,
+// and it comes back at the same place every time.
 
-#include <QWidget>
+#include "secondarywindow.h"
 
 #include <memory>
 
@@ -13,13 +13,11 @@ namespace Ui {
 class TForm3;
 }
 
-class TForm3 : public QWidget {
+class TForm3 : public squamora::SecondaryWindow {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;
-    // Shows the window non-modal at its designed place and brings it to the front.
-    void Show();
 
 public slots:
     // Every one of them hides the window.
@@ -33,6 +31,7 @@ public slots:
     void Label6Click();
 
 protected:
+    void BeforeShowing(bool wasHidden) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

@@ -6,15 +6,10 @@
 #include "catalogue.h"
 #include "catch_assessment.h"
 #include "entryfield.h"
-#include "helplaunch.h"
 #include "messages.h"
 #include "numtext.h"
-#include "windowaccessible.h"
-#include "windowkeys.h"
 
 #include <QApplication>
-#include <QHideEvent>
-#include <QShortcut>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -31,12 +26,10 @@ std::string Text(const QLineEdit& field) {
 }  // namespace
 
 CatchWindow::CatchWindow(const squamora::StringList& factors, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint)
+    : SecondaryWindow(mainWindow, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , FUi(std::make_unique<Ui::CatchWindow>())
     , FFactors(factors) {
-    squamora::InstallWindowAccessibility();
     FUi->setupUi(this);
     ApplyDesign();
     FillNames();
@@ -54,13 +47,9 @@ CatchWindow::~CatchWindow() {
 // one in the design data), colours taken from the platform and the keypad.
 void CatchWindow::ApplyDesign() {
     move(DesignedPlace);
-    // Closing the main window ends the program even while this one is shown.
-    setAttribute(Qt::WA_QuitOnClose, false);
     squamora::UseTooltipBackground(*this);
     squamora::TypeSeparatorOnKeypad(*FUi->EditLeng);
     squamora::TypeSeparatorOnKeypad(*FUi->EditGewi);
-    squamora::HideOnEscape(*this);
-    connect(&squamora::HelpKey(*this), &QShortcut::activated, this, [] { squamora::LaunchHelpDocument(); });
 }
 
 // "&Bewerten" is marked as the default button while Enter in a field would
@@ -80,16 +69,14 @@ void CatchWindow::FillNames() {
 
 void CatchWindow::Show(int speciesIndex) {
     FUi->ComboBoxNames->setCurrentIndex(speciesIndex);
-    if (isHidden()) {
-        // A window manager may place a window anew each time it is mapped.
-        if (!FPlace.isEmpty())
-            restoreGeometry(FPlace);
+    SecondaryWindow::Show();
+}
+
+// Each showing starts with the length; a window only brought to the front
+// keeps its focus.
+void CatchWindow::BeforeShowing(bool wasHidden) {
+    if (wasHidden)
         FUi->EditLeng->setFocus();
-    }
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    show();
-    raise();
-    activateWindow();
 }
 
 // The factor as the main window's K-factor field would show it for the
@@ -142,11 +129,4 @@ void CatchWindow::EditLengChange() {
 
 void CatchWindow::EditGewiChange() {
     ClearResult();
-}
-
-void CatchWindow::hideEvent(QHideEvent* event) {
-    // A spontaneous hide is a minimize: the window is still where it was.
-    if (!event->spontaneous())
-        FPlace = saveGeometry();
-    QWidget::hideEvent(event);
 }

@@ -2,16 +2,14 @@
 #pragma once
 // The window "Fang bewerten": species, length and weight of a catch, and the
 // engine's assessment of it in three lines. Created when first asked for, as
-// a secondary window of the main window (no task-bar button of its own, ends
-// with it); Show() brings it up with a species preset, the close box hides
-// it. The fields keep what the user typed; a bad input is answered in the
-// message box, after which its field has the focus. A result on display
-// always belongs to the species and texts shown: changing one clears it.
+// a secondary window that belongs to the main window; Show() brings it up
+// with a species preset, the close box hides it. The fields keep what the
+// user typed; a bad input is answered in the message box, after which its
+// field has the focus. A result on display always belongs to the species
+// and texts shown: changing one clears it.
 
+#include "secondarywindow.h"
 #include "stringlist.h"
-
-#include <QByteArray>
-#include <QWidget>
 
 #include <memory>
 #include <string>
@@ -24,7 +22,7 @@ namespace squamora {
 struct CatchAssessment;
 }
 
-class CatchWindow : public QWidget {
+class CatchWindow : public squamora::SecondaryWindow {
     Q_OBJECT
 public:
     // factors: the species catalogue of the main window, which outlives this
@@ -43,7 +41,7 @@ public:
     void EditGewiChange();
 
 protected:
-    void hideEvent(QHideEvent* event) override;
+    void BeforeShowing(bool wasHidden) override;
 
 private:
     void ApplyDesign();
@@ -56,8 +54,6 @@ private:
 
     std::unique_ptr<Ui::CatchWindow> FUi;
     const squamora::StringList& FFactors;
-    // Where the window stood when it was last hidden; empty before that.
-    QByteArray FPlace;
     // Ended first when the window goes: its destruction moves the focus.
     QMetaObject::Connection FFocusWatch;
 };
