@@ -45,11 +45,6 @@ LogbookProblem Rejection(CatchField field, std::string message) {
     return {LogbookProblem::Kind::BadEntry, std::move(message), field};
 }
 
-// The number's value as "Fang bewerten" read it; only for a text it accepted.
-double MeasureValue(std::string_view text) {
-    return ToDouble(StrToFloat(text));
-}
-
 // A whole number of exactly `digits` digits (any number from 1 to `digits`
 // where exact is false), from pos on; advances pos.
 std::optional<int> ReadDigits(std::string_view text, std::size_t& pos, std::size_t digits, bool exact) {
@@ -102,7 +97,8 @@ Outcome<Catch> CheckEntry(const CatchEntry& entry) {
             return Rejection(field, std::string(kNotUtf8));
 
     // The window "Fang bewerten" checks length and weight, alone and
-    // together; a species without a K-factor ("0") asks for nothing more.
+    // together, and reads their values; a species without a K-factor ("0")
+    // asks for nothing more.
     const std::string_view lengthText = TrimNumber(entry.lengthText);
     const std::string_view weightText = TrimNumber(entry.weightText);
     const CatchAssessment assessment = AssessCatch("0", lengthText, weightText);
@@ -115,9 +111,9 @@ Outcome<Catch> CheckEntry(const CatchEntry& entry) {
     Catch checked;
     checked.date = entry.date;
     checked.species = species;
-    checked.length = MeasureValue(lengthText);
+    checked.length = assessment.measured.length;
     checked.lengthText = lengthText;
-    checked.weight = MeasureValue(weightText);
+    checked.weight = assessment.measured.weight;
     checked.weightText = weightText;
     checked.water = TrimName(entry.water);
     checked.note = entry.note;

@@ -86,7 +86,8 @@ TEST(CheckEntry, RejectsDateSpeciesAndTextsThatAreNoUtf8) {
     }
 }
 
-// The K-factor is the one "Fang bewerten" shows for the same catch.
+// Values and K-factor are those that "Fang bewerten" reads and shows for
+// the same catch ("K-Faktor des Fangs: 1,28 (Art: 0)").
 TEST(CatchKFactor, AsTheCatchWindowShowsIt) {
     const std::pair<std::string, std::string> catches[] = {
         {"50", "1600"}, {"98", "5200"}, {"33,3", "421"}, {"10", "12,345"}, {"7", "1"}, {"123,45", "20000"},
@@ -95,9 +96,11 @@ TEST(CatchKFactor, AsTheCatchWindowShowsIt) {
     for (const auto& [length, weight] : catches) {
         const Outcome<Catch> checked = CheckEntry(Entry(kDay, "Hecht", length, weight));
         ASSERT_TRUE(checked);
-        EXPECT_EQ("K-Faktor des Fangs: " + ShownKFactor(checked.Value()),
-                  AssessCatch("0", length, weight).catchFactor)
-            << length << " / " << weight;
+        const CatchAssessment window = AssessCatch("0", length, weight);
+        EXPECT_EQ(checked.Value().length, window.measured.length);
+        EXPECT_EQ(checked.Value().weight, window.measured.weight);
+        EXPECT_NE(window.catchFactor.find(": " + ShownKFactor(checked.Value()) + " "), std::string::npos)
+            << length << " / " << weight << ": " << window.catchFactor;
     }
 }
 
