@@ -1,0 +1,181 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+#include "catch.h"
+
+#include "catch_assessment.h"
+#include "fpenv.h"
+#include "numtext.h"
+#include "utf8.h"
+
+#include <cstdio>
+
+namespace squamora {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr std::string_view kBadDate = "Das Datum ist kein gültiger Tag.";
+constexpr std::string_view kNoSpecies = "Bitte die Art angeben.";
+constexpr std::string_view kNotUtf8 = "Der Text enthält Zeichen, die Squamora nicht lesen kann.";
+
+std::string_view Trim(std::string_view text, std::string_view blanks) {
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// Number fields lose only the blanks that reading a number passes over.
+std::string_view TrimNumber(std::string_view text) {
+    return Trim(text, " ");
+}
+
+// Names lose every kind of white space around them, so that "Hecht " and
+// "Hecht" are one species in the filter.
+std::string_view TrimName(std::string_view text) {
+    return Trim(text, " \t\r\n");
+}
+
+bool IsUsableDate(CatchDate date) {
+    return date.ok() && date.year() >= year(1) && date.year() <= year(9999);
+}
+
+LogbookProblem Rejection(CatchField field, std::string message) {
+    return {LogbookProblem::Kind::BadEntry, std::move(message), field};
+}
+
+// The number's value as "Fang bewerten" read it; only for a text it accepted.
+double MeasureValue(std::string_view text) {
+    return ToDouble(StrToFloat(text));
+}
+
+// A whole number of exactly `digits` digits (any number from 1 to `digits`
+// where exact is false), from pos on; advances pos.
+std::optional<int> ReadDigits(std::string_view text, std::size_t& pos, std::size_t digits, bool exact) {
+    const std::size_t start = pos;
+    int value = 0;
+    while (pos < text.size() && pos - start < digits && text[pos] >= '0' && text[pos] <= '9')
+        value = value * 10 + (text[pos++] - '0');
+    const std::size_t count = pos - start;
+    if (count == 0 || (exact && count != digits))
+        return std::nullopt;
+    return value;
+}
+
+bool Take(std::string_view text, std::size_t& pos, char c) {
+    if (pos >= text.size() || text[pos] != c)
+        return false;
+    ++pos;
+    return true;
+}
+
+std::optional<CatchDate> MakeDate(std::optional<int> y, std::optional<int> m, std::optional<int> d) {
+    if (!y || !m || !d)
+        return std::nullopt;
+    const CatchDate date{year(*y), month(static_cast<unsigned>(*m)), day(static_cast<unsigned>(*d))};
+    if (!IsUsableDate(date))
+        return std::nullopt;
+    return date;
+}
+
+}  // namespace
+
+double Catch::KFactor() const {
+    const Extended cube = fp::Mul(fp::Mul(length, length), length);
+    return fp::Narrow(fp::Div(fp::Mul(weight, 100.0L), cube));
+}
+
+Outcome<Catch> CheckEntry(const CatchEntry& entry) {
+    if (!IsUsableDate(entry.date))
+        return Rejection(CatchField::Date, std::string(kBadDate));
+    const std::string_view species = TrimName(entry.species);
+    if (species.empty())
+        return Rejection(CatchField::Species, std::string(kNoSpecies));
+    const std::pair<std::string_view, CatchField> texts[] = {
+        {entry.species, CatchField::Species},
+        {entry.water, CatchField::Water},
+        {entry.note, CatchField::Note},
+    };
+    for (const auto& [text, field] : texts)
+        if (!IsValidUtf8(text))
+            return Rejection(field, std::string(kNotUtf8));
+
+    // The window "Fang bewerten" checks length and weight, alone and
+    // together; a species without a K-factor ("0") asks for nothing more.
+    const std::string_view lengthText = TrimNumber(entry.lengthText);
+    const std::string_view weightText = TrimNumber(entry.weightText);
+    const CatchAssessment assessment = AssessCatch("0", lengthText, weightText);
+    if (assessment.kind == CatchAssessment::Kind::BadInput) {
+        const CatchField field =
+            assessment.field == CatchAssessment::Field::Weight ? CatchField::Weight : CatchField::Length;
+        return Rejection(field, assessment.message);
+    }
+
+    Catch checked;
+    checked.date = entry.date;
+    checked.species = species;
+    checked.length = MeasureValue(lengthText);
+    checked.lengthText = lengthText;
+    checked.weight = MeasureValue(weightText);
+    checked.weightText = weightText;
+    checked.water = TrimName(entry.water);
+    checked.note = entry.note;
+    return checked;
+}
+
+CatchEntry EntryOf(const Catch& logged) {
+    return {logged.date, logged.species, logged.lengthText, logged.weightText, logged.water, logged.note};
+}
+
+std::string ShownDate(CatchDate date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u.%02u.%04d", static_cast<unsigned>(date.day()),
+                  static_cast<unsigned>(date.month()), static_cast<int>(date.year()));
+    return text;
+}
+
+std::string ShownLength(const Catch& logged) {
+    return FloatToStr(logged.length);
+}
+
+std::string ShownWeight(const Catch& logged) {
+    return FloatToStr(logged.weight);
+}
+
+std::string ShownKFactor(const Catch& logged) {
+    return Format("%f", logged.KFactor());
+}
+
+std::string IsoDate(CatchDate date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+}
+
+std::optional<CatchDate> ReadIsoDate(std::string_view text) {
+    std::size_t pos = 0;
+    const std::optional<int> y = ReadDigits(text, pos, 4, true);
+    const bool dash1 = Take(text, pos, '-');
+    const std::optional<int> m = ReadDigits(text, pos, 2, true);
+    const bool dash2 = Take(text, pos, '-');
+    const std::optional<int> d = ReadDigits(text, pos, 2, true);
+    if (!dash1 || !dash2 || pos != text.size())
+        return std::nullopt;
+    return MakeDate(y, m, d);
+}
+
+std::optional<CatchDate> ReadGermanDate(std::string_view text) {
+    std::size_t pos = 0;
+    const std::optional<int> d = ReadDigits(text, pos, 2, false);
+    const bool dot1 = Take(text, pos, '.');
+    const std::optional<int> m = ReadDigits(text, pos, 2, false);
+    const bool dot2 = Take(text, pos, '.');
+    const std::optional<int> y = ReadDigits(text, pos, 4, true);
+    if (!dot1 || !dot2 || pos != text.size())
+        return std::nullopt;
+    return MakeDate(y, m, d);
+}
+
+}  // namespace squamora

@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+#pragma once
+// One catch of the log: what the angler entered, checked by the same rules
+// as the window "Fang bewerten", and how the windows and the CSV file show
+// it. Length and weight are kept twice: as values, from which everything is
+// computed and shown, and as the texts the user typed (blanks trimmed), so
+// that editing a catch shows exactly what was entered.
+
+#include "outcome.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace squamora {
+
+using CatchId = std::int64_t;
+using CatchDate = std::chrono::year_month_day;
+
+// A catch as the user enters or edits it: the texts of the fields.
+struct CatchEntry {
+    CatchDate date;
+    std::string species;     // required; blanks around it are dropped
+    std::string lengthText;  // cm, in the number form of the decimal separator in force
+    std::string weightText;  // g, likewise
+    std::string water;       // optional ("Gewässer"); blanks around it are dropped
+    std::string note;        // optional ("Notiz"); kept exactly as given
+
+    bool operator==(const CatchEntry&) const = default;
+};
+
+// A catch as the log holds it. id is 0 for a catch not (yet) in the log.
+struct Catch {
+    CatchId id = 0;
+    CatchDate date;
+    std::string species;
+    double length = 0;  // cm, above zero
+    std::string lengthText;
+    double weight = 0;  // g, above zero
+    std::string weightText;
+    std::string water;  // empty: none given
+    std::string note;   // empty: none given
+
+    // 100 × weight / length³, computed as "Fang bewerten" computes it, so
+    // it always follows length and weight and is never stored.
+    double KFactor() const;
+
+    bool operator==(const Catch&) const = default;
+};
+
+// The entry checked: the numbers as "Fang bewerten" reads them (a bad one
+// gives the same message as there), the date a real calendar date from
+// year 1 to 9999, the species not empty, every text valid UTF-8.
+Outcome<Catch> CheckEntry(const CatchEntry& entry);
+
+// The entry that shows a catch for editing: its texts as typed.
+CatchEntry EntryOf(const Catch& logged);
+
+// How the windows show a catch's fields: the date as 16.12.2026, length
+// and weight from their values in the general number form, the K-factor
+// with two decimals ("1,28"), all with the decimal separator in force.
+std::string ShownDate(CatchDate date);
+std::string ShownLength(const Catch& logged);
+std::string ShownWeight(const Catch& logged);
+std::string ShownKFactor(const Catch& logged);
+
+// Dates as text: ISO 8601 (2026-12-16, as the log stores them) and the
+// German form (16.12.2026; reading also takes 1.2.2026). Reading gives
+// nothing unless the text is exactly such a date and the day exists.
+std::string IsoDate(CatchDate date);
+std::optional<CatchDate> ReadIsoDate(std::string_view text);
+std::optional<CatchDate> ReadGermanDate(std::string_view text);
+
+}  // namespace squamora

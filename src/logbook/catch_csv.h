@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+#pragma once
+// Catches as a CSV table that a spreadsheet opens with a double click, and
+// back. The file is UTF-8 with a byte-order mark. Its form follows the
+// decimal separator in force: with the decimal comma the fields are
+// separated by ";", otherwise by "," and numbers carry the decimal point.
+// The first line names the columns, the same under every locale:
+//   Datum, Art, Länge/cm, Gewicht/g, K-Faktor, Gewässer, Notiz
+// Dates are written as 16.12.2026; length and weight from their values in
+// the general number form, the K-factor with two decimals. Lines end with
+// CR LF; a field holding the separator, a quote or a line break is quoted
+// as RFC 4180 says. A text field whose first character other than
+// apostrophes is =, +, -, @, a tab or a carriage return gets one more
+// apostrophe in front, so a spreadsheet takes it as text and never as a
+// formula; reading removes exactly that apostrophe again.
+
+#include "catch.h"
+#include "outcome.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace squamora {
+
+// The CSV table of the catches, in the given order.
+std::string CatchesToCsv(const std::vector<Catch>& catches);
+
+// Writes that table to a file: all of it or, on failure, nothing (an
+// existing file is replaced only once the new one is complete).
+Done ExportCsv(const std::vector<Catch>& catches, const std::string& fileName);
+
+// A line of a file that was not taken, with the reason in German.
+struct SkippedLine {
+    std::size_t line = 0;  // where the line begins in the file, counted from 1 (the header)
+    std::string reason;    // e.g. "Die Länge 'x' ist keine gültige Zahl."
+
+    std::string Text() const;  // "Zeile 5: Die Länge 'x' ist keine gültige Zahl."
+};
+
+// A catch read from a line of the file.
+struct CsvCatch {
+    std::size_t line = 0;
+    Catch read;  // id 0; K-factor computed, never read
+};
+
+// What a file holds, line by line.
+struct CsvReading {
+    std::vector<CsvCatch> catches;     // in file order
+    std::vector<SkippedLine> skipped;  // in file order
+};
+
+// Reads a CSV table of either form, told apart by its header, whatever the
+// separator in force. The number texts of a catch are kept as in the file,
+// with its decimal sign replaced by the one in force. UTF-8 with or without
+// byte-order mark; a file that is not valid UTF-8 is read as Windows-1252.
+// Lines end with CR LF, LF or CR; empty lines are passed over. Columns
+// Gewässer and Notiz may be missing at the end of a line; the K-Faktor
+// column is not read. A problem (BadFile) when the bytes are no such table
+// at all: no header of those names, or a zero byte (not a text file).
+Outcome<CsvReading> ReadCatchCsv(std::string_view bytes);
+
+// What an import would do, for the question before it.
+struct ImportPreview {
+    std::vector<Catch> toAdd;          // in file order
+    std::vector<SkippedLine> skipped;  // in file order: bad lines and catches already in the log
+    std::vector<Catch> fileCatches;    // every usable catch of the file, for the import itself
+
+    // "12 Fänge hinzufügen? 2 Zeilen übersprungen" (with "1 Fang", "1 Zeile").
+    std::string Question() const;
+    // The skipped lines' texts, one per line.
+    std::string SkippedText() const;
+};
+
+}  // namespace squamora

@@ -1,0 +1,153 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+#include "catch_list.h"
+
+#include "numtext.h"
+#include "utf8.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace squamora {
+
+namespace {
+
+// The base letters of U+00C0 to U+00FF in German alphabetical order; "*"
+// marks the two signs of that range that are no letters.
+constexpr std::string_view kLatin1Letters[64] = {
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",   //
+    "d", "n", "o", "o", "o", "o", "o",  "*", "o", "u", "u", "u", "u", "y", "th", "ss",  //
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",   //
+    "d", "n", "o", "o", "o", "o", "o",  "*", "o", "u", "u", "u", "u", "y", "th", "y",   //
+};
+
+// The text as German alphabetical order sees it.
+std::string SortKey(std::string_view text) {
+    std::string key;
+    key.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Utf8Step step = DecodeUtf8(text, pos);
+        const char32_t c = step.codePoint;
+        if (step.valid && c >= U'A' && c <= U'Z')
+            key += static_cast<char>(c - U'A' + U'a');
+        else if (step.valid && c >= 0xC0 && c <= 0xFF && kLatin1Letters[c - 0xC0] != "*")
+            key += kLatin1Letters[c - 0xC0];
+        else
+            key.append(text, pos, step.length);
+        pos += step.length;
+    }
+    return key;
+}
+
+int CompareKeys(const std::string& keyA, std::string_view a, const std::string& keyB, std::string_view b) {
+    const int byKey = keyA.compare(keyB);
+    if (byKey != 0)
+        return byKey;
+    return a.compare(b);
+}
+
+int CompareNumbers(double a, double b) {
+    return (a > b) - (a < b);
+}
+
+const std::string& TextOf(const Catch& logged, CatchColumn column) {
+    switch (column) {
+        case CatchColumn::Species:
+            return logged.species;
+        case CatchColumn::Water:
+            return logged.water;
+        default:
+            return logged.note;
+    }
+}
+
+// The catch named for the longest or heaviest: the one with the largest
+// value, and of those the one saved first.
+const Catch& Largest(const std::vector<Catch>& catches, double Catch::*measure) {
+    const Catch* largest = &catches.front();
+    for (const Catch& logged : catches) {
+        const double value = logged.*measure;
+        const double best = largest->*measure;
+        if (value > best || (value == best && logged.id < largest->id))
+            largest = &logged;
+    }
+    return *largest;
+}
+
+}  // namespace
+
+bool CatchFilter::Admits(const Catch& logged) const {
+    return (!species || logged.species == *species) &&
+           (!year || static_cast<int>(logged.date.year()) == *year) && (!water || logged.water == *water);
+}
+
+bool NewerFirst(const Catch& a, const Catch& b) {
+    if (a.date != b.date)
+        return a.date > b.date;
+    return a.id > b.id;
+}
+
+int CompareGerman(std::string_view a, std::string_view b) {
+    return CompareKeys(SortKey(a), a, SortKey(b), b);
+}
+
+void SortCatches(std::vector<Catch>& catches, CatchOrder order) {
+    std::sort(catches.begin(), catches.end(), NewerFirst);
+    if (order.column == CatchColumn::Date) {
+        if (!order.descending)
+            std::stable_sort(catches.begin(), catches.end(),
+                             [](const Catch& a, const Catch& b) { return a.date < b.date; });
+        return;
+    }
+    const int sign = order.descending ? -1 : 1;
+    // Texts are compared by keys made once per catch, not once per comparison.
+    std::vector<std::string> keys;
+    const bool byText = order.column == CatchColumn::Species || order.column == CatchColumn::Water ||
+                        order.column == CatchColumn::Note;
+    std::vector<std::size_t> positions(catches.size());
+    std::iota(positions.begin(), positions.end(), 0);
+    if (byText)
+        for (const Catch& logged : catches)
+            keys.push_back(SortKey(TextOf(logged, order.column)));
+    const auto compare = [&](std::size_t i, std::size_t j) {
+        const Catch& a = catches[i];
+        const Catch& b = catches[j];
+        switch (order.column) {
+            case CatchColumn::Length:
+                return CompareNumbers(a.length, b.length);
+            case CatchColumn::Weight:
+                return CompareNumbers(a.weight, b.weight);
+            case CatchColumn::KFactor:
+                return CompareNumbers(a.KFactor(), b.KFactor());
+            default:
+                return CompareKeys(keys[i], TextOf(a, order.column), keys[j], TextOf(b, order.column));
+        }
+    };
+    std::stable_sort(positions.begin(), positions.end(),
+                     [&](std::size_t i, std::size_t j) { return sign * compare(i, j) < 0; });
+    std::vector<Catch> sorted;
+    sorted.reserve(catches.size());
+    for (const std::size_t i : positions)
+        sorted.push_back(std::move(catches[i]));
+    catches = std::move(sorted);
+}
+
+std::string SummaryLine(const std::vector<Catch>& catches) {
+    if (catches.empty())
+        return "Keine Fänge";
+    const Catch& longest = Largest(catches, &Catch::length);
+    const Catch& heaviest = Largest(catches, &Catch::weight);
+    if (catches.size() == 1)
+        return Format("1 Fang: %s %s cm, %s g", longest.species, FloatToStr(longest.length),
+                      FloatToStr(longest.weight));
+    Extended total = 0;
+    for (const Catch& logged : catches)
+        total += logged.weight;
+    const Extended totalInHundredths = std::roundl(total * 100) / 100;
+    return Format("%s Fänge, zusammen %s g; längster: %s %s cm; schwerster: %s %s g",
+                  std::to_string(catches.size()), FloatToStr(totalInHundredths), longest.species,
+                  FloatToStr(longest.length), heaviest.species, FloatToStr(heaviest.weight));
+}
+
+}  // namespace squamora

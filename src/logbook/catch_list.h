@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+#pragma once
+// Lists of catches as the log window shows them: which catches a filter
+// lets through, their order by any column, and the line under the table
+// that sums them up. Pure functions on values; the log itself answers the
+// filter (Logbook::List) with the same rules.
+
+#include "catch.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace squamora {
+
+// Each part either lets every catch through (nothing) or only those with
+// exactly this value. water "" stands for the catches without a water.
+struct CatchFilter {
+    std::optional<std::string> species;
+    std::optional<int> year;
+    std::optional<std::string> water;
+
+    bool Admits(const Catch& logged) const;
+};
+
+// What the filter row offers: every species, year and water in the log.
+struct FilterChoices {
+    std::vector<std::string> species;  // German alphabetical order
+    std::vector<int> years;            // newest first
+    std::vector<std::string> waters;   // German alphabetical order, without ""
+    bool someWithoutWater = false;     // some catch has no water
+};
+
+// The table's columns, in the order the window shows them.
+enum class CatchColumn { Date, Species, Length, Weight, KFactor, Water, Note };
+
+struct CatchOrder {
+    CatchColumn column = CatchColumn::Date;
+    bool descending = true;
+};
+
+// Sorts by the column (numbers by value, texts in German alphabetical
+// order); catches equal there keep the log's own order: newest date first,
+// and of one day the one saved last first. The default order is the log's.
+void SortCatches(std::vector<Catch>& catches, CatchOrder order = {});
+
+// The log's own order: true when a comes before b.
+bool NewerFirst(const Catch& a, const Catch& b);
+
+// German alphabetical order: letters without regard to case, ä as a, ö as
+// o, ü as u, ß as ss and other accented letters as their base letter;
+// texts equal so are ordered by their bytes. Negative, zero or positive.
+int CompareGerman(std::string_view a, std::string_view b);
+
+// The line under the table, numbers with the decimal separator in force:
+//   "Keine Fänge"
+//   "1 Fang: Hecht 98 cm, 5200 g"
+//   "12 Fänge, zusammen 23456 g; längster: Hecht 98 cm; schwerster: Karpfen 11366 g"
+// The total is rounded to hundredths of a gram. Of catches equally long or
+// heavy the one saved first is named.
+std::string SummaryLine(const std::vector<Catch>& catches);
+
+}  // namespace squamora

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+#include "catch_matching.h"
+
+#include "numtext.h"
+
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace squamora {
+
+namespace {
+
+using MatchKey = std::tuple<CatchDate, std::string, std::string, std::string, std::string, std::string>;
+
+MatchKey KeyOf(const Catch& logged) {
+    return {logged.date,  logged.species, FloatToStr(logged.length), FloatToStr(logged.weight),
+            logged.water, logged.note};
+}
+
+}  // namespace
+
+std::vector<bool> AlreadyInLog(const std::vector<Catch>& fileCatches, const std::vector<Catch>& logCatches) {
+    std::map<MatchKey, std::size_t> unmatched;
+    for (const Catch& logged : logCatches)
+        ++unmatched[KeyOf(logged)];
+    std::vector<bool> already;
+    already.reserve(fileCatches.size());
+    for (const Catch& read : fileCatches) {
+        const auto match = unmatched.find(KeyOf(read));
+        const bool there = match != unmatched.end() && match->second > 0;
+        if (there)
+            --match->second;
+        already.push_back(there);
+    }
+    return already;
+}
+
+}  // namespace squamora

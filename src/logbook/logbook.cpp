@@ -1,0 +1,506 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+#include "logbook.h"
+
+#include "catch_matching.h"
+#include "logbook_file.h"
+#include "numtext.h"
+#include "refusal.h"
+#include "replacement_file.h"
+#include "schema.h"
+#include "sqlite_connection.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace squamora {
+
+namespace {
+
+using sqlite::Connection;
+using sqlite::Statement;
+using sqlite::Transaction;
+
+constexpr std::string_view kNotShown = "Das Fangbuch kann nicht angezeigt werden.";
+constexpr std::string_view kNotSaved = "Der Fang wurde nicht gespeichert.";
+constexpr std::string_view kNotChanged = "Die Änderung wurde nicht gespeichert.";
+constexpr std::string_view kNotRemoved = "Der Fang wurde nicht gelöscht.";
+constexpr std::string_view kNotImported = "Es wurde nichts importiert.";
+constexpr std::string_view kNotBackedUp = "Die Sicherung wurde nicht geschrieben.";
+
+// A CSV file larger than this is no catch table a person keeps.
+constexpr std::uintmax_t kLargestImport = 256 * 1024 * 1024;
+
+constexpr std::string_view kCatchColumns =
+    "id, caught_on, species, length_cm, length_text, weight_g, weight_text, water, note";
+
+// A catch from a row of the columns above.
+Catch CatchOfRow(const Statement& row) {
+    Catch logged;
+    logged.id = row.Integer(0);
+    logged.date = ReadIsoDate(row.Text(1)).value_or(CatchDate{});
+    logged.species = row.Text(2);
+    logged.length = row.Real(3);
+    logged.lengthText = row.Text(4);
+    logged.weight = row.Real(5);
+    logged.weightText = row.Text(6);
+    logged.water = row.Text(7);
+    logged.note = row.Text(8);
+    return logged;
+}
+
+// A row that the log's own checks would never have written is damage.
+void RequireWellFormed(const Catch& logged, const std::string& fileName) {
+    if (!logged.date.ok() || !(logged.length > 0) || !(logged.weight > 0))
+        throw DamagedLog(fileName);
+}
+
+// The texts of the filter row in German alphabetical order.
+std::vector<std::string> SortedGerman(std::vector<std::string> texts) {
+    std::sort(texts.begin(), texts.end(),
+              [](const std::string& a, const std::string& b) { return CompareGerman(a, b) < 0; });
+    return texts;
+}
+
+std::vector<std::string> TextColumn(Connection& connection, std::string_view sql) {
+    std::vector<std::string> texts;
+    Statement query = connection.Prepare(sql);
+    while (query.Step())
+        texts.push_back(query.Text(0));
+    return texts;
+}
+
+void Configure(Connection& connection) {
+    sqlite3* db = connection.Handle();
+    sqlite3_busy_timeout(db, BusyWaitMilliseconds);
+    // The log's file holds nothing that runs code, and SQL cannot damage it.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    // A commit is on the disk before the program goes on.
+    connection.Execute("PRAGMA synchronous = FULL");
+}
+
+// The write-ahead log where it works; on a network file system the
+// rollback journal, which needs no memory shared between machines.
+void ChooseJournal(Connection& connection, const std::string& fileName) {
+    const std::string wanted = OnNetworkFileSystem(fileName) ? "delete" : "wal";
+    if (connection.QueryText("PRAGMA journal_mode") != wanted)
+        connection.QueryText("PRAGMA journal_mode = " + wanted);
+}
+
+void InsertCatch(Statement& insert, const Catch& entry) {
+    const std::string date = IsoDate(entry.date);
+    insert.Bind(1, std::string_view(date))
+        .Bind(2, std::string_view(entry.species))
+        .Bind(3, entry.length)
+        .Bind(4, std::string_view(entry.lengthText))
+        .Bind(5, entry.weight)
+        .Bind(6, std::string_view(entry.weightText))
+        .Bind(7, std::string_view(entry.water))
+        .Bind(8, std::string_view(entry.note));
+    insert.Step();
+    insert.Reset();
+}
+
+constexpr std::string_view kInsert =
+    "INSERT INTO catches (caught_on, species, length_cm, length_text, weight_g, weight_text, water, note) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)";
+
+// The log's catches of the days from first to last, both included.
+std::vector<Catch> CatchesBetween(Connection& connection, CatchDate first, CatchDate last) {
+    const std::string from = IsoDate(first);
+    const std::string to = IsoDate(last);
+    Statement query = connection.Prepare("SELECT " + std::string(kCatchColumns) +
+                                         " FROM catches WHERE caught_on BETWEEN ?1 AND ?2");
+    query.Bind(1, std::string_view(from)).Bind(2, std::string_view(to));
+    std::vector<Catch> catches;
+    while (query.Step())
+        catches.push_back(CatchOfRow(query));
+    return catches;
+}
+
+// The log's catches that could equal one of the file's: those of its days.
+std::vector<Catch> CatchesOfTheSameDays(Connection* connection, const std::vector<Catch>& fileCatches) {
+    if (connection == nullptr || fileCatches.empty())
+        return {};
+    const auto [first, last] =
+        std::minmax_element(fileCatches.begin(), fileCatches.end(),
+                            [](const Catch& a, const Catch& b) { return a.date < b.date; });
+    return CatchesBetween(*connection, first->date, last->date);
+}
+
+// Brings the log to the current schema version in one transaction.
+void Upgrade(Connection& connection) {
+    Transaction upgrade(connection);
+    // Read again under the write lock: another program may have upgraded it.
+    const auto version = static_cast<int>(connection.QueryInteger("PRAGMA user_version"));
+    if (version < CurrentSchemaVersion)
+        BringSchemaUpToDate(connection, version);
+    upgrade.Commit();
+}
+
+// A complete copy of the database in the file at copyPath, with the
+// rollback journal, so that the copy is one file wherever it goes.
+void CopyDatabase(Connection& source, const std::string& copyPath) {
+    Connection copy(copyPath, SQLITE_OPEN_READWRITE);
+    sqlite3_backup* backup = sqlite3_backup_init(copy.Handle(), "main", source.Handle(), "main");
+    if (backup == nullptr)
+        sqlite::ThrowFailure(copy.Handle());
+    int stepped = sqlite3_backup_step(backup, -1);
+    // A writer of another program may hold the log for a moment.
+    for (int wait = 0; (stepped == SQLITE_BUSY || stepped == SQLITE_LOCKED) && wait < BusyWaitMilliseconds;
+         wait += 100) {
+        sqlite3_sleep(100);
+        stepped = sqlite3_backup_step(backup, -1);
+    }
+    sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE)
+        throw sqlite::Failure{stepped, sqlite3_errstr(stepped)};
+    copy.QueryText("PRAGMA journal_mode = delete");
+    // The backup copies pages as they are: a damaged log would give a
+    // damaged copy, which must not take the place of an older, sound one.
+    if (copy.QueryText("PRAGMA quick_check") != "ok")
+        throw sqlite::Failure{SQLITE_CORRUPT, "the copy is damaged"};
+}
+
+// What a failure while copying means: a damaged log is the log's problem,
+// anything else one of the copy's file.
+LogbookProblem CopyProblem(const sqlite::Failure& failure, const std::string& logFileName,
+                           const std::string& copyFileName) {
+    switch (failure.Primary()) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return RefusalOf(failure, logFileName).Problem(kNotBackedUp);
+        case SQLITE_FULL:
+            return FileProblem(FileFailure{ENOSPC}, copyFileName, kNotBackedUp);
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            return FileProblem(FileFailure{EACCES}, copyFileName, kNotBackedUp);
+        default:
+            return FileProblem(FileFailure{EIO}, copyFileName, kNotBackedUp);
+    }
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+// Runs one action of the log: any refusal or failure becomes the
+// outcome's problem, with what did not happen added.
+template <typename Action>
+auto Guarded(Logbook& logbook, std::string_view consequence, Action&& action) -> decltype(action()) {
+    try {
+        return action();
+    } catch (const Refusal& refusal) {
+        return refusal.Problem(consequence);
+    } catch (const sqlite::Failure& failure) {
+        // Whatever went wrong, the next action starts with a fresh look at the file.
+        logbook.Close();
+        return RefusalOf(failure, logbook.FileName()).Problem(consequence);
+    }
+}
+
+}  // namespace
+
+Logbook::Logbook(std::string fileName) : FFileName(std::move(fileName)) {}
+
+Logbook::~Logbook() = default;
+
+void Logbook::Close() {
+    FConnection.reset();
+    FReadOnly = false;
+    FReadOnlyNotice.clear();
+}
+
+Connection* Logbook::Open(Access access) {
+    if (FConnection) {
+        if (access == Access::Write && FReadOnly)
+            throw WrittenByNewerVersion(FFileName);
+        return FConnection.get();
+    }
+    if (FFileName.empty())
+        throw NoLocation();
+    const FileLook look = LookAt(FFileName);
+    if (look == FileLook::Missing || look == FileLook::Blank) {
+        if (access == Access::Read)
+            return nullptr;
+        Create();
+        return FConnection.get();
+    }
+    if (look != FileLook::Ours)
+        throw RefusalOf(look, FFileName);
+    OpenExisting();
+    if (access == Access::Write && FReadOnly)
+        throw WrittenByNewerVersion(FFileName);
+    return FConnection.get();
+}
+
+Connection& Logbook::OpenForWriting() {
+    return *Open(Access::Write);
+}
+
+void Logbook::Create() {
+    std::string failedFolder;
+    if (const int error = CreateFolderFor(FFileName, failedFolder))
+        throw FolderNotCreated(error, failedFolder);
+    {
+        Connection connection(FFileName, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        Configure(connection);
+        // Another program may be creating the log at the same moment: the
+        // one that gets the write lock first creates it, the other sees it.
+        Transaction creation(connection);
+        const bool empty = connection.QueryInteger("SELECT count(*) FROM sqlite_schema") == 0 &&
+                           connection.QueryInteger("PRAGMA application_id") == 0;
+        if (empty)
+            BringSchemaUpToDate(connection, 0);
+        creation.Commit();
+    }
+    OpenExisting();
+}
+
+void Logbook::OpenExisting() {
+    auto connection = std::make_unique<Connection>(FFileName, SQLITE_OPEN_READWRITE);
+    Configure(*connection);
+    // Only reading until the file has shown that it is a log of ours.
+    const auto applicationId = static_cast<std::uint32_t>(connection->QueryInteger("PRAGMA application_id"));
+    const auto version = connection->QueryInteger("PRAGMA user_version");
+    const bool hasCatches =
+        connection->QueryInteger(
+            "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'catches'") == 1;
+    if (applicationId != LogbookApplicationId)
+        throw RefusalOf(FileLook::Foreign, FFileName);
+    if (version < 1 || !hasCatches)
+        throw DamagedLog(FFileName);
+    if (version > CurrentSchemaVersion) {
+        // Read with the columns this version knows; never written.
+        connection = std::make_unique<Connection>(FFileName, SQLITE_OPEN_READONLY);
+        Configure(*connection);
+        FConnection = std::move(connection);
+        FReadOnly = true;
+        FReadOnlyNotice = NewerVersionNotice(FFileName);
+        return;
+    }
+    if (!connection->IsReadOnly()) {
+        ChooseJournal(*connection, FFileName);
+        if (version < CurrentSchemaVersion)
+            Upgrade(*connection);
+    }
+    FConnection = std::move(connection);
+}
+
+Outcome<std::vector<Catch>> Logbook::List(const CatchFilter& filter) {
+    return Guarded(*this, kNotShown, [&]() -> Outcome<std::vector<Catch>> {
+        Connection* connection = Open(Access::Read);
+        std::vector<Catch> catches;
+        if (connection == nullptr)
+            return catches;
+        std::string sql = "SELECT " + std::string(kCatchColumns) + " FROM catches WHERE 1";
+        if (filter.species)
+            sql += " AND species = ?1";
+        if (filter.year)
+            sql += " AND caught_on BETWEEN ?2 AND ?3";
+        if (filter.water)
+            sql += " AND water = ?4";
+        sql += " ORDER BY caught_on DESC, id DESC";
+        Statement query = connection->Prepare(sql);
+        std::string yearStart;
+        std::string yearEnd;
+        if (filter.species)
+            query.Bind(1, std::string_view(*filter.species));
+        if (filter.year) {
+            const std::chrono::year year(*filter.year);
+            yearStart = IsoDate(year / 1 / 1);
+            yearEnd = IsoDate(year / 12 / 31);
+            query.Bind(2, std::string_view(yearStart)).Bind(3, std::string_view(yearEnd));
+        }
+        if (filter.water)
+            query.Bind(4, std::string_view(*filter.water));
+        while (query.Step()) {
+            catches.push_back(CatchOfRow(query));
+            RequireWellFormed(catches.back(), FFileName);
+        }
+        return catches;
+    });
+}
+
+Outcome<FilterChoices> Logbook::Choices() {
+    return Guarded(*this, kNotShown, [&]() -> Outcome<FilterChoices> {
+        Connection* connection = Open(Access::Read);
+        FilterChoices choices;
+        if (connection == nullptr)
+            return choices;
+        choices.species = SortedGerman(TextColumn(*connection, "SELECT DISTINCT species FROM catches"));
+        Statement years = connection->Prepare(
+            "SELECT DISTINCT CAST(substr(caught_on, 1, 4) AS INTEGER) AS year FROM catches ORDER BY year "
+            "DESC");
+        while (years.Step())
+            choices.years.push_back(static_cast<int>(years.Integer(0)));
+        choices.waters =
+            SortedGerman(TextColumn(*connection, "SELECT DISTINCT water FROM catches WHERE water <> ''"));
+        choices.someWithoutWater =
+            connection->QueryInteger("SELECT EXISTS (SELECT 1 FROM catches WHERE water = '')");
+        return choices;
+    });
+}
+
+Outcome<std::vector<std::string>> Logbook::Waters() {
+    return Guarded(*this, kNotShown, [&]() -> Outcome<std::vector<std::string>> {
+        Connection* connection = Open(Access::Read);
+        if (connection == nullptr)
+            return std::vector<std::string>{};
+        return SortedGerman(TextColumn(*connection, "SELECT DISTINCT water FROM catches WHERE water <> ''"));
+    });
+}
+
+Outcome<Catch> Logbook::Add(const CatchEntry& entry) {
+    Outcome<Catch> checked = CheckEntry(entry);
+    if (!checked)
+        return checked;
+    return Guarded(*this, kNotSaved, [&]() -> Outcome<Catch> {
+        Connection& connection = OpenForWriting();
+        Catch saved = std::move(checked.Value());
+        Transaction transaction(connection);
+        Statement insert = connection.Prepare(kInsert);
+        InsertCatch(insert, saved);
+        saved.id = connection.LastInsertId();
+        transaction.Commit();
+        return saved;
+    });
+}
+
+Outcome<Catch> Logbook::Update(CatchId id, const CatchEntry& entry) {
+    Outcome<Catch> checked = CheckEntry(entry);
+    if (!checked)
+        return checked;
+    return Guarded(*this, kNotChanged, [&]() -> Outcome<Catch> {
+        Connection& connection = OpenForWriting();
+        Catch saved = std::move(checked.Value());
+        saved.id = id;
+        const std::string date = IsoDate(saved.date);
+        Transaction transaction(connection);
+        Statement update = connection.Prepare(
+            "UPDATE catches SET caught_on = ?1, species = ?2, length_cm = ?3, length_text = ?4, weight_g = "
+            "?5, "
+            "weight_text = ?6, water = ?7, note = ?8 WHERE id = ?9");
+        update.Bind(1, std::string_view(date))
+            .Bind(2, std::string_view(saved.species))
+            .Bind(3, saved.length)
+            .Bind(4, std::string_view(saved.lengthText))
+            .Bind(5, saved.weight)
+            .Bind(6, std::string_view(saved.weightText))
+            .Bind(7, std::string_view(saved.water))
+            .Bind(8, std::string_view(saved.note))
+            .Bind(9, id);
+        update.Step();
+        if (connection.Changes() == 0)
+            throw Refusal{LogbookProblem::Kind::Gone, "Dieser Fang steht nicht mehr im Fangbuch."};
+        transaction.Commit();
+        return saved;
+    });
+}
+
+Done Logbook::Remove(CatchId id) {
+    return Guarded(*this, kNotRemoved, [&]() -> Done {
+        Connection& connection = OpenForWriting();
+        Transaction transaction(connection);
+        Statement remove = connection.Prepare("DELETE FROM catches WHERE id = ?1");
+        remove.Bind(1, id).Step();
+        transaction.Commit();
+        return Nothing{};
+    });
+}
+
+Outcome<ImportPreview> Logbook::PrepareImport(const std::string& csvFileName) {
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(csvFileName, sizeError);
+    if (!sizeError && size > kLargestImport)
+        return LogbookProblem{LogbookProblem::Kind::BadFile,
+                              Format("Die Datei '%s' ist zu groß für eine Tabelle von Fängen.", csvFileName)};
+    const std::optional<std::string> bytes = ReadWholeFile(csvFileName);
+    if (!bytes)
+        return LogbookProblem{LogbookProblem::Kind::BadFile,
+                              Format("Die Datei '%s' kann nicht gelesen werden.", csvFileName)};
+    Outcome<CsvReading> reading = ReadCatchCsv(*bytes);
+    if (!reading)
+        return LogbookProblem{LogbookProblem::Kind::BadFile,
+                              Format("'%s': %s", csvFileName, reading.Problem().message)};
+    return Guarded(*this, kNotImported, [&]() -> Outcome<ImportPreview> {
+        std::vector<Catch> fileCatches;
+        for (const CsvCatch& read : reading.Value().catches)
+            fileCatches.push_back(read.read);
+        const std::vector<bool> already =
+            AlreadyInLog(fileCatches, CatchesOfTheSameDays(Open(Access::Read), fileCatches));
+        ImportPreview preview;
+        std::vector<SkippedLine> skipped = reading.Value().skipped;
+        for (std::size_t i = 0; i < fileCatches.size(); ++i) {
+            if (already[i])
+                skipped.push_back({reading.Value().catches[i].line, "Dieser Fang steht schon im Fangbuch."});
+            else
+                preview.toAdd.push_back(fileCatches[i]);
+        }
+        std::stable_sort(skipped.begin(), skipped.end(),
+                         [](const SkippedLine& a, const SkippedLine& b) { return a.line < b.line; });
+        preview.skipped = std::move(skipped);
+        preview.fileCatches = std::move(fileCatches);
+        return preview;
+    });
+}
+
+Outcome<std::size_t> Logbook::Import(const ImportPreview& preview) {
+    return Guarded(*this, kNotImported, [&]() -> Outcome<std::size_t> {
+        Connection& connection = OpenForWriting();
+        Transaction transaction(connection);
+        // Compared once more under the write lock: the log may have changed since the preview.
+        const std::vector<bool> already =
+            AlreadyInLog(preview.fileCatches, CatchesOfTheSameDays(&connection, preview.fileCatches));
+        Statement insert = connection.Prepare(kInsert);
+        std::size_t added = 0;
+        for (std::size_t i = 0; i < preview.fileCatches.size(); ++i) {
+            if (already[i])
+                continue;
+            InsertCatch(insert, preview.fileCatches[i]);
+            ++added;
+        }
+        transaction.Commit();
+        return added;
+    });
+}
+
+Done Logbook::BackUp(const std::string& targetFileName) {
+    for (const char* companion : {"", "-wal", "-shm", "-journal"})
+        if (SameFile(targetFileName, FFileName + companion))
+            return LogbookProblem{
+                LogbookProblem::Kind::SameFile,
+                "Die Sicherung kann nicht in das Fangbuch selbst geschrieben werden. Bitte eine "
+                "andere Datei wählen."};
+    return Guarded(*this, kNotBackedUp, [&]() -> Done {
+        Connection* source = Open(Access::Read);
+        if (source == nullptr)
+            return LogbookProblem{LogbookProblem::Kind::NothingToSave,
+                                  "Das Fangbuch enthält noch keine Fänge; es gibt nichts zu sichern."};
+        try {
+            ReplacementFile copy(targetFileName);
+            CopyDatabase(*source, copy.Path());
+            copy.Commit();
+        } catch (const FileFailure& failure) {
+            return FileProblem(failure, targetFileName, kNotBackedUp);
+        } catch (const sqlite::Failure& failure) {
+            return CopyProblem(failure, FFileName, targetFileName);
+        }
+        return Nothing{};
+    });
+}
+
+}  // namespace squamora

@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+#pragma once
+// The user's catch log: one SQLite database, the only place where catches
+// are kept. What it guarantees:
+// - Nothing is touched before it is needed: the constructor reads no file,
+//   and reading a log that does not exist answers with an empty log and
+//   creates nothing, no folder either. The first saved catch creates the
+//   folder (mode 0700) and the file.
+// - Every change (add, update, remove, import) is one transaction: it is
+//   in the log completely or not at all, also when the program is killed.
+//   Several programs may use the log at once; a change waits up to
+//   BusyWaitMilliseconds for another one to finish.
+// - A file that is not a Squamora log, or is damaged, is never written,
+//   "repaired" or overwritten: the answer is a problem naming the file.
+//   A foreign file is recognised from its first bytes, before SQLite
+//   opens it.
+// - A log from a newer version of the program is only read; ReadOnlyNotice
+//   says so. An older log is brought up to date in place, in one
+//   transaction, when it is first opened for writing.
+// - Nothing is written besides the log and SQLite's own "-wal" and "-shm"
+//   files (or "-journal" where the write-ahead log cannot work, as on a
+//   network file system) and the files the user names for export and backup.
+// - A problem changes nothing; the catch that was being saved stays with
+//   the caller, so nothing typed is lost.
+
+#include "catch.h"
+#include "catch_csv.h"
+#include "catch_list.h"
+#include "outcome.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace squamora {
+
+namespace sqlite {
+class Connection;
+}
+
+inline constexpr int BusyWaitMilliseconds = 10000;
+
+class Logbook {
+public:
+    // fileName: usually LogbookFileName(); empty where no folder is known,
+    // which every call then answers with a problem (NoLocation).
+    explicit Logbook(std::string fileName);
+    ~Logbook();
+    Logbook(const Logbook&) = delete;
+    Logbook& operator=(const Logbook&) = delete;
+
+    const std::string& FileName() const { return FFileName; }
+
+    // The catches the filter admits, newest first (see NewerFirst).
+    Outcome<std::vector<Catch>> List(const CatchFilter& filter = {});
+    // The species, years and waters for the filter row.
+    Outcome<FilterChoices> Choices();
+    // The waters of earlier catches, for completing the field "Gewässer".
+    Outcome<std::vector<std::string>> Waters();
+
+    // Checks the entry (CheckEntry) and saves it as a new catch; the
+    // catch as saved, with its id.
+    Outcome<Catch> Add(const CatchEntry& entry);
+    // Replaces the catch's fields with the checked entry; the catch as saved.
+    Outcome<Catch> Update(CatchId id, const CatchEntry& entry);
+    // Removes the catch; done also when it is gone already.
+    Done Remove(CatchId id);
+
+    // Reads a CSV file (ReadCatchCsv) and compares it with the log: a catch
+    // of the file counts as already there while the log holds as many
+    // catches with equal date, species, length, weight, water and note as
+    // the file holds such lines so far (lengths and weights are equal when
+    // their general number forms are). Changes nothing.
+    Outcome<ImportPreview> PrepareImport(const std::string& csvFileName);
+    // Adds the preview's catches in one transaction, comparing once more
+    // with the log as it is then, so that nothing is added twice; the
+    // number of catches added.
+    Outcome<std::size_t> Import(const ImportPreview& preview);
+
+    // Writes a consistent copy of the whole log to the file, with SQLite's
+    // online backup, also while the log is in use. Refuses the log itself
+    // (also by another path or link to it) and its "-wal", "-shm" and
+    // "-journal" files. The copy replaces the file only once complete.
+    Done BackUp(const std::string& targetFileName);
+
+    // Not empty while the log is open only for reading because a newer
+    // version of the program wrote it: the message saying so.
+    const std::string& ReadOnlyNotice() const { return FReadOnlyNotice; }
+
+    // Lets go of the database; the next call opens it again.
+    void Close();
+
+private:
+    enum class Access { Read, Write };
+    // The open database; nullptr where reading finds no log. Throws a
+    // Refusal or an sqlite::Failure.
+    sqlite::Connection* Open(Access access);
+    sqlite::Connection& OpenForWriting();
+    void Create();
+    void OpenExisting();
+
+    std::string FFileName;
+    std::unique_ptr<sqlite::Connection> FConnection;
+    bool FReadOnly = false;
+    std::string FReadOnlyNotice;
+};
+
+}  // namespace squamora

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+#pragma once
+// Why the log refused to do something, in German, naming its file: thrown
+// inside the log and turned into a LogbookProblem at its surface, where
+// what did not happen is added ("Der Fang wurde nicht gespeichert.").
+
+#include "logbook_file.h"
+#include "outcome.h"
+#include "sqlite_connection.h"
+
+#include <string>
+#include <string_view>
+
+namespace squamora {
+
+struct Refusal {
+    LogbookProblem::Kind kind = LogbookProblem::Kind::Failed;
+    std::string reason;
+
+    LogbookProblem Problem(std::string_view consequence) const;
+};
+
+// What SQLite's failure means for the user.
+Refusal RefusalOf(const sqlite::Failure& failure, const std::string& logFileName);
+// A file that cannot be opened as the log (look: anything but Missing, Blank, Ours).
+Refusal RefusalOf(FileLook look, const std::string& logFileName);
+
+Refusal DamagedLog(const std::string& logFileName);
+Refusal NoLocation();
+Refusal FolderNotCreated(int error, const std::string& folder);
+Refusal WrittenByNewerVersion(const std::string& logFileName);
+// The notice of a log that is only read, for as long as it is open.
+std::string NewerVersionNotice(const std::string& logFileName);
+
+}  // namespace squamora

@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+#pragma once
+// A thin layer over SQLite's C API for the log's own use: a connection, its
+// prepared statements and its write transactions, each releasing what it
+// holds when it goes. Every failure SQLite reports is thrown as a Failure
+// with its extended result code; the log turns it into a German message.
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace squamora::sqlite {
+
+struct Failure {
+    int code = SQLITE_ERROR;  // extended result code
+    std::string detail;       // SQLite's own English text
+
+    int Primary() const { return code & 0xff; }
+};
+
+class Statement {
+public:
+    Statement(sqlite3* db, std::string_view sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Parameters count from 1; a text is bound without a copy, so it must
+    // outlive the next Step.
+    Statement& Bind(int index, std::string_view text);
+    Statement& Bind(int index, double value);
+    Statement& Bind(int index, std::int64_t value);
+
+    // True while a row is there to read.
+    bool Step();
+    // Ready to run again with new parameters.
+    void Reset();
+
+    // Columns count from 0.
+    std::string Text(int column) const;
+    double Real(int column) const;
+    std::int64_t Integer(int column) const;
+
+private:
+    sqlite3* FDb;
+    sqlite3_stmt* FStatement = nullptr;
+};
+
+class Connection {
+public:
+    // flags: SQLITE_OPEN_READONLY or SQLITE_OPEN_READWRITE, with
+    // SQLITE_OPEN_CREATE where the file may be created.
+    Connection(const std::string& fileName, int flags);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Statements that return no rows, one after another.
+    void Execute(std::string_view sql);
+    Statement Prepare(std::string_view sql) { return Statement(FDb, sql); }
+    // The first column of the first row of a query.
+    std::int64_t QueryInteger(std::string_view sql);
+    std::string QueryText(std::string_view sql);
+
+    // True where SQLite opened the file only for reading.
+    bool IsReadOnly() const;
+    std::int64_t LastInsertId() const;
+    int Changes() const;
+    sqlite3* Handle() const { return FDb; }
+
+private:
+    sqlite3* FDb = nullptr;
+};
+
+// A write transaction, begun at once (BEGIN IMMEDIATE, so it waits for
+// another writer before reading anything); rolled back unless committed.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit();
+
+private:
+    Connection& FConnection;
+    bool FOpen = true;
+};
+
+// The failure with the database's current error code and text.
+[[noreturn]] void ThrowFailure(sqlite3* db);
+
+}  // namespace squamora::sqlite

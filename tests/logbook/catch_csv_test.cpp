@@ -1,0 +1,261 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+// The CSV table of catches: its exact bytes in both forms, the mark that
+// keeps a spreadsheet from running a text as a formula, the way back under
+// either separator, and the lines that are skipped, each with its reason.
+
+#include "catch_csv.h"
+
+#include "catch_assessment.h"
+#include "logbook_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace squamora {
+namespace {
+
+using namespace testing;
+
+using namespace std::string_literals;
+
+const std::string kBom = "\xEF\xBB\xBF";
+
+Catch Checked(const CatchEntry& entry) {
+    Outcome<Catch> checked = CheckEntry(entry);
+    EXPECT_TRUE(checked) << entry.species;
+    return checked.Value();
+}
+
+// Written with the comma.
+std::vector<Catch> Catches() {
+    const Separator comma(',');
+    return {
+        Checked(Entry(2026y / 12 / 16, "Lachs", "50", "1600", "Rhein", "Blinker; rot")),
+        Checked(Entry(2026y / 6 / 1, "Hecht", "98,50", " 5200 ", "", "Sagte \"Petri Heil\"")),
+        Checked(Entry(2025y / 1 / 2, "Äsche", "35,25", "400,5", "Lech, Oberlauf", "=SUMME(A1:A9)")),
+        Checked(Entry(2024y / 3 / 4, "Barsch", "0,5", "1E-1", "See\nam Wald", "zwei\r\nZeilen")),
+    };
+}
+
+std::vector<Catch> Read(std::string_view bytes) {
+    const Outcome<CsvReading> reading = ReadCatchCsv(bytes);
+    EXPECT_TRUE(reading) << reading.Problem().message;
+    std::vector<Catch> catches;
+    if (reading)
+        for (const CsvCatch& read : reading.Value().catches)
+            catches.push_back(read.read);
+    return catches;
+}
+
+TEST(CatchesToCsv, SemicolonsAndDecimalCommasUnderTheComma) {
+    const Separator comma(',');
+    EXPECT_EQ(CatchesToCsv(Catches()),
+              kBom +
+                  "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz\r\n"
+                  "16.12.2026;Lachs;50;1600;1,28;Rhein;\"Blinker; rot\"\r\n"
+                  "01.06.2026;Hecht;98,5;5200;0,54;;\"Sagte \"\"Petri Heil\"\"\"\r\n"
+                  "02.01.2025;Äsche;35,25;400,5;0,91;Lech, Oberlauf;'=SUMME(A1:A9)\r\n"
+                  "04.03.2024;Barsch;0,5;0,1;80,00;\"See\nam Wald\";\"zwei\r\nZeilen\"\r\n");
+}
+
+TEST(CatchesToCsv, CommasAndDecimalPointsUnderThePoint) {
+    const std::vector<Catch> catches = Catches();
+    EXPECT_EQ(CatchesToCsv(catches),
+              kBom +
+                  "Datum,Art,Länge/cm,Gewicht/g,K-Faktor,Gewässer,Notiz\r\n"
+                  "16.12.2026,Lachs,50,1600,1.28,Rhein,Blinker; rot\r\n"
+                  "01.06.2026,Hecht,98.5,5200,0.54,,\"Sagte \"\"Petri Heil\"\"\"\r\n"
+                  "02.01.2025,Äsche,35.25,400.5,0.91,\"Lech, Oberlauf\",'=SUMME(A1:A9)\r\n"
+                  "04.03.2024,Barsch,0.5,0.1,80.00,\"See\nam Wald\",\"zwei\r\nZeilen\"\r\n");
+    EXPECT_EQ(CatchesToCsv({}), kBom + "Datum,Art,Länge/cm,Gewicht/g,K-Faktor,Gewässer,Notiz\r\n");
+}
+
+TEST(CatchesToCsv, FormulaMarkAndItsRemoval) {
+    struct Case {
+        std::string note;
+        std::string field;  // as written under the point
+    };
+    const Case cases[] = {
+        {"=1+1", "'=1+1"},
+        {"+49 171 000", "'+49 171 000"},
+        {"-5 Grad", "'-5 Grad"},
+        {"@Vereinsheim", "'@Vereinsheim"},
+        {"\tEingerückt", "'\tEingerückt"},
+        {"\rWagenrücklauf", "\"'\rWagenrücklauf\""},
+        {"'=schon markiert", "''=schon markiert"},
+        {"''@zweimal", "'''@zweimal"},
+        {"'Apostroph", "'Apostroph"},
+        {"'", "'"},
+        {"a=b", "a=b"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string csv = CatchesToCsv({Checked(Entry(2026y / 1 / 1, "Aal", "50", "900", "", c.note))});
+        EXPECT_TRUE(csv.ends_with("\r\n01.01.2026,Aal,50,900,0.72,," + c.field + "\r\n")) << c.note << "\n"
+                                                                                          << csv;
+        const std::vector<Catch> read = Read(csv);
+        ASSERT_EQ(read.size(), 1u) << c.note;
+        EXPECT_EQ(read[0].note, c.note) << "exactly the added apostrophe is removed";
+    }
+    // Species and water are marked and read back the same way.
+    const std::string csv = CatchesToCsv({Checked(Entry(2026y / 1 / 1, "-Hecht", "50", "900", "@See"))});
+    EXPECT_TRUE(csv.ends_with("\r\n01.01.2026,'-Hecht,50,900,0.72,'@See,\r\n")) << csv;
+    const std::vector<Catch> read = Read(csv);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].species, "-Hecht");
+    EXPECT_EQ(read[0].water, "@See");
+}
+
+// What goes out comes back, under either separator and read under either.
+TEST(ReadCatchCsv, RoundTripInBothFormsUnderBothSeparators) {
+    const std::vector<Catch> original = Catches();
+    for (const char writing : {',', '.'}) {
+        for (const char reading : {',', '.'}) {
+            std::string csv;
+            {
+                const Separator separator(writing);
+                csv = CatchesToCsv(original);
+            }
+            const Separator separator(reading);
+            const std::vector<Catch> read = Read(csv);
+            ASSERT_EQ(read.size(), original.size());
+            for (std::size_t i = 0; i < read.size(); ++i) {
+                const Catch& o = original[i];
+                const Catch& r = read[i];
+                const std::string context = std::string("written with ") + writing + ", read with " + reading;
+                EXPECT_EQ(r.date, o.date) << context;
+                EXPECT_EQ(r.species, o.species) << context;
+                EXPECT_EQ(r.length, o.length) << context;
+                EXPECT_EQ(r.weight, o.weight) << context;
+                EXPECT_EQ(r.water, o.water) << context;
+                EXPECT_EQ(r.note, o.note) << context;
+                EXPECT_EQ(r.id, 0) << context;
+                // The texts as the table held them, in the form in force.
+                EXPECT_EQ(r.lengthText, ShownLength(o)) << context;
+                EXPECT_EQ(r.weightText, ShownWeight(o)) << context;
+            }
+        }
+    }
+}
+
+TEST(ReadCatchCsv, WhatASpreadsheetMayChange) {
+    const Separator comma(',');
+    // No byte-order mark, quoted names, LF and CR line ends, blank lines,
+    // separators at the end, missing last columns, any K-factor, ISO dates.
+    const std::string csv =
+        "\"Datum\";\"Art\";\"Länge/cm\";\"Gewicht/g\";\"K-Faktor\";\"Gewässer\";\"Notiz\";;\n"
+        "\n"
+        "16.12.2026;Lachs;50;1600;viel;Rhein;;\r"
+        ";;;;;;\n"
+        "1.2.2026; Hecht ; 98,5 ;5200\n"
+        "2026-03-04;Aal;70;900;;Elbe\n";
+    const Outcome<CsvReading> reading = ReadCatchCsv(csv);
+    ASSERT_TRUE(reading) << reading.Problem().message;
+    EXPECT_TRUE(reading.Value().skipped.empty());
+    const std::vector<CsvCatch>& catches = reading.Value().catches;
+    ASSERT_EQ(catches.size(), 3u);
+    EXPECT_EQ(catches[0].line, 3u);
+    EXPECT_EQ(catches[0].read.water, "Rhein");
+    EXPECT_EQ(catches[1].line, 5u);
+    EXPECT_EQ(catches[1].read.species, "Hecht");
+    EXPECT_EQ(catches[1].read.lengthText, "98,5");
+    EXPECT_EQ(catches[1].read.date, 2026y / 2 / 1);
+    EXPECT_EQ(catches[2].read.date, 2026y / 3 / 4);
+    EXPECT_EQ(catches[2].read.note, "");
+}
+
+TEST(ReadCatchCsv, Windows1252FromAnOlderSpreadsheet) {
+    const std::string csv =
+        "Datum;Art;L\xE4nge/cm;Gewicht/g;K-Faktor;Gew\xE4sser;Notiz\r\n"
+        "16.12.2026;\xC4sche;35;400;0,93;M\xFChlbach;Fliege \x80 5\r\n";
+    const std::vector<Catch> read = Read(csv);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].species, "Äsche");
+    EXPECT_EQ(read[0].water, "Mühlbach");
+    EXPECT_EQ(read[0].note, "Fliege € 5");
+}
+
+TEST(ReadCatchCsv, BadLinesWithTheirNumbersAndReasons) {
+    const Separator point('.');
+    const auto lengthMessage = [](const std::string& length) {
+        return AssessCatch("0", length, "1").message;
+    };
+    const auto weightMessage = [](const std::string& weight) {
+        return AssessCatch("0", "1", weight).message;
+    };
+    const std::string csv =
+        "Datum,Art,Länge/cm,Gewicht/g,K-Faktor,Gewässer,Notiz\r\n"
+        "16.12.2026,Lachs,50,1600,,,\r\n"                    // 2: good
+        "31.02.2026,Lachs,50,1600,,,\r\n"                    // 3
+        "16.12.2026,,50,1600,,,\r\n"                         // 4
+        "16.12.2026,Lachs,\"50,5\",1600,,,\r\n"              // 5: a comma in the point form
+        "16.12.2026,Lachs,50,0,,,\r\n"                       // 6
+        "16.12.2026,Lachs,,1600,,,\r\n"                      // 7
+        "16.12.2026,Lachs,50,1600,,,,x\r\n"                  // 8
+        "16.12.2026,Lachs,50\r\n"                            // 9
+        "16.12.2026,\"Lachs\"x,50,1600\r\n"                  // 10
+        "16.12.2026,Lachs,50,1600,,,\"zwei\r\nZeilen\"\r\n"  // 11 and 12: good
+        "16.12.2026,Lachs,fünfzig,1600\r\n"                  // 13
+        "16.12.2026,Lachs,50,1600,,,\"offen\r\n"             // 14 to the end
+        "16.12.2026,Lachs,50,1600\r\n";
+    const Outcome<CsvReading> reading = ReadCatchCsv(csv);
+    ASSERT_TRUE(reading) << reading.Problem().message;
+    ASSERT_EQ(reading.Value().catches.size(), 2u);
+    EXPECT_EQ(reading.Value().catches[0].line, 2u);
+    EXPECT_EQ(reading.Value().catches[1].line, 11u);
+    EXPECT_EQ(reading.Value().catches[1].read.note, "zwei\r\nZeilen");
+    const std::vector<SkippedLine> expected = {
+        {3, "Das Datum '31.02.2026' ist kein gültiges Datum."},
+        {4, "Die Art fehlt."},
+        {5, lengthMessage("50,5")},
+        {6, weightMessage("0")},
+        {7, lengthMessage("")},
+        {8, "Die Zeile hat 8 Felder statt 7."},
+        {9, "Die Zeile hat nur 3 Felder; Datum, Art, Länge und Gewicht sind nötig."},
+        {10, "Nach einem Anführungszeichen steht Text vor dem Trennzeichen."},
+        {13, lengthMessage("fünfzig")},
+        {14, "Ein Anführungszeichen wird bis zum Ende der Datei nicht geschlossen."},
+    };
+    const std::vector<SkippedLine>& skipped = reading.Value().skipped;
+    ASSERT_EQ(skipped.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(skipped[i].line, expected[i].line);
+        EXPECT_EQ(skipped[i].reason, expected[i].reason) << "line " << expected[i].line;
+    }
+    EXPECT_EQ(skipped[0].Text(), "Zeile 3: Das Datum '31.02.2026' ist kein gültiges Datum.");
+}
+
+TEST(ReadCatchCsv, NoTableOfCatchesAtAll) {
+    const std::string notTables[] = {
+        "",
+        kBom,
+        "Datum;Art;Länge/cm;Gewicht/g\r\n16.12.2026;Lachs;50;1600\r\n",
+        "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz;Extra\r\n",
+        "Datum\tArt\tLänge/cm\tGewicht/g\tK-Faktor\tGewässer\tNotiz\r\n",
+        "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz\r\n16.12.2026;La\0chs;50;1600\r\n"s,
+        "16.12.2026;Lachs;50;1600;1,28;;\r\n",
+    };
+    for (const std::string& bytes : notTables) {
+        const Outcome<CsvReading> reading = ReadCatchCsv(bytes);
+        ASSERT_FALSE(reading) << bytes;
+        EXPECT_EQ(reading.Problem().kind, LogbookProblem::Kind::BadFile);
+        EXPECT_FALSE(reading.Problem().message.empty());
+    }
+}
+
+TEST(ImportPreview, QuestionAndSkippedList) {
+    const Catch salmon = Checked(Entry(2026y / 1 / 1, "Lachs", "50", "1600"));
+    ImportPreview preview;
+    EXPECT_EQ(preview.Question(), "0 Fänge hinzufügen? 0 Zeilen übersprungen");
+    preview.toAdd = {salmon};
+    preview.skipped = {{4, "Die Art fehlt."}};
+    EXPECT_EQ(preview.Question(), "1 Fang hinzufügen? 1 Zeile übersprungen");
+    EXPECT_EQ(preview.SkippedText(), "Zeile 4: Die Art fehlt.");
+    preview.toAdd = {salmon, salmon, salmon};
+    preview.skipped.push_back({9, "Die Zeile hat 8 Felder statt 7."});
+    EXPECT_EQ(preview.Question(), "3 Fänge hinzufügen? 2 Zeilen übersprungen");
+    EXPECT_EQ(preview.SkippedText(), "Zeile 4: Die Art fehlt.\nZeile 9: Die Zeile hat 8 Felder statt 7.");
+}
+
+}  // namespace
+}  // namespace squamora

@@ -1,0 +1,374 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+// The catch log on a real SQLite file: every field back as it went in,
+// the filter and the choices, changing and removing, importing without
+// duplicates, the CSV file, and the backup.
+
+#include "logbook.h"
+
+#include "../engine/temp_folder.h"
+#include "logbook_fixture.h"
+#include "raw_database.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <tuple>
+
+namespace squamora {
+namespace {
+
+using namespace testing;
+
+class LogbookTest : public ::testing::Test {
+protected:
+    std::string LogFile() const { return FFolder.PathOf("daten/squamora/fangbuch.sqlite"); }
+
+    Catch Add(Logbook& log, const CatchEntry& entry) {
+        Outcome<Catch> added = log.Add(entry);
+        EXPECT_TRUE(added) << added.Problem().message;
+        return added ? added.Value() : Catch{};
+    }
+
+    std::vector<Catch> List(Logbook& log, const CatchFilter& filter = {}) {
+        Outcome<std::vector<Catch>> listed = log.List(filter);
+        EXPECT_TRUE(listed) << listed.Problem().message;
+        return listed ? listed.Value() : std::vector<Catch>{};
+    }
+
+    TempFolder FFolder;
+};
+
+std::vector<CatchId> Ids(const std::vector<Catch>& catches) {
+    std::vector<CatchId> ids;
+    for (const Catch& c : catches)
+        ids.push_back(c.id);
+    return ids;
+}
+
+TEST_F(LogbookTest, EveryFieldComesBackAsItWasEntered) {
+    const Separator comma(',');
+    const CatchEntry entries[] = {
+        Entry(2026y / 12 / 16, "Lachs", "50", "1600"),
+        Entry(2026y / 12 / 16, " Äsche ", " 35,50 ", "400,25", "Mühlbach", "Nymphe „Goldkopf“, 2 m tief"),
+        Entry(1y / 1 / 1, "Wels", "2,5E2", "1E5", "See\nam Wald", "zwei\r\nZeilen; \"zitiert\"\t🎣"),
+        Entry(9999y / 12 / 31, "=Hecht", "+98", "5200", "'=Rhein", "  "),
+    };
+    std::vector<Catch> added;
+    {
+        Logbook log(LogFile());
+        for (const CatchEntry& entry : entries)
+            added.push_back(Add(log, entry));
+    }
+    Logbook reopened(LogFile());
+    std::vector<Catch> listed = List(reopened);
+    ASSERT_EQ(listed.size(), added.size());
+    for (const Catch& saved : added) {
+        const auto found =
+            std::find_if(listed.begin(), listed.end(), [&](const Catch& c) { return c.id == saved.id; });
+        ASSERT_NE(found, listed.end()) << saved.species;
+        EXPECT_EQ(*found, saved) << saved.species;
+        // Opened for editing and saved unchanged, it stays the same catch.
+        Catch unchanged = CheckEntry(EntryOf(*found)).Value();
+        unchanged.id = found->id;
+        EXPECT_EQ(unchanged, *found) << saved.species;
+    }
+    EXPECT_EQ(added[1].lengthText, "35,50");
+    EXPECT_EQ(added[1].length, 35.5);
+    EXPECT_EQ(added[2].length, 250);
+    EXPECT_EQ(added[3].note, "  ");
+    EXPECT_EQ(ShownKFactor(added[0]), "1,28");
+    EXPECT_NE(added[0].id, added[1].id);
+}
+
+TEST_F(LogbookTest, TheFirstSaveCreatesTheFolderAndALogInWalMode) {
+    {
+        Logbook log(LogFile());
+        Add(log, Entry(2026y / 5 / 1, "Barsch", "30", "350"));
+        EXPECT_EQ(RawSql(LogFile(), "PRAGMA journal_mode"), "wal");
+    }
+    for (const char* folder : {"daten", "daten/squamora"}) {
+        struct stat status {};
+        ASSERT_EQ(::stat(FFolder.PathOf(folder).c_str(), &status), 0) << folder;
+        EXPECT_EQ(status.st_mode & 0777, 0700u) << folder;
+    }
+    // Nothing else stays beside the log once it is closed.
+    EXPECT_EQ(FolderEntries(FFolder.PathOf("daten/squamora")), std::vector<std::string>{"fangbuch.sqlite"});
+    EXPECT_EQ(RawSql(LogFile(), "PRAGMA application_id"), std::to_string(0x53716D61));
+    EXPECT_EQ(RawSql(LogFile(), "PRAGMA user_version"), "1");
+    EXPECT_EQ(RawSql(LogFile(), "PRAGMA integrity_check"), "ok");
+}
+
+class FilledLog : public LogbookTest {
+protected:
+    void SetUp() override {
+        Logbook log(LogFile());
+        const CatchEntry season[] = {
+            Entry(2025y / 6 / 1, "Zander", "60", "2000", "Rhein"),
+            Entry(2026y / 5 / 3, "Äsche", "35", "400", "Lech"),
+            Entry(2026y / 7 / 9, "Hecht", "98", "5200", "Rhein"),
+            Entry(2026y / 3 / 12, "Aal", "70", "900"),
+            Entry(2026y / 7 / 9, "Barsch", "30", "350", "Altrhein"),
+            Entry(2024y / 9 / 30, "Karpfen", "75", "11366", "Baggersee"),
+            Entry(2026y / 8 / 1, "Hecht", "61", "1500", "Lech"),
+        };
+        for (const CatchEntry& entry : season)
+            FIds.push_back(Add(log, entry).id);
+    }
+
+    // The id of the n-th catch of the season, from 1.
+    CatchId Id(std::size_t n) const { return FIds.at(n - 1); }
+
+    std::vector<CatchId> FIds;
+};
+
+TEST_F(FilledLog, ListsWhatTheFilterAdmitsNewestFirst) {
+    struct Case {
+        CatchFilter filter;
+        std::vector<std::size_t> catches;
+    };
+    const Case cases[] = {
+        {{}, {7, 5, 3, 2, 4, 1, 6}},
+        {{"Hecht", std::nullopt, std::nullopt}, {7, 3}},
+        {{std::nullopt, 2026, std::nullopt}, {7, 5, 3, 2, 4}},
+        {{std::nullopt, 2023, std::nullopt}, {}},
+        {{std::nullopt, std::nullopt, "Rhein"}, {3, 1}},
+        {{std::nullopt, std::nullopt, ""}, {4}},
+        {{"Hecht", 2026, "Lech"}, {7}},
+    };
+    Logbook log(LogFile());
+    for (const Case& c : cases) {
+        std::vector<CatchId> expected;
+        for (const std::size_t n : c.catches)
+            expected.push_back(Id(n));
+        const std::vector<Catch> listed = List(log, c.filter);
+        EXPECT_EQ(Ids(listed), expected) << c.filter.species.value_or("*") << " " << c.filter.year.value_or(0)
+                                         << " " << c.filter.water.value_or("*");
+        for (const Catch& logged : listed)
+            EXPECT_TRUE(c.filter.Admits(logged));
+    }
+    EXPECT_EQ(SummaryLine(List(log, {std::nullopt, 2026, std::nullopt})),
+              "5 Fänge, zusammen 8350 g; längster: Hecht 98 cm; schwerster: Hecht 5200 g");
+}
+
+TEST_F(FilledLog, ChoicesForTheFilterRowAndTheWatersField) {
+    Logbook log(LogFile());
+    const Outcome<FilterChoices> choices = log.Choices();
+    ASSERT_TRUE(choices) << choices.Problem().message;
+    EXPECT_EQ(choices.Value().species,
+              (std::vector<std::string>{"Aal", "Äsche", "Barsch", "Hecht", "Karpfen", "Zander"}));
+    EXPECT_EQ(choices.Value().years, (std::vector<int>{2026, 2025, 2024}));
+    EXPECT_EQ(choices.Value().waters, (std::vector<std::string>{"Altrhein", "Baggersee", "Lech", "Rhein"}));
+    EXPECT_TRUE(choices.Value().someWithoutWater);
+    const Outcome<std::vector<std::string>> waters = log.Waters();
+    ASSERT_TRUE(waters);
+    EXPECT_EQ(waters.Value(), choices.Value().waters);
+}
+
+TEST_F(FilledLog, AnEditReplacesTheFieldsAndTheKFactorFollows) {
+    const Separator comma(',');
+    Logbook log(LogFile());
+    const Outcome<Catch> updated =
+        log.Update(Id(3), Entry(2026y / 7 / 10, "Hecht", " 100,0 ", "6000", "Rhein", "nachgemessen"));
+    ASSERT_TRUE(updated) << updated.Problem().message;
+    EXPECT_EQ(updated.Value().id, Id(3));
+    EXPECT_EQ(ShownKFactor(updated.Value()), "0,60");
+    Logbook other(LogFile());
+    const std::vector<Catch> hechte = List(other, {"Hecht", std::nullopt, std::nullopt});
+    ASSERT_EQ(hechte.size(), 2u);
+    EXPECT_EQ(hechte[1], updated.Value());
+    EXPECT_EQ(hechte[1].lengthText, "100,0");
+}
+
+TEST_F(FilledLog, ABadEditChangesNothing) {
+    const Separator comma(',');
+    Logbook log(LogFile());
+    const std::vector<Catch> before = List(log);
+    const Catch hecht = List(log, {"Hecht", 2026, "Rhein"}).at(0);
+    CatchEntry edit = EntryOf(hecht);
+    edit.weightText = "schwer";
+    const Outcome<Catch> updated = log.Update(hecht.id, edit);
+    ASSERT_FALSE(updated);
+    EXPECT_EQ(updated.Problem().kind, LogbookProblem::Kind::BadEntry);
+    EXPECT_EQ(updated.Problem().field, CatchField::Weight);
+    EXPECT_EQ(updated.Problem().message, CheckEntry(edit).Problem().message);
+    EXPECT_EQ(List(log), before);
+}
+
+TEST_F(FilledLog, RemovingAndEditingACatchThatIsGone) {
+    Logbook log(LogFile());
+    Logbook other(LogFile());
+    ASSERT_TRUE(log.Remove(Id(2)));
+    EXPECT_TRUE(other.Remove(Id(2))) << "removing what is gone already is done";
+    EXPECT_EQ(List(other).size(), 6u);
+    const Outcome<Catch> updated = other.Update(Id(2), Entry(2026y / 5 / 3, "Äsche", "36", "400"));
+    ASSERT_FALSE(updated);
+    EXPECT_EQ(updated.Problem().kind, LogbookProblem::Kind::Gone);
+    EXPECT_EQ(List(log).size(), 6u);
+}
+
+// Two equal perch of one day in the file stay two catches; what the log
+// holds already is not added again.
+TEST_F(LogbookTest, ImportAddsWhatTheLogDoesNotHoldYet) {
+    const Separator comma(',');
+    Logbook log(LogFile());
+    Add(log, Entry(2026y / 6 / 1, "Barsch", "25,0", "200", "Baggersee", "Spinner"));
+    const std::string file = FFolder.Write("fang.csv",
+                                           "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz\r\n"
+                                           "01.06.2026;Barsch;25;200;1,28;Baggersee;Spinner\r\n"
+                                           "01.06.2026;Barsch;25;200;1,28;Baggersee;Spinner\r\n"
+                                           "01.06.2026;Barsch;25;200;1,28;Baggersee;Blinker\r\n"
+                                           "02.06.2026;Hecht;-3;200;;;\r\n");
+    const Outcome<ImportPreview> preview = log.PrepareImport(file);
+    ASSERT_TRUE(preview) << preview.Problem().message;
+    EXPECT_EQ(preview.Value().Question(), "2 Fänge hinzufügen? 2 Zeilen übersprungen");
+    ASSERT_EQ(preview.Value().skipped.size(), 2u);
+    EXPECT_EQ(preview.Value().skipped[0].Text(), "Zeile 2: Dieser Fang steht schon im Fangbuch.");
+    EXPECT_EQ(preview.Value().skipped[1].line, 5u);
+    EXPECT_EQ(List(log).size(), 1u) << "the preview changes nothing";
+
+    const Outcome<std::size_t> imported = log.Import(preview.Value());
+    ASSERT_TRUE(imported) << imported.Problem().message;
+    EXPECT_EQ(imported.Value(), 2u);
+    EXPECT_EQ(List(log, {"Barsch", 2026, "Baggersee"}).size(), 3u);
+
+    const Outcome<ImportPreview> again = log.PrepareImport(file);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again.Value().Question(), "0 Fänge hinzufügen? 4 Zeilen übersprungen");
+    EXPECT_EQ(log.Import(again.Value()).Value(), 0u);
+    EXPECT_EQ(List(log).size(), 3u);
+}
+
+TEST_F(LogbookTest, ImportComparesOnceMoreWhenItAdds) {
+    Logbook log(LogFile());
+    const std::string file = FFolder.Write("fang.csv",
+                                           "Datum,Art,Länge/cm,Gewicht/g,K-Faktor,Gewässer,Notiz\r\n"
+                                           "01.06.2026,Barsch,25,200,,,\r\n"
+                                           "01.06.2026,Barsch,25,200,,,\r\n");
+    const Outcome<ImportPreview> preview = log.PrepareImport(file);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview.Value().toAdd.size(), 2u);
+    Logbook other(LogFile());
+    Add(other, Entry(2026y / 6 / 1, "Barsch", "25.00", "200"));
+    EXPECT_EQ(log.Import(preview.Value()).Value(), 1u);
+    EXPECT_EQ(List(log).size(), 2u);
+}
+
+TEST_F(LogbookTest, ImportOfAFileThatIsNoTable) {
+    Logbook log(LogFile());
+    const std::string missing = FFolder.PathOf("gibt-es-nicht.csv");
+    const std::string text = FFolder.Write("brief.txt", "Lieber Angelverein,\r\nanbei meine Fänge.\r\n");
+    for (const std::string& file : {missing, text}) {
+        const Outcome<ImportPreview> preview = log.PrepareImport(file);
+        ASSERT_FALSE(preview) << file;
+        EXPECT_EQ(preview.Problem().kind, LogbookProblem::Kind::BadFile);
+        EXPECT_NE(preview.Problem().message.find(file), std::string::npos) << preview.Problem().message;
+    }
+    EXPECT_FALSE(std::filesystem::exists(FFolder.PathOf("daten"))) << "looking at a file creates no log";
+}
+
+// The whole way a club's list goes: out of the log into a file, and into
+// another log, under the comma and under the point.
+TEST_F(FilledLog, ExportedListImportsIntoAnEmptyLogAndNotTwiceIntoItsOwn) {
+    for (const char separator : {',', '.'}) {
+        const Separator inForce(separator);
+        Logbook log(LogFile());
+        const std::vector<Catch> all = List(log);
+        const std::string file = FFolder.PathOf(std::string("export") + separator + ".csv");
+        ASSERT_TRUE(ExportCsv(all, file));
+        EXPECT_EQ(FileBytes(file), CatchesToCsv(all));
+
+        const Outcome<ImportPreview> own = log.PrepareImport(file);
+        ASSERT_TRUE(own);
+        EXPECT_TRUE(own.Value().toAdd.empty());
+        EXPECT_EQ(own.Value().skipped.size(), all.size());
+
+        Logbook fresh(FFolder.PathOf(std::string("neu") + separator + "/fangbuch.sqlite"));
+        const Outcome<ImportPreview> preview = fresh.PrepareImport(file);
+        ASSERT_TRUE(preview);
+        ASSERT_EQ(fresh.Import(preview.Value()).Value(), all.size());
+        // Of one day, the catches come in the order of the file.
+        std::vector<Catch> imported = List(fresh);
+        std::vector<Catch> exported = all;
+        const auto byDayAndSpecies = [](const Catch& a, const Catch& b) {
+            return std::tie(a.date, a.species) < std::tie(b.date, b.species);
+        };
+        std::sort(imported.begin(), imported.end(), byDayAndSpecies);
+        std::sort(exported.begin(), exported.end(), byDayAndSpecies);
+        ASSERT_EQ(imported.size(), all.size());
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            EXPECT_EQ(imported[i].date, exported[i].date);
+            EXPECT_EQ(imported[i].species, exported[i].species);
+            EXPECT_EQ(imported[i].length, exported[i].length);
+            EXPECT_EQ(imported[i].weight, exported[i].weight);
+            EXPECT_EQ(imported[i].water, exported[i].water);
+        }
+    }
+}
+
+TEST_F(FilledLog, ExportReplacesAFileWholeOrNotAtAll) {
+    Logbook log(LogFile());
+    const std::string file = FFolder.Write("liste.csv", "alte Liste");
+    ASSERT_TRUE(ExportCsv(List(log), file));
+    EXPECT_EQ(FileBytes(file), CatchesToCsv(List(log)));
+    const Done refused = ExportCsv(List(log), FFolder.PathOf("fehlt/liste.csv"));
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.Problem().kind, LogbookProblem::Kind::NotWritable);
+    EXPECT_NE(refused.Problem().message.find(FFolder.PathOf("fehlt")), std::string::npos);
+    EXPECT_EQ(FolderEntries(FFolder.Path()), (std::vector<std::string>{"daten", "liste.csv"}));
+}
+
+TEST_F(FilledLog, BackupIsACompleteCopyWhileTheLogIsInUse) {
+    Logbook log(LogFile());
+    Logbook other(LogFile());
+    ASSERT_TRUE(other.Remove(Id(1)));  // the change sits in the write-ahead log
+    const std::string backup = FFolder.Write("sicherung.sqlite", "wird ersetzt");
+    const Done done = log.BackUp(backup);
+    ASSERT_TRUE(done) << done.Problem().message;
+    EXPECT_EQ(RawSql(backup, "PRAGMA journal_mode"), "delete");
+    EXPECT_EQ(RawSql(backup, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(FolderEntries(FFolder.Path()), (std::vector<std::string>{"daten", "sicherung.sqlite"}));
+    Logbook copy(backup);
+    EXPECT_EQ(List(copy), List(log));
+    EXPECT_EQ(List(copy).size(), 6u);
+    copy.Close();
+    EXPECT_EQ(FolderEntries(FFolder.Path()), (std::vector<std::string>{"daten", "sicherung.sqlite"}));
+}
+
+TEST_F(FilledLog, BackupRefusesTheLogItselfByAnyName) {
+    const std::string folder = FFolder.PathOf("daten/squamora");
+    ASSERT_EQ(::symlink(LogFile().c_str(), FFolder.PathOf("verweis.sqlite").c_str()), 0);
+    ASSERT_EQ(::link(LogFile().c_str(), FFolder.PathOf("zweitname.sqlite").c_str()), 0);
+    ASSERT_EQ(::symlink(folder.c_str(), FFolder.PathOf("ordner").c_str()), 0);
+    const std::string targets[] = {
+        LogFile(),
+        folder + "/../squamora/./fangbuch.sqlite",
+        FFolder.PathOf("verweis.sqlite"),
+        FFolder.PathOf("zweitname.sqlite"),
+        FFolder.PathOf("ordner/fangbuch.sqlite"),
+        LogFile() + "-wal",
+        FFolder.PathOf("ordner/fangbuch.sqlite-shm"),
+        LogFile() + "-journal",
+    };
+    Logbook log(LogFile());
+    const std::vector<Catch> before = List(log);
+    for (const std::string& target : targets) {
+        const Done refused = log.BackUp(target);
+        ASSERT_FALSE(refused) << target;
+        EXPECT_EQ(refused.Problem().kind, LogbookProblem::Kind::SameFile) << target;
+    }
+    EXPECT_EQ(List(log), before);
+    EXPECT_EQ(RawSql(LogFile(), "PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(LogbookTest, BackupOfALogThatDoesNotExistYet) {
+    Logbook log(LogFile());
+    const Done refused = log.BackUp(FFolder.PathOf("sicherung.sqlite"));
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.Problem().kind, LogbookProblem::Kind::NothingToSave);
+    EXPECT_TRUE(FolderEntries(FFolder.Path()).empty());
+}
+
+}  // namespace
+}  // namespace squamora
