@@ -7,6 +7,14 @@
 // user typed; a bad input is answered in the message box, after which its
 // field has the focus. A result on display always belongs to the species
 // and texts shown: changing one clears it.
+//
+// An assessed catch goes into the catch log with "Ins &Fangbuch", together
+// with its date (today unless the user picks another), water and note,
+// which may change without clearing the result. The button is enabled while
+// a result is shown and not yet saved, so one click saves one catch. A
+// catch that the log refuses stays in the window, with the reason in the
+// message box. The waters offered are read from the log when the window is
+// first shown, and again whenever the log changes.
 
 #include "secondarywindow.h"
 #include "stringlist.h"
@@ -19,15 +27,20 @@ class CatchWindow;
 }
 
 namespace squamora {
+enum class CatchField;
 struct CatchAssessment;
-}
+struct CatchEntry;
+struct LogbookProblem;
+class SharedLogbook;
+}  // namespace squamora
 
 class CatchWindow : public squamora::SecondaryWindow {
     Q_OBJECT
 public:
     // factors: the species catalogue of the main window, which outlives this
-    // window; the selector offers its names in catalogue order.
-    CatchWindow(const squamora::StringList& factors, QWidget* mainWindow);
+    // window; the selector offers its names in catalogue order. log: the
+    // program's catch log, which outlives this window too.
+    CatchWindow(const squamora::StringList& factors, squamora::SharedLogbook& log, QWidget* mainWindow);
     ~CatchWindow() override;
 
     // Shows the window non-modal with selector item speciesIndex selected and
@@ -36,6 +49,7 @@ public:
 
     // Event handlers.
     void BewertenClick();
+    void InsFangbuchClick();
     void ComboBoxNamesChange();
     void EditLengChange();
     void EditGewiChange();
@@ -51,9 +65,15 @@ private:
     void ShowResult(const squamora::CatchAssessment& assessment);
     void ShowBadInput(const squamora::CatchAssessment& assessment);
     void ClearResult();
+    squamora::CatchEntry Entry() const;
+    void ShowSaveProblem(const squamora::LogbookProblem& problem);
+    QWidget* ControlOf(squamora::CatchField field) const;
+    void FillWaters();
 
     std::unique_ptr<Ui::CatchWindow> FUi;
     const squamora::StringList& FFactors;
+    squamora::SharedLogbook& FLog;
+    bool FWatersRead = false;  // the waters are read when first shown
     // Ended first when the window goes: its destruction moves the focus.
     QMetaObject::Connection FFocusWatch;
 };

@@ -15,8 +15,11 @@
 #include "itemheight.h"
 #include "jpegimage.h"
 #include "locale_separator.h"
+#include "logbook_location.h"
+#include "logwindow.h"
 #include "messages.h"
 #include "numtext.h"
+#include "sharedlogbook.h"
 #include "windowkeys.h"
 
 #include <QAbstractItemView>
@@ -120,7 +123,8 @@ TForm1::TForm1(std::string iniFileName, std::string userIniFileName, QWidget* pa
     : QMainWindow(parent)
     , FUi(std::make_unique<Ui::TForm1>())
     , FIniFileName(std::move(iniFileName))
-    , FUserIniFileName(std::move(userIniFileName)) {
+    , FUserIniFileName(std::move(userIniFileName))
+    , FLogbook(std::make_unique<squamora::SharedLogbook>(squamora::LogbookFileName())) {
     FUi->setupUi(this);
     ApplyDesign();
     SetUpKeys();
@@ -128,7 +132,11 @@ TForm1::TForm1(std::string iniFileName, std::string userIniFileName, QWidget* pa
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+// The windows that use the catch log go before it does.
+TForm1::~TForm1() {
+    delete FLogWindow;
+    delete FCatchWindow;
+}
 
 std::string TForm1::SettingsFileBesideProgram() {
     return squamora::SettingsFileName();
@@ -365,8 +373,15 @@ void TForm1::InfoKFaktorClick() {
 // The window is made when first asked for, so that start-up does not wait for it.
 void TForm1::FangBewertenClick() {
     if (!FCatchWindow)
-        FCatchWindow = new CatchWindow(FFactors, this);
+        FCatchWindow = new CatchWindow(FFactors, *FLogbook, this);
     FCatchWindow->Show(FUi->ComboBoxNames->currentIndex());
+}
+
+// Likewise, and the log is read only once the window is shown.
+void TForm1::FangbuchClick() {
+    if (!FLogWindow)
+        FLogWindow = new LogWindow(*FLogbook, this);
+    FLogWindow->Show();
 }
 
 void TForm1::Info1Click() {
