@@ -3,6 +3,7 @@
 #include "mainwindow_session.h"
 
 #include "inifile.h"
+#include "logbook_location.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -71,6 +72,8 @@ std::unique_ptr<MainWindowSession> MainWindowSession::WithSettingsPath(const QSt
 MainWindowSession::~MainWindowSession() = default;
 
 void MainWindowSession::Start(const QString& settingsPath, const QString& userSettingsPath) {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.filePath(u"daten"_s)));
+    logFileName_ = QFile::decodeName(QByteArray::fromStdString(squamora::LogbookFileName()));
     form_ = std::make_unique<TForm1>(settingsPath.toStdString(), userSettingsPath.toStdString());
     form_->show();
     if (!QTest::qWaitForWindowActive(form_.get()))

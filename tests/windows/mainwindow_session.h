@@ -3,7 +3,8 @@
 #pragma once
 // One run of the main window for a test: an optional settings file, every
 // box caught with the state of the fields at the moment it is shown, and
-// the window shown and activated as at start-up.
+// the window shown and activated as at start-up. The user's data folder
+// (XDG_DATA_HOME, where the catch log lies) is a temporary one of its own.
 
 #include "fishing.h"
 #include "messages.h"
@@ -36,6 +37,8 @@ public:
     QPushButton& button(const char* name);
     QLabel& label(const char* name);
     QWidget& clientArea();
+    // Where the window keeps the catch log; nothing lies there at first.
+    const QString& LogFileName() const { return logFileName_; }
 
     // "message: text" or "error: text", with "\n" for line breaks.
     QStringList boxes;
@@ -56,6 +59,7 @@ private:
     void Start(const QString& settingsPath, const QString& userSettingsPath = {});
 
     QTemporaryDir folder_;
+    QString logFileName_;
     squamora::ScopedBoxSink sink_;
     std::unique_ptr<TForm1> form_;
 };
