@@ -7,6 +7,11 @@ BUILD_ASAN  ?= build-asan
 BUILD_FUZZ  ?= build-fuzz
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
+# make monkey: one seed of EVENTS events, or, given MINUTES, seed after seed
+# of EVENTS events each (fewer by default) until the minutes are up.
+ifneq ($(MINUTES),)
+EVENTS      ?= 20000
+endif
 EVENTS      ?= 200000
 SEED        ?= 1
 # Freed memory is filled, so that a stale pointer read inside Qt, which the
@@ -16,13 +21,13 @@ ASAN_ENV     = ASAN_OPTIONS=max_free_fill_size=65536:free_fill_byte=165 UBSAN_OP
 BUILD_PACKAGES = g++ cmake make pkg-config libgtest-dev qt6-base-dev qt6-base-dev-tools \
                  qt6-translations-l10n libjpeg62-turbo-dev libxcb1-dev dpkg-dev file
 TEST_PACKAGES  = desktop-file-utils appstream python3 locales xvfb xauth openbox xdotool x11-utils \
-                 lintian weston qt6-wayland at-spi2-core python3-pyatspi dbus
+                 lintian weston qt6-wayland at-spi2-core python3-pyatspi dbus reuse
 RUN_PACKAGES   = qt6-qpa-plugins fonts-liberation2
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 BENCH_PACKAGES = xvfb xauth x11-utils dbus
 ART_PACKAGES   = imagemagick python3
 
-.PHONY: all deps build run test test-asan format fuzz fuzz-merge fuzz-build monkey bench package artwork clean
+.PHONY: all deps build run test check test-asan format fuzz fuzz-merge fuzz-build monkey bench package artwork clean
 
 all: build
 
@@ -40,8 +45,16 @@ test: build
 	@tools/install-deps.sh $(TEST_PACKAGES)
 	@if command -v clang-format >/dev/null 2>&1; then $(MAKE) --no-print-directory format; \
 	  else echo "clang-format is not installed: layout check skipped"; fi
+	reuse lint
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-asan
+
+# The quick run while working on the program: brings the plain build up to
+# date and runs every test but the slow ones (the model comparison, the
+# monkey) and the desktop's, which install and package. `make test` runs all.
+check: build
+	@tools/install-deps.sh $(TEST_PACKAGES)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE 'slow|desktop'
 
 # The whole program once more, windows included, built with AddressSanitizer
 # and UndefinedBehaviorSanitizer, and the complete suite run on it. Any
@@ -71,12 +84,13 @@ fuzz-build: deps
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
 
 # A long monkey test of the windows, in the sanitizer build of `make test`:
-# make monkey EVENTS=200000 SEED=7 (a failure names the seed and the event).
+# make monkey EVENTS=200000 SEED=7, or make monkey MINUTES=30 for seed after
+# seed from SEED on (a failure names the seed and the event).
 monkey: deps
 	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSQUAMORA_SANITIZE=ON
 	cmake --build $(BUILD_ASAN) -j $(JOBS) --target monkey_test
 	cd $(BUILD_ASAN)/tests/windows && $(ASAN_ENV) QT_QPA_PLATFORM=offscreen LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 \
-	  MONKEY_EVENTS=$(EVENTS) MONKEY_SEED=$(SEED) ./monkey_test randomRun
+	  MONKEY_EVENTS=$(EVENTS) MONKEY_SEED=$(SEED) MONKEY_MINUTES=$(MINUTES) ./monkey_test randomRun
 
 bench: build
 	@tools/install-deps.sh $(BENCH_PACKAGES)

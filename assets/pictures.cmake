@@ -9,10 +9,12 @@ set(SQUAMORA_PICTURE_FILES
   gear-16.png gear-24.png gear-32.png gear-48.png
   squamora-16.png squamora-24.png squamora-32.png squamora-48.png
 )
-# The species paintings in the order of the built-in table, each at 1x and 2x.
-foreach(index RANGE 0 20)
-  if(index LESS 10)
-    set(index 0${index})
-  endif()
-  list(APPEND SQUAMORA_PICTURE_FILES species/${index}.png species/${index}@2x.png)
-endforeach()
+# The species paintings, NN.png and NN@2x.png, numbered in the order of the
+# engine's built-in table: whatever lies in species/ is compiled in (and
+# looked for again at every build), and the pictures' tests hold it against
+# the table, so that a missing painting fails a test.
+set(SQUAMORA_SPECIES_FOLDER ${CMAKE_CURRENT_LIST_DIR}/pictures/species)
+file(GLOB SQUAMORA_SPECIES_PAINTINGS CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_LIST_DIR}/pictures
+  ${SQUAMORA_SPECIES_FOLDER}/[0-9][0-9].png ${SQUAMORA_SPECIES_FOLDER}/[0-9][0-9]@2x.png)
+list(SORT SQUAMORA_SPECIES_PAINTINGS)
+list(APPEND SQUAMORA_PICTURE_FILES ${SQUAMORA_SPECIES_PAINTINGS})

@@ -1,22 +1,20 @@
 // SPDX-License-Identifier: MIT
 
-// The program's main block: the application, then the three windows (the
-// info and about windows hidden), then the event loop until the main window
-// closes. No command-line arguments are read.
+// The program's main block: "--help" and "--version" answered without a
+// window, else the application, then the three windows (the info and about
+// windows hidden), then the event loop until the main window closes.
 
-#include "Info.h"
-#include "Info2.h"
+#include "commandline.h"
 #include "fishing.h"
 #include "fpenv.h"
 #include "icons.h"
 #include "locale_separator.h"
 #include "numtext.h"
+#include "programwindows.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +29,8 @@ void LoadQtGermanTexts(QApplication& application, QTranslator& translator) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> exitStatus = squamora::AnswerCommandLine(argc, argv))
+        return *exitStatus;
     QApplication application(argc, argv);
     // Set once the toolkit and its platform plugin are loaded, so that
     // nothing they may have changed stays.
@@ -43,16 +43,8 @@ int main(int argc, char* argv[]) {
     LoadQtGermanTexts(application, qtTexts);
     squamora::SetDecimalSeparator(squamora::DecimalSeparatorFromEnvironment());
 
-    const auto mainWindow =
-        std::make_unique<TForm1>(TForm1::SettingsFileBesideProgram(), TForm1::SettingsFileOfUser());
-    Form1 = mainWindow.get();
-    const auto infoWindow = std::make_unique<TForm2>();
-    Form2 = infoWindow.get();
-    const auto aboutWindow = std::make_unique<TForm3>();
-    Form3 = aboutWindow.get();
-
-    Form1->show();
-    // Activated at once, also where no window manager hands out the focus.
-    Form1->activateWindow();
+    squamora::ProgramWindows windows(TForm1::SettingsFileBesideProgram(), TForm1::SettingsFileOfUser(),
+                                     TForm1::SettingsFilesOfSystem());
+    windows.ShowMain();
     return application.exec();
 }

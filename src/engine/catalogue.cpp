@@ -21,12 +21,11 @@ void FillDefaults(StringList& defaults) {
 // The section is not copied to a file of its own: nothing would read the
 // copy, and written into the working directory it could replace the user's
 // settings file when the program runs in its own folder.
-void LoadFactors(StringList& factors, const StringList& defaults, const IniFile& iniFile,
-                 const IniFile& userIniFile) {
+void LoadFactors(StringList& factors, const StringList& defaults, const std::vector<IniFile>& settingsFiles) {
     factors.AddStrings(defaults);
     StringList section;
-    for (const IniFile* file : {&iniFile, &userIniFile}) {
-        file->ReadSectionValues(SettingsSection, section);
+    for (const IniFile& file : settingsFiles) {
+        file.ReadSectionValues(SettingsSection, section);
         factors.AddStrings(section);
     }
 }

@@ -2,10 +2,12 @@
 
 #pragma once
 // The species catalogue: the 21 built-in entries, then the entries of the
-// settings file beside the program, then those of the user's own settings
-// file, and the lookup of a species' K-factor by name.
+// settings file beside the program, then those of the system-wide settings
+// files, then those of the user's own settings file, and the lookup of a
+// species' K-factor by name.
 
 #include <string_view>
+#include <vector>
 
 #include "stringlist.h"
 
@@ -16,10 +18,9 @@ class IniFile;
 // Rebuilds defaults: "%s=%f" of each built-in name and factor.
 void FillDefaults(StringList& defaults);
 
-// Appends the built-in entries, then the section "K-Faktor" of iniFile, then
-// that of userIniFile, each in file order.
-void LoadFactors(StringList& factors, const StringList& defaults, const IniFile& iniFile,
-                 const IniFile& userIniFile);
+// Appends the built-in entries, then the section "K-Faktor" of each of
+// settingsFiles in the order given, each in file order.
+void LoadFactors(StringList& factors, const StringList& defaults, const std::vector<IniFile>& settingsFiles);
 
 // The K-factor of the first entry named name (see SameText / Values); 0 when
 // none matches. EConvertError when its value is not a number.

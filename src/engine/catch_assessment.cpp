@@ -5,9 +5,11 @@
 #include "fishing_types.h"
 #include "fpenv.h"
 #include "numtext.h"
+#include "own_curve.h"
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace squamora {
 
@@ -45,6 +47,10 @@ constexpr Measure kWeight{
 constexpr std::string_view kTogetherOutOfRange =
     "Länge und Gewicht ergeben Werte außerhalb des Rechenbereichs.";
 constexpr std::string_view kNoFactor = "Für diese Art ist kein K-Faktor hinterlegt.";
+constexpr std::string_view kUnusual = "Ungewöhnlich – bitte Länge und Gewicht prüfen.";
+
+// From this expected weight in g on, its kilograms follow.
+constexpr double kKilogramsFrom = 10000;
 
 // An input that cannot be assessed: ends the assessment with its message.
 struct Rejection {
@@ -93,29 +99,34 @@ double CatchFactor(double length, double weight) {
     throw Rejection{Field::Length, std::string(kTogetherOutOfRange)};
 }
 
-// The catch's weight against the weight expected at its length, in percent
-// above (positive) or below (negative), rounded half away from zero. It
-// compares with the unrounded expected weight K × L³ / 100, so a fish of a
-// few grams is judged as finely as a large one.
-double PercentAboveExpected(double k, double length, double weight) {
-    try {
-        Extended expected = fp::Checked(fp::Mul, k, length);
-        expected = fp::Checked(fp::Mul, expected, length);
-        expected = fp::Checked(fp::Mul, expected, length);
-        expected = fp::Checked(fp::Div, expected, kHundred);
-        const Extended ratio = fp::Checked(fp::Div, fp::Checked(fp::Mul, weight, kHundred), expected);
-        return ToDouble(std::roundl(fp::Checked(fp::Sub, ratio, kHundred)));
-    } catch (const EMathError&) {
-        throw Rejection{Field::Length, std::string(kTogetherOutOfRange)};
-    }
+// "(Art: 1,2)": the species' factor as its field shows it; 0 for one that
+// has none above zero.
+std::string CatchFactorText(double length, double weight, double k) {
+    return Format("K-Faktor des Fangs: %f (Art: %s)", CatchFactor(length, weight), FloatToStr(k > 0 ? k : 0));
 }
 
-std::string ComparisonText(double percent) {
+// The catch against its species, in words. The percentage is taken against
+// the unrounded expected weight K × L³ / 100, so a fish of a few grams is
+// judged as finely as a large one.
+std::string ComparisonText(double k, MeasuredCatch measured) {
+    const Extended expected = ExpectedWeightAt(k, measured.length);
+    if (IsUnusualWeight(expected, measured.weight))
+        return std::string(kUnusual);
+    const double percent = PercentShown(expected, measured.weight);
+    const std::string_view verdict = ConditionVerdict(percent);
     if (percent == 0)
-        return "wie erwartet";
+        return Format("wie erwartet – %s", verdict);
     if (percent > 0)
-        return Format("%s %% schwerer als erwartet", FloatToStr(percent));
-    return Format("%s %% leichter als erwartet", FloatToStr(-percent));
+        return Format("%s %% schwerer als erwartet – %s", FloatToStr(percent), verdict);
+    return Format("%s %% leichter als erwartet – %s", FloatToStr(-percent), verdict);
+}
+
+// The kilograms of a gram figure as shown, to one decimal (half away from
+// zero) and in the general number form: "13,1", "10", "9,22337175317053E15".
+// They are taken from the shown grams, so that both figures agree.
+std::string KilogramsText(double grams) {
+    const Extended tenths = std::roundl(fp::Div(grams, kHundred));
+    return FloatToStr(fp::Div(tenths, 10.0L));
 }
 
 // The expected weight exactly as the main window's weight calculation gives it.
@@ -123,32 +134,55 @@ std::string ExpectedWeightText(std::string_view kText, std::string_view lengthTe
     const CalcOutcome expected = WeightFromLength(kText, lengthText);
     if (expected.kind != CalcOutcome::Kind::Result)
         throw Rejection{Field::Length, Format(kLength.outOfRange, lengthText)};
-    return Format("Erwartet bei %s cm: %s g", FloatToStr(length), expected.text);
+    const std::string line = Format("Erwartet bei %s cm: %s g", FloatToStr(length), expected.text);
+    const Extended grams = StrToFloat(expected.text);
+    if (grams < kKilogramsFrom)
+        return line;
+    return Format("%s (%s kg)", line, KilogramsText(static_cast<double>(grams)));
+}
+
+// The catch against the angler's own curve, when he has one and the catch
+// is not unusual: an unusual catch is compared with nothing.
+std::string OwnComparisonText(double k, MeasuredCatch measured, std::span<const MeasuredCatch> ownCatches) {
+    if (k > 0 && IsUnusualWeight(ExpectedWeightAt(k, measured.length), measured.weight))
+        return {};
+    const std::optional<PowerCurve> curve = FitOwnCurve(k, ownCatches);
+    if (!curve)
+        return {};
+    const std::optional<double> percent = PercentAgainstCurve(*curve, measured);
+    if (!percent)
+        return {};
+    if (*percent == 0)
+        return "Gegenüber den eigenen Fängen: gleich schwer";
+    if (*percent > 0)
+        return Format("Gegenüber den eigenen Fängen: %s %% schwerer", FloatToStr(*percent));
+    return Format("Gegenüber den eigenen Fängen: %s %% leichter", FloatToStr(-*percent));
 }
 
 CatchAssessment Assess(double k, std::string_view kText, std::string_view lengthText,
-                       std::string_view weightText) {
-    const double length = ReadMeasure(lengthText, kLength);
-    const double weight = ReadMeasure(weightText, kWeight);
+                       std::string_view weightText, std::span<const MeasuredCatch> ownCatches) {
     CatchAssessment result;
-    result.catchFactor = Format("K-Faktor des Fangs: %f", CatchFactor(length, weight));
+    result.measured.length = ReadMeasure(lengthText, kLength);
+    result.measured.weight = ReadMeasure(weightText, kWeight);
+    result.catchFactor = CatchFactorText(result.measured.length, result.measured.weight, k);
     // Without a K-factor above zero there is nothing to compare with.
-    if (!(k > 0)) {
+    if (k > 0) {
+        result.expectedWeight = ExpectedWeightText(kText, lengthText, result.measured.length);
+        result.comparison = ComparisonText(k, result.measured);
+    } else {
         result.comparison = kNoFactor;
-        return result;
     }
-    result.expectedWeight = ExpectedWeightText(kText, lengthText, length);
-    result.comparison = ComparisonText(PercentAboveExpected(k, length, weight));
+    result.ownComparison = OwnComparisonText(k, result.measured, ownCatches);
     return result;
 }
 
 }  // namespace
 
-CatchAssessment AssessCatch(std::string_view kText, std::string_view lengthText,
-                            std::string_view weightText) {
+CatchAssessment AssessCatch(std::string_view kText, std::string_view lengthText, std::string_view weightText,
+                            std::span<const MeasuredCatch> ownCatches) {
     const double k = ToDouble(StrToFloat(kText));
     try {
-        return Assess(k, kText, lengthText, weightText);
+        return Assess(k, kText, lengthText, weightText, ownCatches);
     } catch (const Rejection& rejection) {
         CatchAssessment bad;
         bad.kind = CatchAssessment::Kind::BadInput;

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Assessing a catch: the K-factor of a fish that the angler measured and
-// weighed, the weight its species is expected to have at that length, and
-// how far the catch lies above or below it. Texts in, texts out, in the
-// engine's extended arithmetic and with its number text.
+// weighed beside its species' own, the weight the species is expected to
+// have at that length, how far the catch lies above or below it with a
+// verdict in words, and, given the angler's earlier catches of the species,
+// how it compares with his own curve. Texts in, texts out, in the engine's
+// extended arithmetic and with its number text.
 
+#include "condition.h"
+
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,15 +26,29 @@ struct CatchAssessment {
     Field field = Field::None;
     std::string message;
 
-    std::string catchFactor;     // "K-Faktor des Fangs: 1,28"
-    std::string expectedWeight;  // "Erwartet bei 50 cm: 1500 g"; empty for a species without a K-factor
-    std::string comparison;      // "7 % schwerer als erwartet", or that the species has no K-factor
+    MeasuredCatch measured;  // the length and weight read, for a result
+
+    // "K-Faktor des Fangs: 1,28 (Art: 1,2)"; "(Art: 0)" for a species without a K-factor.
+    std::string catchFactor;
+    // "Erwartet bei 50 cm: 1500 g", from 10 kg on with the kilograms after
+    // the grams: "Erwartet bei 120 cm: 13133 g (13,1 kg)"; empty for a
+    // species without a K-factor.
+    std::string expectedWeight;
+    // "7 % schwerer als erwartet – normal"; for an unusual weight the request
+    // to check the inputs; or that the species has no K-factor.
+    std::string comparison;
+    // "Gegenüber den eigenen Fängen: 4 % schwerer"; empty without an own
+    // curve or when the catch is unusual, against the species or the curve.
+    std::string ownComparison;
 };
 
 // kText is the species' K-factor as the main window's K-factor field shows
 // it, so the expected weight has the digits of the main window's weight
 // calculation. Raises EConvertError (or EOverflow) when kText is not a usable
 // number, before the inputs are read, as that calculation does.
-CatchAssessment AssessCatch(std::string_view kText, std::string_view lengthText, std::string_view weightText);
+// ownCatches are the angler's earlier catches of the species, for the
+// comparison with his own curve (see FitOwnCurve).
+CatchAssessment AssessCatch(std::string_view kText, std::string_view lengthText, std::string_view weightText,
+                            std::span<const MeasuredCatch> ownCatches = {});
 
 }  // namespace squamora

@@ -2,17 +2,26 @@
 
 #include "fishing_consts.h"
 
+#include <algorithm>
+
 namespace squamora {
 
-const std::array<std::string_view, FishCount> FishNames = {
+constexpr std::array<std::string_view, FishCount> FishNames = {
     "Aal",    "Aland",   "Äsche",   "Barbe",    "Barsch",  "Brasse",  "Döbel",
     "Dorsch", "Forelle", "Giebel",  "Hecht",    "Huchen",  "Karpfen", "Lachs",
     "Quappe", "Rapfen",  "Rotauge", "Rotfeder", "Schleie", "Wels",    "Zander",
 };
 
-const std::array<double, FishCount> FishKFactors = {
+constexpr std::array<double, FishCount> FishKFactors = {
     0.22, 1.6,  1.166, 1.48, 1.28, 1.13, 1.1,  1.1,  1.09,  1.926, 0.759,
     1.08, 2.22, 1.2,   0.8,  0.96, 1.19, 1.19, 1.69, 0.724, 0.96,
 };
+
+// An array given more entries than FishCount does not compile; one given
+// fewer would fill the rest with empty names and zero factors.
+static_assert(std::ranges::none_of(FishNames, [](std::string_view name) { return name.empty(); }),
+              "a species of the table has no name");
+static_assert(std::ranges::all_of(FishKFactors, [](double factor) { return factor > 0; }),
+              "a species of the table has no K-factor");
 
 }  // namespace squamora

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The built-in species table: 21 names (UTF-8) and their K-factors, in the
-// order of the selector and of the species pictures.
+// The built-in species table: FishCount names (UTF-8) and their K-factors, in
+// the order of the selector and of the species pictures. FishCount is the
+// one place that says how many species there are: the compiler holds both
+// arrays to it, and the pictures' tests hold the paintings to it.
 
 #include <array>
 #include <string_view>

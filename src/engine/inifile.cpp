@@ -176,6 +176,23 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count) {
     return text.substr(0, pos);
 }
 
+// The XDG Base Directory rules take only absolute folders.
+bool IsAbsolute(std::string_view folder) {
+    return folder.starts_with('/');
+}
+
+// The program's settings file in one of the desktop's folders for settings
+// (a "/" at the folder's end is not doubled).
+std::string SettingsFileIn(const std::filesystem::path& configFolder) {
+    return (configFolder / "squamora" / "squamora.ini").string();
+}
+
+// The value of an environment variable, an unset one as empty text.
+std::string_view Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
 }  // namespace
 
 std::string ExeName() {
@@ -202,23 +219,39 @@ std::string SettingsFileName() {
 }
 
 std::string UserSettingsFileName(std::string_view xdgConfigHome, std::string_view home) {
-    const auto isAbsolute = [](std::string_view folder) { return folder.starts_with('/'); };
     std::filesystem::path configFolder;
-    if (isAbsolute(xdgConfigHome))
+    if (IsAbsolute(xdgConfigHome))
         configFolder = xdgConfigHome;
-    else if (isAbsolute(home))
+    else if (IsAbsolute(home))
         configFolder = std::filesystem::path(home) / ".config";
     else
         return {};
-    return (configFolder / "squamora" / "squamora.ini").string();
+    return SettingsFileIn(configFolder);
 }
 
 std::string UserSettingsFileName() {
-    const auto variable = [](const char* name) {
-        const char* value = std::getenv(name);
-        return std::string_view(value != nullptr ? value : "");
-    };
-    return UserSettingsFileName(variable("XDG_CONFIG_HOME"), variable("HOME"));
+    return UserSettingsFileName(Variable("XDG_CONFIG_HOME"), Variable("HOME"));
+}
+
+std::vector<std::string> SystemSettingsFileNames(std::string_view xdgConfigDirs) {
+    if (xdgConfigDirs.empty())
+        xdgConfigDirs = "/etc/xdg";
+    std::vector<std::string> files;
+    for (std::size_t start = 0; start <= xdgConfigDirs.size();) {
+        const std::size_t end = std::min(xdgConfigDirs.find(':', start), xdgConfigDirs.size());
+        const std::string_view folder = xdgConfigDirs.substr(start, end - start);
+        start = end + 1;
+        if (!IsAbsolute(folder))
+            continue;
+        std::string file = SettingsFileIn(folder);
+        if (std::find(files.begin(), files.end(), file) == files.end())
+            files.push_back(std::move(file));
+    }
+    return files;
+}
+
+std::vector<std::string> SystemSettingsFileNames() {
+    return SystemSettingsFileNames(Variable("XDG_CONFIG_DIRS"));
 }
 
 IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)) {}

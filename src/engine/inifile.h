@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The settings files, beside the program and in the user's own folder: where
-// they lie, and a private-profile style reader for one section of them. Reading never fails: whatever cannot
-// be read counts as absent.
+// The settings files, beside the program, system-wide and in the user's own
+// folder: where they lie, and a private-profile style reader for one section
+// of them. Reading never fails: whatever cannot be read counts as absent.
 //
 // How the reader understands a file:
 // - Encoding: UTF-8 (a byte-order mark is skipped); a file that is not valid
@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "stringlist.h"
 
@@ -52,6 +53,15 @@ std::string SettingsFileName();
 std::string UserSettingsFileName(std::string_view xdgConfigHome, std::string_view home);
 // The same for the environment of the running program.
 std::string UserSettingsFileName();
+// The system-wide settings files by the XDG Base Directory rules, from the
+// value of XDG_CONFIG_DIRS (an unset variable as empty text): folder/squamora/
+// squamora.ini for each absolute folder of the colon-separated list, in its
+// order (the most important first), or for /etc/xdg where the list is empty.
+// Relative entries are left out; a file named twice is listed once, where it
+// comes first.
+std::vector<std::string> SystemSettingsFileNames(std::string_view xdgConfigDirs);
+// The same for the environment of the running program.
+std::vector<std::string> SystemSettingsFileNames();
 
 class IniFile {
 public:

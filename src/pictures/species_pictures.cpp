@@ -2,6 +2,7 @@
 
 #include "species_pictures.h"
 
+#include <QFile>
 #include <QString>
 
 using namespace Qt::StringLiterals;
@@ -12,23 +13,38 @@ namespace {
 
 // The compiled-in painting of species index: ":/pictures/species/07.png",
 // or "07@2x.png" for screens with twice the pixels.
+QString PicturePath(int index, bool doubled) {
+    return u":/pictures/species/%1%2.png"_s.arg(index, 2, 10, QLatin1Char('0'))
+        .arg(doubled ? u"@2x"_s : QString());
+}
+
 QImage DecodePicture(int index, bool doubled) {
-    const QString path = u":/pictures/species/%1%2.png"_s.arg(index, 2, 10, QLatin1Char('0'))
-                             .arg(doubled ? u"@2x"_s : QString());
     // The paintings are opaque; dropping any alpha channel keeps them so.
-    QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QImage picture = QImage(PicturePath(index, doubled)).convertToFormat(QImage::Format_RGB32);
     picture.setDevicePixelRatio(doubled ? 2.0 : 1.0);
     return picture;
 }
 
+// The build compiles in whatever paintings lie in the assets, so they are
+// counted here rather than known in advance: the first missing number ends
+// them.
+int CountCompiledIn() {
+    int count = 0;
+    while (QFile::exists(PicturePath(count, false)))
+        ++count;
+    return count;
+}
+
 }  // namespace
 
+SpeciesPictures::SpeciesPictures() : normal_(CountCompiledIn()), doubled_(normal_.size()) {}
+
 int SpeciesPictures::Count() const {
-    return SpeciesCount;
+    return int(normal_.size());
 }
 
 void SpeciesPictures::GetBitmap(int index, QImage& bitmap, qreal devicePixelRatio) const {
-    if (index < 0 || index >= SpeciesCount)
+    if (index < 0 || index >= Count())
         return;
     const bool doubled = devicePixelRatio > 1.0;
     QImage& cached = doubled ? doubled_[index] : normal_[index];

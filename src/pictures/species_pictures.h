@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The 21 species pictures (the image list behind the main window's picture),
-// each 200 x 100, opaque, decoded the first time it is asked for.
+// The species pictures (the image list behind the main window's picture):
+// the paintings compiled in, one for each species of the built-in table in
+// its order, each 200 x 100, opaque, decoded the first time it is asked for.
 
 #include <QImage>
 
-#include <array>
+#include <vector>
 
 namespace squamora {
 
@@ -14,7 +15,10 @@ class SpeciesPictures {
 public:
     static constexpr int Width = 200;
     static constexpr int Height = 100;
-    int Count() const;  // 21
+
+    SpeciesPictures();
+    // The number of paintings compiled in, numbered from 00 without a gap.
+    int Count() const;
 
     // For 0 <= index < Count(): makes bitmap a 200 x 100 picture of species
     // index (at twice the pixels, with that device pixel ratio, when
@@ -22,10 +26,9 @@ public:
     void GetBitmap(int index, QImage& bitmap, qreal devicePixelRatio = 1.0) const;
 
 private:
-    static constexpr int SpeciesCount = 21;
     // Pictures decoded so far, at 1x and at 2x; a null image is not yet decoded.
-    mutable std::array<QImage, SpeciesCount> normal_;
-    mutable std::array<QImage, SpeciesCount> doubled_;
+    mutable std::vector<QImage> normal_;
+    mutable std::vector<QImage> doubled_;
 };
 
 }  // namespace squamora

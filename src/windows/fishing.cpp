@@ -20,6 +20,7 @@
 #include "messages.h"
 #include "numtext.h"
 #include "sharedlogbook.h"
+#include "staleresult.h"
 #include "windowkeys.h"
 
 #include <QAbstractItemView>
@@ -27,6 +28,7 @@
 #include <QLayout>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -119,13 +121,19 @@ void AutoSize(QWidget& control, const QImage& picture) {
 
 }  // namespace
 
-TForm1::TForm1(std::string iniFileName, std::string userIniFileName, QWidget* parent)
+TForm1::TForm1(std::string iniFileName, std::string userIniFileName,
+               std::vector<std::string> systemIniFileNames, QWidget* parent)
     : QMainWindow(parent)
     , FUi(std::make_unique<Ui::TForm1>())
     , FIniFileName(std::move(iniFileName))
+    , FSystemIniFileNames(std::move(systemIniFileNames))
     , FUserIniFileName(std::move(userIniFileName))
     , FLogbook(std::make_unique<squamora::SharedLogbook>(squamora::LogbookFileName())) {
     FUi->setupUi(this);
+    FWeightFromLength = {&squamora::WeightFromLength, FUi->EditLeng, FUi->EditGewi, FUi->Gewicht, FUi->Laenge,
+                         &TForm1::ShowInvalidLength};
+    FLengthFromWeight = {&squamora::LengthFromWeight, FUi->EditGewi, FUi->EditLeng, FUi->Laenge, FUi->Gewicht,
+                         &TForm1::ShowInvalidWeight};
     ApplyDesign();
     SetUpKeys();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm1::WindowFocusChanged);
@@ -140,6 +148,10 @@ TForm1::~TForm1() {
 
 std::string TForm1::SettingsFileBesideProgram() {
     return squamora::SettingsFileName();
+}
+
+std::vector<std::string> TForm1::SettingsFilesOfSystem() {
+    return squamora::SystemSettingsFileNames();
 }
 
 std::string TForm1::SettingsFileOfUser() {
@@ -177,8 +189,11 @@ void TForm1::SetUpKeys() {
 
 void TForm1::FormCreate() {
     squamora::RunHandler([this] {
-        FIniFile.emplace(FIniFileName);
-        FUserIniFile.emplace(FUserIniFileName);
+        FIniFiles.clear();
+        FIniFiles.emplace_back(FIniFileName);
+        for (const std::string& systemIniFileName : FSystemIniFileNames)
+            FIniFiles.emplace_back(systemIniFileName);
+        FIniFiles.emplace_back(FUserIniFileName);
         FFactors.Clear();
         FDefaults.Clear();
         FillDefaults();
@@ -192,7 +207,7 @@ void TForm1::FillDefaults() {
 }
 
 void TForm1::LoadFactors() {
-    squamora::LoadFactors(FFactors, FDefaults, *FIniFile, *FUserIniFile);
+    squamora::LoadFactors(FFactors, FDefaults, FIniFiles);
 }
 
 double TForm1::GetKFactor(const std::string& name) const {
@@ -288,52 +303,101 @@ void TForm1::FormClick() {
     FUi->Laenge->setEnabled(false);
 }
 
+// A result on show was computed for the species that was selected: the new
+// one computes it again, as its button would, while the focus stays in the
+// selector; where the new species' K-factor cannot be read, the result goes.
+// Activation shows the species again but never computes.
 void TForm1::ComboBoxNamesChange() {
-    squamora::RunHandler([this] { ShowFish(); });
+    squamora::RunHandler([this] {
+        const CalculationControls* const shownResult = FShownResult;
+        try {
+            ShowFish();
+        } catch (...) {
+            if (shownResult)
+                DropResult(*shownResult);
+            throw;
+        }
+        if (shownResult)
+            Calculate(*shownResult, AfterInvalidInput::KeepFocus);
+    });
 }
 
 void TForm1::EditLengChange() {
     FUi->EditGewi->setReadOnly(true);
     FUi->Gewicht->setEnabled(true);
     FUi->Laenge->setEnabled(false);
+    if (!FProgramWrites)
+        UserChanged(*FUi->EditLeng);
 }
 
 void TForm1::EditGewiChange() {
     FUi->EditLeng->setReadOnly(true);
     FUi->Laenge->setEnabled(true);
     FUi->Gewicht->setEnabled(false);
+    if (!FProgramWrites)
+        UserChanged(*FUi->EditGewi);
+}
+
+// Whatever changes a field while the window is not writing it is the user:
+// typing, pasting, undoing, or a screen reader's edit. A result beside the
+// changed input no longer belongs to it, and a changed result is the user's
+// own number; either way no species change computes it again.
+void TForm1::UserChanged(QLineEdit& field) {
+    if (FShownResult && FShownResult->input == &field)
+        squamora::ShowStale(*FShownResult->result, true);
+    squamora::ShowStale(field, false);
+    FShownResult = nullptr;
+}
+
+// The window's own comparing write: the field's change handler runs as for
+// any change, and the field's text is current again.
+void TForm1::WriteField(QLineEdit& field, const QString& text) {
+    squamora::ShowStale(field, false);
+    const QScopedValueRollback ownWrite(FProgramWrites, true);
+    squamora::SetTextIfChanged(field, text);
 }
 
 void TForm1::GewichtClick() {
-    squamora::RunHandler([this] {
-        Calculate(&squamora::WeightFromLength, *FUi->EditLeng, *FUi->EditGewi, &TForm1::ShowInvalidLength);
-    });
+    squamora::RunHandler([this] { Calculate(FWeightFromLength, AfterInvalidInput::FocusInput); });
 }
 
 void TForm1::LaengeClick() {
-    squamora::RunHandler([this] {
-        Calculate(&squamora::LengthFromWeight, *FUi->EditGewi, *FUi->EditLeng, &TForm1::ShowInvalidWeight);
-    });
+    squamora::RunHandler([this] { Calculate(FLengthFromWeight, AfterInvalidInput::FocusInput); });
 }
 
 // The choreography around a calculation: an unusable K-factor ends it before
 // any field changes; otherwise the result field is emptied, then receives the
 // result or the input's message is shown, and both fields end editable, also
 // when an error then leaves the handler.
-void TForm1::Calculate(Calculation calculation, QLineEdit& input, QLineEdit& result,
-                       void (TForm1::*showInvalid)(const std::string&)) {
-    const squamora::CalcOutcome outcome = calculation(Text(*FUi->EditKFactor), Text(input));
-    squamora::SetTextIfChanged(result, QString());
+void TForm1::Calculate(const CalculationControls& run, AfterInvalidInput afterInvalidInput) {
+    const squamora::CalcOutcome outcome = run.calculation(Text(*FUi->EditKFactor), Text(*run.input));
+    FShownResult = nullptr;
+    WriteField(*run.result, QString());
     using Kind = squamora::CalcOutcome::Kind;
     if (outcome.kind == Kind::Result) {
-        squamora::SetTextIfChanged(result, QString::fromStdString(outcome.text));
-        result.setCursorPosition(0);  // a result longer than the field shows its beginning
-    } else if (outcome.kind == Kind::InvalidInput)
-        (this->*showInvalid)(outcome.text);
+        WriteField(*run.result, QString::fromStdString(outcome.text));
+        run.result->setCursorPosition(0);  // a result longer than the field shows its beginning
+        FShownResult = &run;
+    } else if (outcome.kind == Kind::InvalidInput) {
+        if (afterInvalidInput == AfterInvalidInput::FocusInput)
+            (this->*run.showInvalid)(outcome.text);
+        else
+            squamora::ShowMessage(outcome.text);
+    }
     FUi->EditGewi->setReadOnly(false);
     FUi->EditLeng->setReadOnly(false);
     if (outcome.kind == Kind::Error)
         throw squamora::Exception(outcome.text);
+}
+
+// A result whose species can no longer be read goes; its input stays, ready
+// for the button once a species with a usable K-factor is chosen.
+void TForm1::DropResult(const CalculationControls& run) {
+    FShownResult = nullptr;
+    WriteField(*run.result, QString());  // its change handler locks the input
+    run.input->setReadOnly(false);
+    run.button->setEnabled(true);
+    run.otherButton->setEnabled(false);
 }
 
 void TForm1::ShowInvalidLength(const std::string& message) {
@@ -350,8 +414,14 @@ void TForm1::ShowInvalidWeight(const std::string& message) {
 
 // "&Reset" empties without comparing; the four settings after it decide the state.
 void TForm1::ResetClick() {
-    FUi->EditGewi->setText(QString());
-    FUi->EditLeng->setText(QString());
+    FShownResult = nullptr;
+    {
+        const QScopedValueRollback ownWrite(FProgramWrites, true);
+        FUi->EditGewi->setText(QString());
+        FUi->EditLeng->setText(QString());
+    }
+    squamora::ShowStale(*FUi->EditGewi, false);
+    squamora::ShowStale(*FUi->EditLeng, false);
     FUi->EditGewi->setReadOnly(false);
     FUi->EditLeng->setReadOnly(false);
     FUi->Gewicht->setEnabled(false);

@@ -11,6 +11,12 @@
 // that changes a field's text, the program's own writes included. Handlers are
 // bound to their controls in the design data (fishing.ui); an error that
 // leaves a handler is shown in the error box and the window goes on.
+//
+// A result on show belongs to the species and the input beside it: while the
+// user has changed neither field since the calculation that wrote it, a new
+// species repeats that calculation (or, when the species' K-factor cannot be
+// read, takes the result away); once the user changes the input, the result
+// stays until the next calculation or "&Reset" but is shown as stale.
 
 #include "calculation.h"
 #include "inifile.h"
@@ -22,13 +28,14 @@
 #include <QPointer>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CatchWindow;
 class LogWindow;
 class QLineEdit;
+class QPushButton;
 class QWindow;
 
 namespace Ui {
@@ -43,13 +50,17 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     // Builds the catalogue from the built-in species and the section
-    // "K-Faktor" of the settings file iniFileName, then of the user's own
-    // settings file userIniFileName (none when empty); the window stays hidden.
-    explicit TForm1(std::string iniFileName, std::string userIniFileName = {}, QWidget* parent = nullptr);
+    // "K-Faktor" of the settings file iniFileName, then of each system-wide
+    // settings file of systemIniFileNames in their order, then of the user's
+    // own settings file userIniFileName (none when empty); the window stays hidden.
+    explicit TForm1(std::string iniFileName, std::string userIniFileName = {},
+                    std::vector<std::string> systemIniFileNames = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The settings file of the running program: its own file with ".ini".
     static std::string SettingsFileBesideProgram();
+    // The system-wide settings files, in the desktop's folders for settings.
+    static std::vector<std::string> SettingsFilesOfSystem();
     // The user's own settings file, in the desktop's folder for settings.
     static std::string SettingsFileOfUser();
 
@@ -82,6 +93,18 @@ protected:
 private:
     using Calculation = squamora::CalcOutcome (*)(std::string_view kText, std::string_view inputText);
 
+    // One of the two calculations with the controls that it works on.
+    struct CalculationControls {
+        Calculation calculation;
+        QLineEdit* input;
+        QLineEdit* result;
+        QPushButton* button;       // starts this calculation
+        QPushButton* otherButton;  // starts the other one
+        void (TForm1::*showInvalid)(const std::string& message);
+    };
+    // Where the focus goes after the box for an unusable input.
+    enum class AfterInvalidInput { FocusInput, KeepFocus };
+
     void ApplyDesign();
     void SetUpKeys();
     void FillDefaults();
@@ -92,14 +115,16 @@ private:
     void ShowKFactor(const QString& text);
     int UpdatePicture();
     QString KFactorText(const QString& name) const;
-    void Calculate(Calculation calculation, QLineEdit& input, QLineEdit& result,
-                   void (TForm1::*showInvalid)(const std::string&));
+    void Calculate(const CalculationControls& run, AfterInvalidInput afterInvalidInput);
+    void DropResult(const CalculationControls& run);
+    void WriteField(QLineEdit& field, const QString& text);
+    void UserChanged(QLineEdit& field);
     void WindowFocusChanged(QWindow* window);
 
     std::unique_ptr<Ui::TForm1> FUi;
-    std::optional<squamora::IniFile> FIniFile;
+    std::vector<squamora::IniFile> FIniFiles;  // in the order they are read
     std::string FIniFileName;
-    std::optional<squamora::IniFile> FUserIniFile;
+    std::vector<std::string> FSystemIniFileNames;
     std::string FUserIniFileName;
     squamora::StringList FFactors;
     squamora::StringList FDefaults;
@@ -112,6 +137,12 @@ private:
     CatchWindow* FCatchWindow = nullptr;  // a child, created when first asked for
     LogWindow* FLogWindow = nullptr;      // likewise
     bool FActivatedOnce = false;
+    CalculationControls FWeightFromLength;  // "&Gewicht"
+    CalculationControls FLengthFromWeight;  // "&Länge"
+    // The calculation whose result the fields show, as long as the user has
+    // changed neither field since; none otherwise.
+    const CalculationControls* FShownResult = nullptr;
+    bool FProgramWrites = false;  // while the window itself writes into an entry field
 };
 
 extern TForm1* Form1;

@@ -15,15 +15,19 @@ using namespace Qt::StringLiterals;
 namespace squamora {
 
 QString HelpDocumentPath(const QString& programFolder) {
-    // The installed folder as seen from the program's own folder, from the
-    // install rules, so that it holds for every installation prefix.
-    const QDir installedFolder(QDir(programFolder).filePath(QString::fromUtf8(SQUAMORA_HELP_FROM_PROGRAM)));
-    for (const QDir& folder : {QDir::current(), installedFolder}) {
-        const QFileInfo document(folder, u"squamora.htm"_s);
+    for (const QFileInfo document :
+         {QFileInfo(QDir::current(), u"squamora.htm"_s), QFileInfo(InstalledHelpDocument(programFolder))}) {
         if (document.isFile())
             return QDir::cleanPath(document.absoluteFilePath());
     }
     return {};
+}
+
+// The installed folder as seen from the program's own folder, from the
+// install rules, so that it holds for every installation prefix.
+QString InstalledHelpDocument(const QString& programFolder) {
+    const QDir installedFolder(QDir(programFolder).filePath(QString::fromUtf8(SQUAMORA_HELP_FROM_PROGRAM)));
+    return QDir::cleanPath(installedFolder.absoluteFilePath(u"squamora.htm"_s));
 }
 
 // The document is handed over as a file URL, never as a command line, so its

@@ -12,6 +12,9 @@ namespace squamora {
 
 // The document for a program in programFolder; empty when there is none.
 QString HelpDocumentPath(const QString& programFolder);
+// Where the document installed with a program in programFolder lies, whether
+// it is there or not.
+QString InstalledHelpDocument(const QString& programFolder);
 
 void LaunchHelpDocument(const QString& programFolder);
 // For the running program.

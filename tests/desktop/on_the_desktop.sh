@@ -1,14 +1,15 @@
 # SPDX-License-Identifier: MIT
 # The built program on a real X11 desktop, read back from outside: an X server
-# of its own (Xvfb) with the openbox window manager, real keys and clicks from
-# xdotool, places and states from xwininfo and xprop.
+# of its own (Xvfb) with the openbox window manager and a D-Bus session bus of
+# its own, real keys and clicks from xdotool, places and states from xwininfo
+# and xprop.
 #
 #   on_the_desktop.sh PROGRAM
 #
 # Exits 77 (skipped) only when one of those tools is not installed.
 
 program=$1
-for tool in Xvfb openbox xdotool xwininfo xprop; do
+for tool in Xvfb openbox dbus-daemon xdotool xwininfo xprop; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "$tool is not installed: skipped"
         exit 77
@@ -18,9 +19,10 @@ done
 work=$(mktemp -d)
 server=
 manager=
+bus=
 running=
 cleanup() {
-    for pid in $running $manager $server; do
+    for pid in $running $manager $bus $server; do
         kill "$pid" 2>/dev/null
     done
     wait 2>/dev/null
@@ -56,6 +58,17 @@ manager_ready() {
     xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 await manager_ready || { echo "openbox did not start"; cat "$work/openbox.log"; exit 1; }
+
+# A desktop session has a session bus, and the program's accessibility bridge
+# asks for it at start. Without one, libdbus would try to start a bus through
+# dbus-launch, which a machine without the X11 session pieces lacks, and would
+# keep the buffer of that failed start (the sanitizer build reports it as a
+# leak). A bus of the test's own also keeps the program off the user's desktop.
+dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
+bus=$!
+await test -s "$work/bus" || { echo "the session bus did not start"; cat "$work/bus.log"; exit 1; }
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
 
 # The X window of a visible top-level window whose title matches.
 window_named() {

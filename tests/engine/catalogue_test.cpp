@@ -42,11 +42,16 @@ class CatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override { SetDecimalSeparator(','); }
 
-    StringList Build(const std::string& iniPath, const std::string& userIniPath = {}) {
+    StringList Build(const std::string& iniPath, const std::string& userIniPath = {},
+                     const std::vector<std::string>& systemIniPaths = {}) {
         StringList defaults;
         FillDefaults(defaults);
+        std::vector<IniFile> files{IniFile(iniPath)};
+        for (const std::string& path : systemIniPaths)
+            files.emplace_back(path);
+        files.emplace_back(userIniPath);
         StringList factors;
-        LoadFactors(factors, defaults, IniFile(iniPath), IniFile(userIniPath));
+        LoadFactors(factors, defaults, files);
         return factors;
     }
     StringList BuildWithSection(const std::string& sectionLines) {
@@ -263,6 +268,54 @@ TEST_F(UserSettingsTest, NothingIsCreatedInTheUsersFolder) {
     Build(besideFile_, userFile_);
     EXPECT_EQ(std::filesystem::last_write_time(userFile_), written);
     EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(configFolder_), {}), 2);
+}
+
+// The system-wide settings files in two folders of XDG_CONFIG_DIRS, between
+// the file beside the program and the user's own.
+class SystemSettingsTest : public UserSettingsTest {
+protected:
+    const std::string firstFolder_ = folder_.PathOf("erste");
+    const std::string secondFolder_ = folder_.PathOf("zweite");
+    const std::vector<std::string> systemFiles_ =
+        SystemSettingsFileNames(firstFolder_ + ":relativ:" + secondFolder_);
+
+    std::string WriteSystemFile(std::size_t index, std::string_view bytes) const {
+        const std::filesystem::path path = systemFiles_.at(index);
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        return path.string();
+    }
+};
+
+TEST_F(SystemSettingsTest, ReadAfterTheFileBesideTheProgramAndBeforeTheUsers) {
+    ASSERT_EQ(systemFiles_, (std::vector<std::string>{firstFolder_ + "/squamora/squamora.ini",
+                                                      secondFolder_ + "/squamora/squamora.ini"}));
+    WriteSystemFile(0, "[K-Faktor]\nMaräne=0,9\nStör=3\n");
+    WriteSystemFile(1, "[K-Faktor]\nMaräne=0,5\nRenke=1,0\n");
+    WriteUserFile("[K-Faktor]\nRenke=2\nZope=1,3\n");
+    const StringList factors = Build(besideFile_, userFile_, systemFiles_);
+    EXPECT_EQ(LinesOf(factors), BuiltInAnd({"Stör=1,05", "Saibling=1,1", "Maräne=0,9", "Stör=3", "Maräne=0,5",
+                                            "Renke=1,0", "Renke=2", "Zope=1,3"}));
+    // The first entry of a name serves all: the file beside the program
+    // before the system-wide ones, the first folder before the second, and
+    // those before the user's.
+    EXPECT_EQ(Shown(factors, "Stör"), "1,05");
+    EXPECT_EQ(Shown(factors, "Maräne"), "0,9");
+    EXPECT_EQ(Shown(factors, "Renke"), "1");
+    EXPECT_EQ(Shown(factors, "Zope"), "1,3");
+}
+
+TEST_F(SystemSettingsTest, OnlyASystemWideFile) {
+    WriteSystemFile(1, "[K-Faktor]\r\nSt\xF6r=1,05\r\n");  // written on Windows
+    EXPECT_EQ(LinesOf(Build(folder_.PathOf("fehlt.ini"), userFile_, systemFiles_)),
+              BuiltInAnd({"Stör=1,05"}));
+}
+
+TEST_F(SystemSettingsTest, ASystemWideFileThatCannotBeReadCountsAsAbsent) {
+    WriteSystemFile(1, "[K-Faktor]\nRenke=1,0\n");
+    std::filesystem::create_directories(systemFiles_.at(0));  // a folder where the first file should be
+    EXPECT_EQ(LinesOf(Build(besideFile_, userFile_, systemFiles_)),
+              BuiltInAnd({"Stör=1,05", "Saibling=1,1", "Renke=1,0"}));
 }
 
 TEST_F(CatalogueTest, BuiltInEntriesFailAfterTheSeparatorChanged) {

@@ -142,6 +142,41 @@ TEST(UserSettingsFileNameTest, ReadsTheEnvironment) {
     }
 }
 
+// The value of XDG_CONFIG_DIRS, nullptr where unset.
+struct SystemFilesCase {
+    const char* xdgConfigDirs;
+    std::vector<std::string> expected;
+};
+
+const SystemFilesCase SystemFilesCases[] = {
+    {nullptr, {"/etc/xdg/squamora/squamora.ini"}},
+    {"", {"/etc/xdg/squamora/squamora.ini"}},
+    {"/srv/erste", {"/srv/erste/squamora/squamora.ini"}},
+    {"/srv/erste:/srv/zweite", {"/srv/erste/squamora/squamora.ini", "/srv/zweite/squamora/squamora.ini"}},
+    {"/srv/zweite:/srv/erste", {"/srv/zweite/squamora/squamora.ini", "/srv/erste/squamora/squamora.ini"}},
+    {"/srv/erste/:/", {"/srv/erste/squamora/squamora.ini", "/squamora/squamora.ini"}},
+    {"relativ:/srv/erste:./zweite:~/dritte", {"/srv/erste/squamora/squamora.ini"}},
+    {"/srv/erste::/srv/zweite:", {"/srv/erste/squamora/squamora.ini", "/srv/zweite/squamora/squamora.ini"}},
+    {"/srv/erste:/srv/zweite:/srv/erste/",
+     {"/srv/erste/squamora/squamora.ini", "/srv/zweite/squamora/squamora.ini"}},
+    {"/srv/mit Leerzeichen", {"/srv/mit Leerzeichen/squamora/squamora.ini"}},
+    {"relativ", {}},
+    {":", {}},
+};
+
+TEST(SystemSettingsFileNamesTest, FollowsTheXdgBaseDirectoryRules) {
+    for (const SystemFilesCase& c : SystemFilesCases)
+        EXPECT_EQ(SystemSettingsFileNames(c.xdgConfigDirs ? c.xdgConfigDirs : ""), c.expected)
+            << "XDG_CONFIG_DIRS " << Shown(c.xdgConfigDirs);
+}
+
+TEST(SystemSettingsFileNamesTest, ReadsTheEnvironment) {
+    for (const SystemFilesCase& c : SystemFilesCases) {
+        const ScopedVariable xdgConfigDirs("XDG_CONFIG_DIRS", c.xdgConfigDirs);
+        EXPECT_EQ(SystemSettingsFileNames(), c.expected) << "XDG_CONFIG_DIRS " << Shown(c.xdgConfigDirs);
+    }
+}
+
 struct SectionCase {
     const char* label;
     std::string bytes;

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 
-// The species pictures: one opaque 200 x 100 painting per built-in species,
-// sharp on screens with twice the pixels, nothing for any other index.
+// The species pictures: one opaque 200 x 100 painting per species of the
+// engine's built-in table, sharp on screens with twice the pixels, nothing
+// for any other index.
 
 #include "species_pictures.h"
+
+#include "fishing_consts.h"
 
 #include <QTest>
 
@@ -43,28 +46,32 @@ class SpeciesPicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The build compiles in the paintings that it finds: one missing or one
+    // too many shows here, not on a user's screen.
     void EverySpeciesHasAnOpaquePicture() {
         const SpeciesPictures pictures;
-        QCOMPARE(pictures.Count(), 21);
-        for (int index = 0; index < pictures.Count(); ++index) {
+        for (int index = 0; index < FishCount; ++index) {
             QImage bitmap;
             pictures.GetBitmap(index, bitmap);
-            QCOMPARE(bitmap.size(), QSize(200, 100));
+            const QString species = QString::fromUtf8(FishNames[index]);
+            QVERIFY2(bitmap.size() == QSize(200, 100), qPrintable(u"no painting of "_s + species));
             QCOMPARE(bitmap.devicePixelRatio(), 1.0);
             QVERIFY2(IsOpaque(QImage(u":/pictures/species/%1.png"_s.arg(index, 2, 10, QLatin1Char('0')))),
                      qPrintable(QString::number(index)));
         }
+        QCOMPARE(pictures.Count(), FishCount);
     }
 
     // The 2x picture of a species is the same painting as its 1x picture:
     // scaled down, it differs little from it, and much from its neighbour's.
     void DoubledPicturesMatchTheirSpecies() {
         const SpeciesPictures pictures;
-        for (int index = 0; index < pictures.Count(); ++index) {
+        for (int index = 0; index < FishCount; ++index) {
             QImage doubled, normal, neighbour;
             pictures.GetBitmap(index, doubled, 2.0);
             pictures.GetBitmap(index, normal, 1.0);
-            pictures.GetBitmap((index + 1) % pictures.Count(), neighbour, 1.0);
+            pictures.GetBitmap((index + 1) % FishCount, neighbour, 1.0);
+            QCOMPARE(neighbour.size(), QSize(200, 100));
             QCOMPARE(doubled.size(), QSize(400, 200));
             QCOMPARE(doubled.devicePixelRatio(), 2.0);
             QCOMPARE(doubled.deviceIndependentSize(), QSizeF(200, 100));
@@ -78,7 +85,7 @@ private slots:
     void OtherIndexesLeaveTheBitmapAlone_data() {
         QTest::addColumn<int>("index");
         QTest::newRow("no selection") << -1;
-        QTest::newRow("first settings species") << 21;
+        QTest::newRow("first settings species") << FishCount;
         QTest::newRow("largest") << INT_MAX;
         QTest::newRow("smallest") << INT_MIN;
     }
@@ -98,8 +105,8 @@ private slots:
     void RepeatedRequestsShareOnePicture() {
         const SpeciesPictures pictures;
         QImage first, second;
-        pictures.GetBitmap(20, first);
-        pictures.GetBitmap(20, second);
+        pictures.GetBitmap(FishCount - 1, first);
+        pictures.GetBitmap(FishCount - 1, second);
         QCOMPARE(second.cacheKey(), first.cacheKey());
     }
 };

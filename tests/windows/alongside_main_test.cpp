@@ -11,6 +11,7 @@
 #include "fishing.h"
 #include "messages.h"
 #include "numtext.h"
+#include "programwindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,9 +52,10 @@ private:
     QTemporaryDir folder;
     QStringList boxes;
     std::unique_ptr<squamora::ScopedBoxSink> sink;
-    std::unique_ptr<TForm1> main;
-    std::unique_ptr<TForm2> info;
-    std::unique_ptr<TForm3> about;
+    std::unique_ptr<squamora::ProgramWindows> windows;
+    TForm1* main = nullptr;
+    TForm2* info = nullptr;
+    TForm3* about = nullptr;
 };
 
 void AlongsideMainTest::init() {
@@ -61,23 +63,16 @@ void AlongsideMainTest::init() {
     squamora::SetDecimalSeparator(',');
     sink = std::make_unique<squamora::ScopedBoxSink>(
         [this](squamora::BoxKind, const std::string& text) { boxes << QString::fromStdString(text); });
-    main = std::make_unique<TForm1>(folder.filePath(u"keine.ini"_s).toStdString());
-    info = std::make_unique<TForm2>();
-    about = std::make_unique<TForm3>();
-    Form1 = main.get();
-    Form2 = info.get();
-    Form3 = about.get();
-    main->show();
-    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    windows = std::make_unique<squamora::ProgramWindows>(folder.filePath(u"keine.ini"_s).toStdString(), "");
+    main = &windows->Main();
+    info = &windows->Info();
+    about = &windows->About();
+    windows->ShowMain();
+    QVERIFY(QTest::qWaitForWindowActive(main));
 }
 
 void AlongsideMainTest::cleanup() {
-    Form3 = nullptr;
-    Form2 = nullptr;
-    Form1 = nullptr;
-    about.reset();
-    info.reset();
-    main.reset();
+    windows.reset();
     sink.reset();
     boxes.clear();
 }
@@ -139,11 +134,11 @@ void AlongsideMainTest::f1OpensTheHelpDocumentInEveryWindow() {
     Field("EditLeng").setFocus();
     QTest::keyClick(&Field("EditLeng"), Qt::Key_F1);
     TriggerMenuItem("InfoKFaktor");
-    QVERIFY(QTest::qWaitForWindowActive(info.get()));
-    QTest::keyClick(info.get(), Qt::Key_F1);
+    QVERIFY(QTest::qWaitForWindowActive(info));
+    QTest::keyClick(info, Qt::Key_F1);
     TriggerMenuItem("Autor1");
-    QVERIFY(QTest::qWaitForWindowActive(about.get()));
-    QTest::keyClick(about.get(), Qt::Key_F1);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QTest::keyClick(about, Qt::Key_F1);
 
     QCOMPARE(help.Opened().size(), 5);
     for (const QUrl& url : help.Opened())
@@ -164,12 +159,12 @@ void AlongsideMainTest::returnFromTheAboutWindowShowsTheSpeciesAgain() {
     QCOMPARE(Field("EditKFactor").text(), u"0,22"_s);
 
     TriggerMenuItem("Autor1");
-    QVERIFY(QTest::qWaitForWindowActive(about.get()));
+    QVERIFY(QTest::qWaitForWindowActive(about));
     QCOMPARE(Field("EditKFactor").text(), u"0,22"_s);
     QTest::mouseClick(about->findChild<QLabel*>(u"Label4"_s), Qt::LeftButton);
     QVERIFY(about->isHidden());
     main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    QVERIFY(QTest::qWaitForWindowActive(main));
 
     QCOMPARE(Field("EditKFactor").text(), u"0,96"_s);
     QVERIFY(boxes.isEmpty());
@@ -186,7 +181,7 @@ void AlongsideMainTest::closingTheMainWindowEndsTheProgram() {
     TriggerMenuItem("InfoKFaktor");
     TriggerMenuItem("Autor1");
 
-    const LoopEnd end = RunEventLoopUntilQuit(main.get(), [this, fromMenu] {
+    const LoopEnd end = RunEventLoopUntilQuit(main, [this, fromMenu] {
         if (fromMenu)
             TriggerMenuItem("Beenden2");
         else

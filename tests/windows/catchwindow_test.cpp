@@ -201,9 +201,11 @@ void CatchWindowTest::screenReadersSeeTheWindowFieldsAndResult() {
         {&Find<QLineEdit>(*window, "EditNotiz"), QAccessible::EditableText, u"Notiz"_s},
         {&Find<QPushButton>(*window, "InsFangbuch"), QAccessible::Button, u"Ins Fangbuch"_s},
         // The result lines are read as they stand.
-        {&Find<QLabel>(*window, "ResultKFactor"), QAccessible::StaticText, u"K-Faktor des Fangs: 1,28"_s},
+        {&Find<QLabel>(*window, "ResultKFactor"), QAccessible::StaticText,
+         u"K-Faktor des Fangs: 1,28 (Art: 1,2)"_s},
         {&Find<QLabel>(*window, "ResultExpected"), QAccessible::StaticText, u"Erwartet bei 50 cm: 1500 g"_s},
-        {&Find<QLabel>(*window, "ResultComparison"), QAccessible::StaticText, u"7 % schwerer als erwartet"_s},
+        {&Find<QLabel>(*window, "ResultComparison"), QAccessible::StaticText,
+         u"7 % schwerer als erwartet – normal"_s},
     });
     if (QTest::currentTestFailed())
         return;
@@ -287,19 +289,22 @@ void CatchWindowTest::enterInEitherFieldAssesses_data() {
         << "50"
         << "1600"
         << "EditGewi"
-        << QStringList{"K-Faktor des Fangs: 1,28", "Erwartet bei 50 cm: 1500 g", "7 % schwerer als erwartet"};
+        << QStringList{"K-Faktor des Fangs: 1,28 (Art: 1,2)", "Erwartet bei 50 cm: 1500 g",
+                       "7 % schwerer als erwartet – normal"};
     QTest::newRow("Lachs, Enter in the length")
         << "Lachs"
         << "50"
         << "1320"
         << "EditLeng"
-        << QStringList{"K-Faktor des Fangs: 1,06", "Erwartet bei 50 cm: 1500 g",
-                       "12 % leichter als erwartet"};
+        << QStringList{"K-Faktor des Fangs: 1,06 (Art: 1,2)", "Erwartet bei 50 cm: 1500 g",
+                       "12 % leichter als erwartet – schlank"};
     QTest::newRow("Äsche, the main window's 749 g")
         << "Äsche"
         << "40"
         << "749"
-        << "EditGewi" << QStringList{"K-Faktor des Fangs: 1,17", "Erwartet bei 40 cm: 749 g", "wie erwartet"};
+        << "EditGewi"
+        << QStringList{"K-Faktor des Fangs: 1,17 (Art: 1,17)", "Erwartet bei 40 cm: 749 g",
+                       "wie erwartet – normal"};
 }
 
 void CatchWindowTest::enterInEitherFieldAssesses() {
@@ -406,7 +411,7 @@ void CatchWindowTest::settingsSpecies() {
     // A factor of 0: the catch's factor and a note instead of the comparison.
     Select(*window, u"Maräne"_s);
     QTest::mouseClick(&assess, Qt::LeftButton);
-    QCOMPARE(Results(*window), (QStringList{u"K-Faktor des Fangs: 1,28"_s, QString(),
+    QCOMPARE(Results(*window), (QStringList{u"K-Faktor des Fangs: 1,28 (Art: 0)"_s, QString(),
                                             u"Für diese Art ist kein K-Faktor hinterlegt."_s}));
     QCOMPARE(session.boxes.size(), 1);
 }
@@ -442,7 +447,7 @@ void CatchWindowTest::savingPutsTheAssessedCatchIntoTheLog() {
     auto& save = Find<QPushButton>(*window, "InsFangbuch");
     Assess(*window, u"50,0"_s, u"1600"_s);
     const QStringList assessed = Results(*window);
-    QCOMPARE(assessed.first(), u"K-Faktor des Fangs: 1,28"_s);
+    QCOMPARE(assessed.first(), u"K-Faktor des Fangs: 1,28 (Art: 1,2)"_s);
     auto& date = Find<QDateEdit>(*window, "EditDatum");
     QCOMPARE(date.date(), QDate::currentDate());  // today unless chosen otherwise
     QCOMPARE(date.text(), QDate::currentDate().toString(u"dd.MM.yyyy"_s));

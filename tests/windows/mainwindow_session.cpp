@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -42,14 +44,23 @@ void WriteFixture(const QString& path, const std::optional<QByteArray>& content)
 }  // namespace
 
 MainWindowSession::MainWindowSession(std::optional<QByteArray> settings,
-                                     std::optional<QByteArray> userSettings)
+                                     std::optional<QByteArray> userSettings,
+                                     const QList<QByteArray>& systemSettings)
     : sink_(Recorder()) {
     const QString path = folder_.filePath(u"squamora.ini"_s);
     const QString userPath = QString::fromStdString(
         squamora::UserSettingsFileName(folder_.filePath(u"einstellungen"_s).toStdString(), ""));
+    QStringList systemFolders;
+    for (qsizetype i = 0; i < systemSettings.size(); ++i)
+        systemFolders << folder_.filePath(u"systemweit%1"_s.arg(i));
+    const std::vector<std::string> systemPaths =
+        systemFolders.isEmpty() ? std::vector<std::string>()
+                                : squamora::SystemSettingsFileNames(systemFolders.join(u':').toStdString());
     WriteFixture(path, settings);
     WriteFixture(userPath, userSettings);
-    Start(path, userPath);
+    for (qsizetype i = 0; i < systemSettings.size(); ++i)
+        WriteFixture(QString::fromStdString(systemPaths.at(i)), systemSettings[i]);
+    Start(path, userPath, systemPaths);
 }
 
 MainWindowSession::MainWindowSession(PathOnly, const QString& path) : sink_(Recorder()) {
@@ -61,7 +72,7 @@ squamora::BoxSink MainWindowSession::Recorder() {
         boxes << (kind == squamora::BoxKind::Message ? u"message: "_s : u"error: "_s) +
                      QString::fromStdString(text);
         fieldsAtBox << FieldLocks();
-        kFactorAtBox << (form_ ? field("EditKFactor").text() : QString());
+        kFactorAtBox << (windows_ ? field("EditKFactor").text() : QString());
     };
 }
 
@@ -71,33 +82,35 @@ std::unique_ptr<MainWindowSession> MainWindowSession::WithSettingsPath(const QSt
 
 MainWindowSession::~MainWindowSession() = default;
 
-void MainWindowSession::Start(const QString& settingsPath, const QString& userSettingsPath) {
+void MainWindowSession::Start(const QString& settingsPath, const QString& userSettingsPath,
+                              const std::vector<std::string>& systemSettingsPaths) {
     qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.filePath(u"daten"_s)));
     logFileName_ = QFile::decodeName(QByteArray::fromStdString(squamora::LogbookFileName()));
-    form_ = std::make_unique<TForm1>(settingsPath.toStdString(), userSettingsPath.toStdString());
-    form_->show();
-    if (!QTest::qWaitForWindowActive(form_.get()))
+    windows_ = std::make_unique<squamora::ProgramWindows>(
+        settingsPath.toStdString(), userSettingsPath.toStdString(), systemSettingsPaths);
+    windows_->ShowMain();
+    if (!QTest::qWaitForWindowActive(&form()))
         qFatal("the main window was not activated");
 }
 
 QComboBox& MainWindowSession::names() {
-    return *form_->findChild<QComboBox*>(u"ComboBoxNames"_s);
+    return *form().findChild<QComboBox*>(u"ComboBoxNames"_s);
 }
 
 QLineEdit& MainWindowSession::field(const char* name) {
-    return *form_->findChild<QLineEdit*>(QString::fromLatin1(name));
+    return *form().findChild<QLineEdit*>(QString::fromLatin1(name));
 }
 
 QPushButton& MainWindowSession::button(const char* name) {
-    return *form_->findChild<QPushButton*>(QString::fromLatin1(name));
+    return *form().findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
 QLabel& MainWindowSession::label(const char* name) {
-    return *form_->findChild<QLabel*>(QString::fromLatin1(name));
+    return *form().findChild<QLabel*>(QString::fromLatin1(name));
 }
 
 QWidget& MainWindowSession::clientArea() {
-    return *form_->findChild<QWidget*>(u"ClientArea"_s);
+    return *form().findChild<QWidget*>(u"ClientArea"_s);
 }
 
 // As the user's choice in the list would: the selection changes, and with it
@@ -110,10 +123,19 @@ void MainWindowSession::Select(const QString& species) {
 }
 
 QString MainWindowSession::FieldLocks() {
-    if (!form_)
+    if (!windows_)
         return u"while the window is created"_s;
     return u"length %1, weight %2"_s.arg(Flag(field("EditLeng").isReadOnly()),
                                          Flag(field("EditGewi").isReadOnly()));
+}
+
+QString MainWindowSession::StaleFields() {
+    QStringList stale;
+    for (const auto& [name, objectName] :
+         {std::pair{u"length"_s, "EditLeng"}, std::pair{u"weight"_s, "EditGewi"}})
+        if (field(objectName).accessibleDescription() == "veraltet"_L1)
+            stale << name;
+    return stale.join(u' ');
 }
 
 QString MainWindowSession::EntryState() {

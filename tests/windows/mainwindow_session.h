@@ -1,20 +1,25 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// One run of the main window for a test: an optional settings file, every
-// box caught with the state of the fields at the moment it is shown, and
-// the window shown and activated as at start-up. The user's data folder
-// (XDG_DATA_HOME, where the catch log lies) is a temporary one of its own.
+// One run of the program's windows for a test, created as at start-up:
+// optional settings files, every box caught with the state of the fields at
+// the moment it is shown, and the main window shown and activated. The
+// user's data folder (XDG_DATA_HOME, where the catch log lies) is a
+// temporary one of its own.
 
 #include "fishing.h"
 #include "messages.h"
+#include "programwindows.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -24,14 +29,18 @@ class QPushButton;
 class MainWindowSession {
 public:
     // settings: the content of the settings file beside the program,
-    // userSettings that of the user's own; none when nullopt.
+    // userSettings that of the user's own; none when nullopt. systemSettings:
+    // the content of the system-wide file in each folder of XDG_CONFIG_DIRS,
+    // in its order.
     explicit MainWindowSession(std::optional<QByteArray> settings = std::nullopt,
-                               std::optional<QByteArray> userSettings = std::nullopt);
+                               std::optional<QByteArray> userSettings = std::nullopt,
+                               const QList<QByteArray>& systemSettings = {});
     // The window reads its settings from path (which may be unreadable).
     static std::unique_ptr<MainWindowSession> WithSettingsPath(const QString& path);
     ~MainWindowSession();
 
-    TForm1& form() { return *form_; }
+    TForm1& form() { return windows_->Main(); }
+    squamora::ProgramWindows& windows() { return *windows_; }
     QComboBox& names();
     QLineEdit& field(const char* name);
     QPushButton& button(const char* name);
@@ -51,15 +60,18 @@ public:
     // "lengthText|ro-or-rw|weightText|ro-or-rw|Gewicht on-or-off|Laenge on-or-off"
     QString EntryState();
     QString FieldLocks();
+    // "length", "weight", both or neither, as the fields tell a screen reader.
+    QString StaleFields();
 
 private:
     struct PathOnly {};
     MainWindowSession(PathOnly, const QString& path);
     squamora::BoxSink Recorder();
-    void Start(const QString& settingsPath, const QString& userSettingsPath = {});
+    void Start(const QString& settingsPath, const QString& userSettingsPath = {},
+               const std::vector<std::string>& systemSettingsPaths = {});
 
     QTemporaryDir folder_;
     QString logFileName_;
     squamora::ScopedBoxSink sink_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<squamora::ProgramWindows> windows_;
 };

@@ -11,6 +11,7 @@
 #include "numtext.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -63,6 +65,70 @@ struct CommaAfterwards {
     ~CommaAfterwards() { squamora::SetDecimalSeparator(','); }
 };
 
+// Steps: "type FIELD TEXT", "erase FIELD", "press BUTTON", "key FIELD Return|Enter",
+// "select SPECIES" (the selector has the focus, as the user's choice gives it),
+// "surface", "click CONTROL", "separator CHAR". Fails the test at an unknown step.
+void RunSteps(MainWindowSession& session, const QStringList& steps) {
+    for (const QString& step : steps) {
+        const QStringList words = step.split(u' ');
+        const QString& verb = words[0];
+        const QByteArray target = words.value(1).toLatin1();
+        if (verb == "type"_L1) {
+            QTest::keyClicks(&session.field(target), words[2]);
+        } else if (verb == "erase"_L1) {
+            QLineEdit& field = session.field(target);
+            field.selectAll();
+            QTest::keyClick(&field, Qt::Key_Backspace);
+        } else if (verb == "press"_L1) {
+            QTest::mouseClick(&session.button(target), Qt::LeftButton);
+        } else if (verb == "key"_L1) {
+            QTest::keyClick(&session.field(target), words[2] == "Enter"_L1 ? Qt::Key_Enter : Qt::Key_Return,
+                            words[2] == "Enter"_L1 ? Qt::KeypadModifier : Qt::NoModifier);
+        } else if (verb == "select"_L1) {
+            session.names().setFocus(Qt::MouseFocusReason);
+            session.Select(words[1]);
+        } else if (verb == "surface"_L1) {
+            QTest::mouseClick(&session.clientArea(), Qt::LeftButton, {}, BareSurface);
+        } else if (verb == "click"_L1) {
+            QTest::mouseClick(session.form().findChild<QWidget*>(words[1]), Qt::LeftButton);
+        } else if (verb == "separator"_L1) {
+            squamora::SetDecimalSeparator(words[1].at(0).toLatin1());
+        } else {
+            QFAIL(qPrintable(u"unknown step "_s + step));
+        }
+    }
+}
+
+// "message" or "error" for each box shown.
+QStringList BoxKinds(const MainWindowSession& session) {
+    QStringList kinds;
+    for (const QString& box : session.boxes)
+        kinds << box.section(u':', 0, 0);
+    return kinds;
+}
+
+int ColourDistance(const QColor& one, const QColor& other) {
+    return std::abs(one.red() - other.red()) + std::abs(one.green() - other.green()) +
+           std::abs(one.blue() - other.blue());
+}
+
+// Whether a field draws its text in colour: of the pixels inside its frame,
+// the one farthest from its background is that colour, up to the blending of
+// a glyph's edge that covers most of its pixel.
+bool DrawsTextIn(QLineEdit& field, const QColor& colour) {
+    const QImage drawn = field.grab().toImage();
+    const QColor background = drawn.pixelColor(field.width() - 4, field.height() / 2);  // right of the text
+    QColor farthest = background;
+    for (int y = 2; y < drawn.height() - 2; ++y)
+        for (int x = 2; x < drawn.width() - 2; ++x)
+            if (ColourDistance(drawn.pixelColor(x, y), background) > ColourDistance(farthest, background))
+                farthest = drawn.pixelColor(x, y);
+    const bool near = ColourDistance(farthest, colour) <= 24;
+    if (!near)
+        qWarning("the text is drawn in %s, not %s", qPrintable(farthest.name()), qPrintable(colour.name()));
+    return near;
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -83,12 +149,19 @@ private slots:
     void entryState();
     void fieldChangesDuringCalculation_data();
     void fieldChangesDuringCalculation();
+    void speciesChangeAfterACalculation_data();
+    void speciesChangeAfterACalculation();
+    void arrowKeysStepThroughSpeciesWithTheResult();
+    void activationComputesNothing();
+    void staleResult_data();
+    void staleResult();
     void messageTexts_data();
     void messageTexts();
     void activation();
     void menuShowsInfoWindow();
     void settingsFileWithExtraSpecies();
     void usersOwnSettingsFile();
+    void systemWideSettingsFiles();
     void failingLookupEmptiesKFactor();
     void unreadableSettingsFile();
     void acceleratorsAndTabOrder();
@@ -229,8 +302,7 @@ void MainWindowTest::longNumbersStayWhole() {
     QVERIFY(session.boxes.isEmpty());
 }
 
-// Steps: "type FIELD TEXT", "erase FIELD", "press BUTTON", "key FIELD Return|Enter",
-// "select SPECIES", "surface", "click CONTROL", "separator CHAR".
+// Steps as RunSteps takes them.
 void MainWindowTest::entryState_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("state");  // length|lock|weight|lock|Gewicht|Laenge
@@ -262,8 +334,8 @@ void MainWindowTest::entryState_data() {
         << QStringList{"type EditLeng 49", "press Gewicht", "press Laenge"} << "49|rw|1412|rw|on|off" << none;
     QTest::newRow("reset after a result")
         << QStringList{"type EditLeng 50", "press Gewicht", "press Reset"} << "|rw||rw|off|off" << none;
-    QTest::newRow("selection keeps the result")
-        << QStringList{"type EditLeng 50", "press Gewicht", "select Hecht"} << "50|rw|1500|rw|off|on" << none;
+    QTest::newRow("selection computes the result anew")
+        << QStringList{"type EditLeng 50", "press Gewicht", "select Hecht"} << "50|rw|950|rw|off|on" << none;
     QTest::newRow("unusable length, weight empty before")
         << QStringList{"type EditLeng abc", "press Gewicht"} << "abc|rw||rw|on|off" << anyMessage;
     QTest::newRow("unusable length, weight held a result before")
@@ -296,38 +368,11 @@ void MainWindowTest::entryState() {
     const CommaAfterwards comma;
     MainWindowSession session;
     session.Select(u"Lachs"_s);  // K-factor 1,2
-    for (const QString& step : steps) {
-        const QStringList words = step.split(u' ');
-        const QString& verb = words[0];
-        const QByteArray target = words.value(1).toLatin1();
-        if (verb == "type"_L1) {
-            QTest::keyClicks(&session.field(target), words[2]);
-        } else if (verb == "erase"_L1) {
-            QLineEdit& field = session.field(target);
-            field.selectAll();
-            QTest::keyClick(&field, Qt::Key_Backspace);
-        } else if (verb == "press"_L1) {
-            QTest::mouseClick(&session.button(target), Qt::LeftButton);
-        } else if (verb == "key"_L1) {
-            QTest::keyClick(&session.field(target), words[2] == "Enter"_L1 ? Qt::Key_Enter : Qt::Key_Return,
-                            words[2] == "Enter"_L1 ? Qt::KeypadModifier : Qt::NoModifier);
-        } else if (verb == "select"_L1) {
-            session.Select(words[1]);
-        } else if (verb == "surface"_L1) {
-            QTest::mouseClick(&session.clientArea(), Qt::LeftButton, {}, BareSurface);
-        } else if (verb == "click"_L1) {
-            QTest::mouseClick(session.form().findChild<QWidget*>(words[1]), Qt::LeftButton);
-        } else if (verb == "separator"_L1) {
-            squamora::SetDecimalSeparator(words[1].at(0).toLatin1());
-        } else {
-            QFAIL(qPrintable(u"unknown step "_s + step));
-        }
-    }
+    RunSteps(session, steps);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(session.EntryState(), state);
-    QStringList kinds;
-    for (const QString& box : session.boxes)
-        kinds << box.section(u':', 0, 0);
-    QCOMPARE(kinds, boxes);
+    QCOMPARE(BoxKinds(session), boxes);
 }
 
 // Each change of a field's text, with the entry state as its change handler
@@ -390,6 +435,220 @@ void MainWindowTest::fieldChangesDuringCalculation() {
     QCOMPARE(seen, changes);
     QCOMPARE(session.fieldsAtBox, locksAtBox);
     QCOMPARE(session.FieldLocks(), u"length rw, weight rw"_s);
+}
+
+// A result on show belongs to the species beside it: a new species repeats
+// the calculation that wrote it, as its button would, as long as the user has
+// changed neither field since; the focus stays in the selector. Otherwise a
+// species change changes no field, except that a result whose species'
+// K-factor cannot be read goes.
+void MainWindowTest::speciesChangeAfterACalculation_data() {
+    QTest::addColumn<QStringList>("steps");  // as RunSteps takes them
+    QTest::addColumn<QString>("state");      // as in entryState
+    QTest::addColumn<QString>("kFactor");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("stale");  // as StaleFields gives them
+    const QStringList none;
+    const QStringList message{u"message"_s};
+    const QStringList error{u"error"_s};
+    const QStringList weight{"select Hecht", "type EditLeng 80", "press Gewicht"};   // 3891 g
+    const QStringList length{"select Hecht", "type EditGewi 3891", "press Laenge"};  // 80 cm
+
+    QTest::newRow("weight for a pike") << weight << "80|rw|3891|rw|off|on"
+                                       << "0,76" << none << "";
+    QTest::newRow("weight, then a carp") << weight + QStringList{"select Karpfen"} << "80|rw|11366|rw|off|on"
+                                         << "2,22" << none << "";
+    QTest::newRow("weight, then a carp and an eel")
+        << weight + QStringList{"select Karpfen", "select Aal"} << "80|rw|1126|rw|off|on"
+        << "0,22" << none << "";
+    QTest::newRow("length for a pike") << length << "80|rw|3891|rw|on|off"
+                                       << "0,76" << none << "";
+    QTest::newRow("length, then a carp") << length + QStringList{"select Karpfen"} << "56|rw|3891|rw|on|off"
+                                         << "2,22" << none << "";
+    QTest::newRow("surface clicked after the weight: the buttons as after the calculation")
+        << weight + QStringList{"surface", "select Karpfen"} << "80|rw|11366|rw|off|on"
+        << "2,22" << none << "";
+    QTest::newRow("a calculation after typing counts again")
+        << weight + QStringList{"type EditLeng 0", "press Gewicht", "select Karpfen"}
+        << "800|rw|11366400|rw|off|on"
+        << "2,22" << none << "";
+
+    QTest::newRow("length typed after the weight: nothing computed")
+        << weight + QStringList{"type EditLeng 0", "select Karpfen"} << "800|rw|3891|ro|on|off"
+        << "2,22" << none << "weight";
+    QTest::newRow("length typed anew as it was: nothing computed")
+        << weight + QStringList{"erase EditLeng", "type EditLeng 80", "select Karpfen"}
+        << "80|rw|3891|ro|on|off"
+        << "2,22" << none << "weight";
+    QTest::newRow("weight typed after the length: nothing computed")
+        << length + QStringList{"type EditGewi 0", "select Karpfen"} << "80|ro|38910|rw|off|on"
+        << "2,22" << none << "length";
+    QTest::newRow("the result typed over: nothing computed")
+        << weight + QStringList{"type EditGewi 0", "select Karpfen"} << "80|ro|03891|rw|off|on"
+        << "2,22" << none << "";
+    QTest::newRow("no result yet") << QStringList{"select Hecht", "type EditLeng 80", "select Karpfen"}
+                                   << "80|rw||ro|on|off"
+                                   << "2,22" << none << "";
+    QTest::newRow("reset after the result")
+        << weight + QStringList{"press Reset", "select Karpfen"} << "|rw||rw|off|off"
+        << "2,22" << none << "";
+    QTest::newRow("unusable length wrote no result")
+        << QStringList{"select Hecht", "type EditLeng abc", "press Gewicht", "select Karpfen"}
+        << "abc|rw||rw|on|off"
+        << "2,22" << message << "";
+
+    QTest::newRow("the repeated weight beyond the limit")
+        << QStringList{"select Aal", "type EditLeng 10000000", "press Gewicht", "select Karpfen"}
+        << "10000000|rw||rw|off|on"
+        << "2,22" << message << "";
+    QTest::newRow("the repeated length fails on a factor of 0")
+        << length + QStringList{"select Maräne"} << "|rw|3891|rw|on|off"
+        << "0" << error << "";
+    QTest::newRow("K-factor not a number after the weight")
+        << weight + QStringList{"select Zope"} << "80|rw||rw|on|off"
+        << "" << error << "";
+    QTest::newRow("K-factor not a number after the length")
+        << length + QStringList{"select Zope"} << "|rw|3891|rw|off|on"
+        << "" << error << "";
+    QTest::newRow("K-factor not a number, then a carp: nothing computed")
+        << weight + QStringList{"select Zope", "select Karpfen"} << "80|rw||rw|on|off"
+        << "2,22" << error << "";
+    QTest::newRow("K-factor not a number, then a carp and its weight")
+        << weight + QStringList{"select Zope", "select Karpfen", "press Gewicht"} << "80|rw|11366|rw|off|on"
+        << "2,22" << error << "";
+    QTest::newRow("K-factor not a number without a result")
+        << QStringList{"select Hecht", "type EditLeng 80", "select Zope"} << "80|rw||ro|on|off"
+        << "" << error << "";
+}
+
+void MainWindowTest::speciesChangeAfterACalculation() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, state);
+    QFETCH(QString, kFactor);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, stale);
+    MainWindowSession session(QByteArray("[K-Faktor]\nZope=1.05\nMar\xc3\xa4ne=0\n"));
+    RunSteps(session, steps);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(session.EntryState(), state);
+    QCOMPARE(session.field("EditKFactor").text(), kFactor);
+    QCOMPARE(BoxKinds(session), boxes);
+    QCOMPARE(session.StaleFields(), stale);
+    if (steps.last().startsWith("select"_L1))  // neither a result nor a box takes the focus away
+        QCOMPARE(QApplication::focusWidget(), &session.names());
+}
+
+// The arrow keys step through the species, each showing the weight of its own.
+void MainWindowTest::arrowKeysStepThroughSpeciesWithTheResult() {
+    MainWindowSession session;
+    RunSteps(session, {"select Hecht", "type EditLeng 80", "press Gewicht"});
+    QComboBox& names = session.names();
+    names.setFocus(Qt::TabFocusReason);
+    const std::pair<Qt::Key, QString> steps[] = {
+        {Qt::Key_Down, u"Huchen 5530"_s},
+        {Qt::Key_Down, u"Karpfen 11366"_s},
+        {Qt::Key_Up, u"Huchen 5530"_s},
+    };
+    for (const auto& [key, shown] : steps) {
+        QTest::keyClick(&names, key);
+        QCOMPARE(names.currentText() + u' ' + session.field("EditGewi").text(), shown);
+        QCOMPARE(QApplication::focusWidget(), &names);
+    }
+    QCOMPARE(session.EntryState(), u"80|rw|5530|rw|off|on"_s);
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// Coming back to the window shows the selected species again but computes nothing.
+void MainWindowTest::activationComputesNothing() {
+    MainWindowSession session;
+    RunSteps(session, {"select Hecht", "type EditLeng 80", "press Gewicht"});
+    {
+        const QSignalBlocker quiet(session.names());
+        session.names().setCurrentIndex(session.names().findText(u"Karpfen"_s));
+    }
+    TForm2 infoWindow;
+    infoWindow.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&infoWindow));
+    session.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&session.form()));
+    QCOMPARE(session.field("EditKFactor").text(), u"2,22"_s);
+    QCOMPARE(session.EntryState(), u"80|rw|3891|rw|off|on"_s);
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// A result beside an input that the user changed since stays, read-only,
+// but is drawn in the disabled text colour and described as "veraltet" to a
+// screen reader, until a calculation writes the field again or "&Reset"
+// empties it.
+void MainWindowTest::staleResult_data() {
+    QTest::addColumn<QString>("species");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("press");
+    QTest::addColumn<QByteArray>("result");
+    QTest::addColumn<QString>("firstResult");
+    QTest::addColumn<QString>("retyped");
+    QTest::addColumn<QString>("secondResult");
+    QTest::addColumn<QString>("stale");  // as StaleFields gives it
+    QTest::newRow("weight of an eel")
+        << u"Aal"_s << QByteArray("EditLeng") << u"45"_s << QByteArray("Gewicht") << QByteArray("EditGewi")
+        << u"200"_s << u"50"_s << u"275"_s << u"weight"_s;
+    QTest::newRow("length of a salmon")
+        << u"Lachs"_s << QByteArray("EditGewi") << u"1500"_s << QByteArray("Laenge") << QByteArray("EditLeng")
+        << u"50"_s << u"1200"_s << u"46"_s << u"length"_s;
+}
+
+void MainWindowTest::staleResult() {
+    QFETCH(QString, species);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, press);
+    QFETCH(QByteArray, result);
+    QFETCH(QString, firstResult);
+    QFETCH(QString, retyped);
+    QFETCH(QString, secondResult);
+    QFETCH(QString, stale);
+    MainWindowSession session;
+    QLineEdit& inputField = session.field(input);
+    QLineEdit& resultField = session.field(result);
+    const QString designedDescription = resultField.accessibleDescription();
+    const QColor textColour = resultField.palette().color(QPalette::Active, QPalette::Text);
+    const QColor greyColour = resultField.palette().color(QPalette::Disabled, QPalette::Text);
+    QVERIFY(ColourDistance(textColour, greyColour) > 100);
+    const auto shownCurrent = [&](const QString& text) {
+        QCOMPARE(resultField.text(), text);
+        QCOMPARE(session.StaleFields(), QString());
+        QCOMPARE(resultField.accessibleDescription(), designedDescription);
+        if (!text.isEmpty())
+            QVERIFY(DrawsTextIn(resultField, textColour));
+    };
+    const auto shownStale = [&](const QString& text) {
+        QCOMPARE(resultField.text(), text);
+        QVERIFY(resultField.isReadOnly());
+        QCOMPARE(session.StaleFields(), stale);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&resultField)->text(QAccessible::Description),
+                 u"veraltet"_s);
+        QVERIFY(DrawsTextIn(resultField, greyColour));
+    };
+
+    session.Select(species);
+    QTest::keyClicks(&inputField, typed);
+    QTest::mouseClick(&session.button(press), Qt::LeftButton);
+    shownCurrent(firstResult);
+    RunSteps(session, {u"erase "_s + QString::fromLatin1(input),
+                       u"type %1 %2"_s.arg(QString::fromLatin1(input), retyped)});
+    shownStale(firstResult);
+    RunSteps(session, {"select Zander"});  // no calculation, so still stale
+    shownStale(firstResult);
+    RunSteps(session, {u"select "_s + species, u"press "_s + QString::fromLatin1(press)});
+    shownCurrent(secondResult);
+
+    QTest::keyClicks(&inputField, u"0"_s);
+    shownStale(secondResult);
+    QTest::mouseClick(&session.button("Reset"), Qt::LeftButton);
+    shownCurrent(QString());
+    QVERIFY(session.boxes.isEmpty());
 }
 
 void MainWindowTest::messageTexts_data() {
@@ -465,7 +724,7 @@ void MainWindowTest::activation() {
     QVERIFY(QTest::qWaitForWindowActive(&session.form()));
     QCOMPARE(session.field("EditKFactor").text(), u"0,22"_s);
 
-    TForm2 infoWindow;
+    TForm2& infoWindow = session.windows().Info();
     infoWindow.Show();
     QVERIFY(QTest::qWaitForWindowActive(&infoWindow));
     session.form().activateWindow();
@@ -476,8 +735,7 @@ void MainWindowTest::activation() {
 
 void MainWindowTest::menuShowsInfoWindow() {
     MainWindowSession session;
-    TForm2 infoWindow;
-    Form2 = &infoWindow;
+    const TForm2& infoWindow = session.windows().Info();
     auto* showInfo = session.form().findChild<QAction*>(u"InfoKFaktor"_s);
     QCOMPARE(showInfo->text(), u"Info &K-Faktor"_s);
     showInfo->trigger();
@@ -490,7 +748,6 @@ void MainWindowTest::menuShowsInfoWindow() {
     QCOMPARE(menu, (QStringList{"Info &K-Faktor", "&Fang bewerten…", "Fangbu&ch…", "&Hilfe/Hinweise", "&Info",
                                 "&Beenden"}));
     QCOMPARE(AcceleratorLetters(file), u"bcfhik"_s);  // each once
-    Form2 = nullptr;
 }
 
 void MainWindowTest::settingsFileWithExtraSpecies() {
@@ -531,6 +788,34 @@ void MainWindowTest::usersOwnSettingsFile() {
     MainWindowSession onlyTheUsers(std::nullopt, QByteArray("[K-Faktor]\nSaibling=1,1\n"));
     QCOMPARE(onlyTheUsers.names().count(), 22);
     QCOMPARE(onlyTheUsers.names().itemText(21), u"Saibling"_s);
+}
+
+// The system-wide files of XDG_CONFIG_DIRS come between the file beside the
+// program and the user's own, in the variable's order; the first entry of a
+// name gives its factor, so the first folder wins.
+void MainWindowTest::systemWideSettingsFiles() {
+    {
+        MainWindowSession session(QByteArray("[K-Faktor]\nSt\xc3\xb6r=1,05\n"),
+                                  QByteArray("[K-Faktor]\nZope=1,3\nRenke=2\n"),
+                                  {QByteArray("[K-Faktor]\nSaibling=1,1\nSt\xc3\xb6r=2\n"),
+                                   QByteArray("[K-Faktor]\nRenke=1,5\nSaibling=9\n")});
+        QComboBox& names = session.names();
+        QStringList added;
+        for (int i = 21; i < names.count(); ++i)
+            added << names.itemText(i);
+        QCOMPARE(added, (QStringList{u"Stör"_s, u"Saibling"_s, u"Stör"_s, u"Renke"_s, u"Saibling"_s,
+                                     u"Zope"_s, u"Renke"_s}));
+        const std::pair<int, QString> factors[] = {{22, u"1,1"_s}, {23, u"1,05"_s}, {24, u"1,5"_s},
+                                                   {25, u"1,1"_s}, {26, u"1,3"_s},  {27, u"1,5"_s}};
+        for (const auto& [index, factor] : factors) {
+            names.setCurrentIndex(index);
+            QCOMPARE(session.field("EditKFactor").text(), factor);
+        }
+        QVERIFY(session.boxes.isEmpty());
+    }
+    MainWindowSession onlySystemWide(std::nullopt, std::nullopt, {QByteArray("[K-Faktor]\nRenke=1,5\n")});
+    QCOMPARE(onlySystemWide.names().count(), 22);
+    QCOMPARE(onlySystemWide.names().itemText(21), u"Renke"_s);
 }
 
 // A factor that does not convert leaves no factor of another species behind:

@@ -6,12 +6,12 @@
 // always hold. Message boxes are shown and answered as a user would answer
 // them; the help document goes to a recorder instead of the desktop.
 //
-// MONKEY_SEED and MONKEY_EVENTS choose the run of randomRun; a failure names
-// the seed and the event, so that the run can be repeated, and MONKEY_TRACE
-// prints every event (for a run that the sanitizers end).
+// MONKEY_SEED and MONKEY_EVENTS choose the run of randomRun; with
+// MONKEY_MINUTES it runs seed after seed, from MONKEY_SEED on, until the
+// minutes are up. A failure names the seed and the event, so that the run can
+// be repeated, and MONKEY_TRACE prints every event (for a run that the
+// sanitizers end).
 
-#include "Info.h"
-#include "Info2.h"
 #include "catalogue.h"
 #include "desktop_recorder.h"
 #include "fishing.h"
@@ -19,6 +19,7 @@
 #include "inifile.h"
 #include "locale_separator.h"
 #include "numtext.h"
+#include "programwindows.h"
 #include "stringlist.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -50,6 +52,8 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <cstdio>
 #include <deque>
 #include <map>
@@ -147,27 +151,35 @@ void SayWhichRun() {
 }
 #endif
 
-// The windows as the program's main block makes them.
-struct Program {
-    Program() {
-        main = std::make_unique<TForm1>(TheSandbox->BesideSettingsPath().toStdString(),
-                                        TForm1::SettingsFileOfUser());
-        Form1 = main.get();
-        info = std::make_unique<TForm2>();
-        Form2 = info.get();
-        about = std::make_unique<TForm3>();
-        Form3 = about.get();
-        main->show();
-        main->activateWindow();
+// What randomRun does, from the environment: MONKEY_EVENTS events from
+// MONKEY_SEED, or, given MONKEY_MINUTES, seed after seed with that many
+// events each until the time is up.
+struct RunPlan {
+    quint64 firstSeed = 1;
+    int events = 3000;
+    int minutes = 0;
+
+    static RunPlan FromEnvironment() {
+        RunPlan plan;
+        if (qEnvironmentVariableIsSet("MONKEY_SEED"))
+            plan.firstSeed = qgetenv("MONKEY_SEED").toULongLong();
+        if (qEnvironmentVariableIsSet("MONKEY_EVENTS"))
+            plan.events = qEnvironmentVariableIntValue("MONKEY_EVENTS");
+        plan.minutes = qEnvironmentVariableIntValue("MONKEY_MINUTES");
+        return plan;
     }
-    ~Program() {
-        Form1 = nullptr;
-        Form2 = nullptr;
-        Form3 = nullptr;
+
+    // Qt Test ends any test function after five minutes, as though it hung.
+    // A monkey run is allowed what it was asked for: its minutes and five
+    // more for the last seed's end, or for a run counted in events, a time
+    // per event far above what the sanitizer build takes on a busy machine.
+    // Past that it has hung after all. In milliseconds, as Qt Test takes it.
+    int TimeLimit() const {
+        using namespace std::chrono_literals;
+        const std::chrono::milliseconds limit =
+            minutes > 0 ? std::chrono::minutes(minutes) + 5min : std::max(events, 0) * 50ms + 5min;
+        return int(std::min<std::chrono::milliseconds::rep>(limit.count(), INT_MAX));
     }
-    std::unique_ptr<TForm1> main;
-    std::unique_ptr<TForm2> info;
-    std::unique_ptr<TForm3> about;
 };
 
 class Random {
@@ -235,7 +247,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Run(quint64 seed, int events);
+    void Run(quint64 seed, int events, QDeadlineTimer deadline = QDeadlineTimer::Forever);
     void Start();
     QString Act();
     bool EndsTheProgram(const QObject& target);
@@ -278,15 +290,15 @@ private:
     quint64 seed_ = 0;
     int event_ = 0;
     int restarts_ = 0;
-    std::unique_ptr<Program> program_;
+    std::unique_ptr<squamora::ProgramWindows> program_;
 };
 
 void MonkeyTest::initTestCase() {
     squamora::StringList defaults;
     squamora::FillDefaults(defaults);
     squamora::LoadFactors(catalogue_, defaults,
-                          squamora::IniFile(TheSandbox->BesideSettingsPath().toStdString()),
-                          squamora::IniFile(TForm1::SettingsFileOfUser()));
+                          {squamora::IniFile(TheSandbox->BesideSettingsPath().toStdString()),
+                           squamora::IniFile(TForm1::SettingsFileOfUser())});
     qApp->installEventFilter(this);
 }
 
@@ -296,10 +308,15 @@ void MonkeyTest::cleanupTestCase() {
 }
 
 void MonkeyTest::randomRun() {
-    const quint64 seed = qEnvironmentVariableIsSet("MONKEY_SEED") ? qgetenv("MONKEY_SEED").toULongLong() : 1;
-    const int events =
-        qEnvironmentVariableIsSet("MONKEY_EVENTS") ? qEnvironmentVariableIntValue("MONKEY_EVENTS") : 3000;
-    Run(seed, events);
+    const RunPlan plan = RunPlan::FromEnvironment();
+    if (plan.minutes <= 0) {
+        Run(plan.firstSeed, plan.events);
+        return;
+    }
+    // The last seed stops at the deadline, with the checks at its end.
+    const QDeadlineTimer deadline(std::chrono::minutes(plan.minutes));
+    for (quint64 seed = plan.firstSeed; !deadline.hasExpired() && !QTest::currentTestFailed(); ++seed)
+        Run(seed, plan.events, deadline);
 }
 
 // Runs that once failed, each with the fault it found.
@@ -320,7 +337,7 @@ void MonkeyTest::knownFindings() {
     Run(seed, events);
 }
 
-void MonkeyTest::Run(quint64 seed, int events) {
+void MonkeyTest::Run(quint64 seed, int events, QDeadlineTimer deadline) {
     seed_ = seed;
     random_ = std::make_unique<Random>(seed);
     recent_.clear();
@@ -329,7 +346,7 @@ void MonkeyTest::Run(quint64 seed, int events) {
     restarts_ = 0;
     const QMap<QString, QByteArray> treeBefore = TheSandbox->Tree();
     Start();
-    for (event_ = 1; event_ <= events; ++event_) {
+    for (event_ = 1; event_ <= events && !deadline.hasExpired(); ++event_) {
         RunningSeed = seed_;
         RunningEvent = event_;
         WatchUserEdits();
@@ -351,15 +368,20 @@ void MonkeyTest::Run(quint64 seed, int events) {
     QCOMPARE(TheSandbox->Tree(), treeBefore);
     for (const QUrl& url : std::as_const(help_.opened))
         QCOMPARE(url, QUrl::fromLocalFile(TheSandbox->HelpDocumentPath()));
-    qInfo("seed %llu: %d events, %d starts, %lld boxes answered, %lld help launches", seed, events,
-          restarts_ + 1, qlonglong(boxes_.size()), qlonglong(help_.opened.size()));
+    // Past Qt Test's count of messages, which the offscreen platform's
+    // warnings use up in a long run.
+    fprintf(stderr, "monkey: seed %llu: %d events, %d starts, %lld boxes answered, %lld help launches\n",
+            seed, event_ - 1, restarts_ + 1, qlonglong(boxes_.size()), qlonglong(help_.opened.size()));
 }
 
 // Starts the program anew, as after the user closed it.
 void MonkeyTest::Start() {
     program_.reset();
     userText_.clear();
-    program_ = std::make_unique<Program>();
+    // The windows as the program's main block makes them.
+    program_ = std::make_unique<squamora::ProgramWindows>(TheSandbox->BesideSettingsPath().toStdString(),
+                                                          TForm1::SettingsFileOfUser());
+    program_->ShowMain();
     QCoreApplication::processEvents();
 }
 
@@ -419,7 +441,7 @@ QWindow* MonkeyTest::KeyWindow() const {
     for (QWidget* window : ShownWindows())
         if (window->isActiveWindow())
             return window->windowHandle();
-    return program_->main->windowHandle();
+    return program_->Main().windowHandle();
 }
 
 // The accelerator letters of the shown windows' controls and menus.
@@ -468,7 +490,7 @@ QString MonkeyTest::Act() {
 // a run gets deep into the windows' states. Enter on "&Beenden" and its
 // accelerator still end it at their own rate.
 bool MonkeyTest::EndsTheProgram(const QObject& target) {
-    const bool ends = &target == program_->main.get() || target.objectName() == u"Beenden"_s ||
+    const bool ends = &target == &program_->Main() || target.objectName() == u"Beenden"_s ||
                       target.objectName() == u"Beenden2"_s;
     return ends && random_->Chance(90);
 }
@@ -632,11 +654,11 @@ QString MonkeyTest::ClickControl() {
 
 QString MonkeyTest::ChooseMenuItem() {
     QList<QAction*> items;
-    for (QMenu* menu : program_->main->menuBar()->findChildren<QMenu*>())
+    for (QMenu* menu : program_->Main().menuBar()->findChildren<QMenu*>())
         for (QAction* action : menu->actions())
             if (!action->isSeparator() && !action->menu())
                 items.append(action);
-    if (items.isEmpty() || !program_->main->isVisible())
+    if (items.isEmpty() || !program_->Main().isVisible())
         return PressKey();
     QAction* item = random_->Pick(items);
     if (EndsTheProgram(*item))
@@ -693,8 +715,8 @@ QString MonkeyTest::Check() {
         return std::exchange(answerProblem_, QString());
     if (QApplication::activeModalWidget())
         return u"a modal window is still open"_s;
-    if (!program_->main->isVisible()) {
-        if (program_->main->isMinimized())
+    if (!program_->Main().isVisible()) {
+        if (program_->Main().isMinimized())
             return u"the main window was minimized"_s;
         ++restarts_;
         Start();
@@ -705,7 +727,7 @@ QString MonkeyTest::Check() {
 }
 
 QString MonkeyTest::CheckMainWindow() {
-    TForm1& main = *program_->main;
+    TForm1& main = program_->Main();
     auto& names = *main.findChild<QComboBox*>(u"ComboBoxNames"_s);
     auto& kFactor = *main.findChild<QLineEdit*>(u"EditKFactor"_s);
     auto& length = *main.findChild<QLineEdit*>(u"EditLeng"_s);
@@ -748,7 +770,7 @@ QString MonkeyTest::CheckFields() {
             const bool typed = text == UserText(field);
             if (!typed && ShowsInfOrNan(text))
                 return u"%1 shows \"%2\""_s.arg(field->objectName(), text);
-            if (window != program_->main.get() && !text.isEmpty() && !typed)
+            if (window != &program_->Main() && !text.isEmpty() && !typed)
                 return u"%1 of %2 holds \"%3\", which the user did not type (\"%4\")"_s.arg(
                     field->objectName(), window->objectName(), text, UserText(field));
         }
@@ -852,6 +874,10 @@ int main(int argc, char* argv[]) {
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(SayWhichRun);
 #endif
+    // Read by Qt Test when the first test function starts; a limit given
+    // from outside stays.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(RunPlan::FromEnvironment().TimeLimit()));
     MonkeyTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,9 +1,10 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 
-# Builds docs/species-contact-sheet.png: the 21 species paintings with their
-# names, for the README (not shipped in the program). Needs ImageMagick and
-# the DejaVu Sans font (fonts-dejavu-core).
+# Builds docs/species-contact-sheet.png: the species paintings with the names
+# of the engine's built-in table, for the README (not shipped in the
+# program). Needs python3, ImageMagick and the DejaVu Sans font
+# (fonts-dejavu-core).
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -11,8 +12,8 @@ root=$(cd "$here/../.." && pwd)
 pictures="$root/assets/pictures/species"
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 
-set -- Aal Aland Äsche Barbe Barsch Brasse Döbel Dorsch Forelle Giebel Hecht \
-       Huchen Karpfen Lachs Quappe Rapfen Rotauge Rotfeder Schleie Wels Zander
+# shellcheck disable=SC2046  # one word per name: the names hold no blanks
+set -- $(python3 "$here/species/species.py" --names)
 
 args=""
 i=0

@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 
-# Renders the 21 species paintings from their sources in tools/artwork/species/
+# Renders the species paintings from their sources in tools/artwork/species/,
+# one for each species of the engine's built-in table, in its order,
 # into assets/pictures/species/NN.png (200x100) and NN@2x.png (400x200):
 # opaque, flattened on white, reduced to an 8-bit palette of at most 250 colours
 # (the quantiser's near-white is put back to pure white, the background colour).
@@ -16,6 +17,8 @@ trap 'rm -rf "$work"' EXIT
 
 python3 "$here/species/species.py" "$work"
 mkdir -p "$out"
+# Paintings of species that the table no longer has go.
+rm -f "$out"/[0-9][0-9].png "$out"/[0-9][0-9]@2x.png
 
 for svg in "$work"/*.svg; do
     nn=$(basename "$svg" .svg)

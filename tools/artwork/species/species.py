@@ -1,28 +1,54 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 
-"""The 21 species paintings, in the order of the built-in species table.
+"""The species paintings, one for each species of the engine's built-in table.
 
-Each function below paints one species with the painter in fishpaint.py;
-the order of the functions is the order of the pictures (00 Aal ... 20 Zander).
+Each function below paints one species with the painter in fishpaint.py and
+is named after it in ASCII (Äsche: aesche). The names and their order come
+from the table in src/engine/fishing_consts.cpp: painting NN is the table's
+species NN.
 
-Run: species.py OUTDIR   -- writes OUTDIR/NN.svg for NN = 00..20.
-tools/artwork/render-species.sh turns them into the shipped PNG files.
+Run: species.py OUTDIR   -- writes OUTDIR/NN.svg for every species.
+     species.py --names  -- prints the table's names, one a line.
+     species.py --check  -- says which species have no painting and which
+                            paintings no species; exit status 1 if any.
+tools/artwork/render-species.sh turns the SVG files into the shipped PNG files.
 """
 
 import math
 import os
+import re
 import sys
 
 from fishpaint import Fish, darker, lighter
 
-SPECIES = []
+HERE = os.path.dirname(os.path.abspath(__file__))
+TABLE = os.path.join(HERE, "..", "..", "..", "src", "engine", "fishing_consts.cpp")
+
+PAINTINGS = {}
 
 
 def species(fn):
-    """Registers a painting; registration order is picture order."""
-    SPECIES.append(fn)
+    """Registers the painting of the species that the function is named after."""
+    PAINTINGS[fn.__name__] = fn
     return fn
+
+
+def table_names():
+    """The species names of the engine's table, in its order."""
+    with open(TABLE, encoding="utf-8") as source:
+        text = source.read()
+    table = re.search(r"FishNames\s*=\s*\{(.*?)\};", text, re.DOTALL)
+    if not table:
+        sys.exit(f"{TABLE}: no FishNames table found")
+    return re.findall(r'"([^"]*)"', table.group(1))
+
+
+def ascii_name(name):
+    """The name of a species' painting function: Äsche gives aesche."""
+    for umlaut, spelled in (("ä", "ae"), ("ö", "oe"), ("ü", "ue"), ("ß", "ss")):
+        name = name.lower().replace(umlaut, spelled)
+    return name
 
 
 def straight(x0=10, x1=166, y=51):
@@ -608,12 +634,38 @@ def zander():
     f.eye(0.1, 0.33, 3.4, iris="#c8c8b8", pupil="#1a2a2a")
     return f
 
+def unmatched(names):
+    """Species of the table without a painting, and paintings of no species."""
+    wanted = [ascii_name(name) for name in names]
+    return ([name for name, fn in zip(names, wanted) if fn not in PAINTINGS],
+            [fn for fn in PAINTINGS if fn not in wanted])
+
+
+def check(names):
+    unpainted, unused = unmatched(names)
+    for name in unpainted:
+        print(f"no painting of {name}: species.py has no function {ascii_name(name)}()")
+    for fn in unused:
+        print(f"the painting {fn}() is of no species in {os.path.normpath(TABLE)}")
+    return 1 if unpainted or unused else 0
+
+
 def main(outdir):
+    names = table_names()
+    if check(names):
+        sys.exit(1)
     os.makedirs(outdir, exist_ok=True)
-    for i, fn in enumerate(SPECIES):
+    for i, name in enumerate(names):
         with open(os.path.join(outdir, f"{i:02d}.svg"), "w", encoding="utf-8") as out:
-            out.write(fn().svg())
+            out.write(PAINTINGS[ascii_name(name)]().svg())
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    if sys.argv[1:] == ["--names"]:
+        print("\n".join(table_names()))
+    elif sys.argv[1:] == ["--check"]:
+        sys.exit(check(table_names()))
+    elif len(sys.argv) == 2 and not sys.argv[1].startswith("-"):
+        main(sys.argv[1])
+    else:
+        sys.exit(__doc__)

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+
+#pragma once
+// The program's windows as start-up creates them: first the main window with
+// its settings files, then the info window and the about window, both hidden.
+// While this object lives, the globals Form1, Form2 and Form3 point at them,
+// through which the windows find each other; when it goes, the globals are
+// cleared and the windows destroyed, the main window last.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TForm1;
+class TForm2;
+class TForm3;
+
+namespace squamora {
+
+class ProgramWindows {
+public:
+    // settingsFile: the settings file beside the program; userSettingsFile:
+    // the user's own one (none when empty); systemSettingsFiles: the
+    // system-wide ones, most important first. Any may be missing or unreadable.
+    ProgramWindows(std::string settingsFile, std::string userSettingsFile,
+                   std::vector<std::string> systemSettingsFiles = {});
+    ~ProgramWindows();
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+    // Shows the main window and activates it at once, also where no window
+    // manager hands out the focus.
+    void ShowMain();
+
+    TForm1& Main() const { return *FMain; }
+    TForm2& Info() const { return *FInfo; }
+    TForm3& About() const { return *FAbout; }
+
+private:
+    std::unique_ptr<TForm1> FMain;
+    std::unique_ptr<TForm2> FInfo;
+    std::unique_ptr<TForm3> FAbout;
+};
+
+}  // namespace squamora
