@@ -5,7 +5,9 @@
 
 #include "catalogue.h"
 #include "catch_assessment.h"
+#include "catchplot.h"
 #include "entryfield.h"
+#include "fishing_types.h"
 #include "messages.h"
 #include "numtext.h"
 #include "sharedlogbook.h"
@@ -51,8 +53,10 @@ CatchWindow::CatchWindow(const squamora::StringList& factors, squamora::SharedLo
     FillNames();
     FUi->EditDatum->setDate(QDate::currentDate());
     connect(&FLog, &squamora::SharedLogbook::Changed, this, [this] {
-        if (FWatersRead)
+        if (FWatersRead) {
             FillWaters();
+            ShowSpecies();
+        }
     });
     FFocusWatch = connect(qApp, &QApplication::focusChanged, this,
                           [this](QWidget*, QWidget* now) { FocusChanged(now); });
@@ -111,6 +115,7 @@ void CatchWindow::BeforeShowing(bool wasHidden) {
         FUi->EditLeng->setFocus();
     if (!FWatersRead)
         FillWaters();
+    ShowSpecies();
 }
 
 // The waters of earlier catches, with what the user typed kept. A log that
@@ -140,11 +145,42 @@ std::string CatchWindow::KFactorText() const {
     return squamora::FloatToStr(squamora::GetKFactor(FFactors, name));
 }
 
+// The factor that the plot draws: the one the assessment uses, or none
+// where that cannot be read.
+double CatchWindow::SpeciesFactor() const {
+    try {
+        return static_cast<double>(squamora::StrToFloat(KFactorText()));
+    } catch (const squamora::Exception&) {
+        return 0;
+    }
+}
+
+// The angler's earlier catches of the selected species; none from a log that
+// cannot be read, which saving will tell the user about.
+std::vector<squamora::MeasuredCatch> CatchWindow::OwnCatches() {
+    squamora::CatchFilter filter;
+    filter.species = FUi->ComboBoxNames->currentText().toStdString();
+    const squamora::Outcome<std::vector<squamora::Catch>> listed = FLog.List(filter);
+    std::vector<squamora::MeasuredCatch> own;
+    if (listed)
+        for (const squamora::Catch& logged : listed.Value())
+            own.push_back({logged.length, logged.weight});
+    return own;
+}
+
+// The plot of the selected species with the own catches as the log holds
+// them now; a catch shown stays.
+void CatchWindow::ShowSpecies() {
+    FOwnCatches = OwnCatches();
+    FUi->Plot->SetSpecies(SpeciesFactor(), FOwnCatches);
+}
+
 void CatchWindow::BewertenClick() {
     ClearResult();
     squamora::RunHandler([this] {
+        ShowSpecies();
         const squamora::CatchAssessment assessment =
-            squamora::AssessCatch(KFactorText(), Text(*FUi->EditLeng), Text(*FUi->EditGewi));
+            squamora::AssessCatch(KFactorText(), Text(*FUi->EditLeng), Text(*FUi->EditGewi), FOwnCatches);
         if (assessment.kind == squamora::CatchAssessment::Kind::Result)
             ShowResult(assessment);
         else
@@ -156,6 +192,8 @@ void CatchWindow::ShowResult(const squamora::CatchAssessment& assessment) {
     FUi->ResultKFactor->setText(QString::fromStdString(assessment.catchFactor));
     FUi->ResultExpected->setText(QString::fromStdString(assessment.expectedWeight));
     FUi->ResultComparison->setText(QString::fromStdString(assessment.comparison));
+    FUi->ResultOwn->setText(QString::fromStdString(assessment.ownComparison));
+    FUi->Plot->SetCatch(assessment.measured);
     FUi->InsFangbuch->setEnabled(true);
 }
 
@@ -172,7 +210,9 @@ void CatchWindow::ClearResult() {
     FUi->ResultKFactor->clear();
     FUi->ResultExpected->clear();
     FUi->ResultComparison->clear();
+    FUi->ResultOwn->clear();
     FUi->ResultSaved->clear();
+    FUi->Plot->SetCatch(std::nullopt);
     FUi->InsFangbuch->setEnabled(false);
 }
 
@@ -229,8 +269,12 @@ QWidget* CatchWindow::ControlOf(squamora::CatchField field) const {
     return nullptr;
 }
 
+// The plot follows the species once the window has been shown: the log is
+// not read for a window nobody has seen.
 void CatchWindow::ComboBoxNamesChange() {
     ClearResult();
+    if (FWatersRead)
+        ShowSpecies();
 }
 
 void CatchWindow::EditLengChange() {

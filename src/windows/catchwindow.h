@@ -15,12 +15,19 @@
 // catch that the log refuses stays in the window, with the reason in the
 // message box. The waters offered are read from the log when the window is
 // first shown, and again whenever the log changes.
+//
+// Below the result, a plot shows the selected species' curve, the angler's
+// earlier catches of it from the log and the assessed catch; the window may
+// grow, and the plot takes what it grows by. The catches are read when the
+// window is shown, when the species or the log changes and when a catch is
+// assessed; a log that cannot be read gives no dots.
 
 #include "secondarywindow.h"
 #include "stringlist.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class CatchWindow;
@@ -31,6 +38,7 @@ enum class CatchField;
 struct CatchAssessment;
 struct CatchEntry;
 struct LogbookProblem;
+struct MeasuredCatch;
 class SharedLogbook;
 }  // namespace squamora
 
@@ -62,6 +70,9 @@ private:
     void FocusChanged(QWidget* now);
     void FillNames();
     std::string KFactorText() const;
+    double SpeciesFactor() const;
+    std::vector<squamora::MeasuredCatch> OwnCatches();
+    void ShowSpecies();
     void ShowResult(const squamora::CatchAssessment& assessment);
     void ShowBadInput(const squamora::CatchAssessment& assessment);
     void ClearResult();
@@ -73,7 +84,8 @@ private:
     std::unique_ptr<Ui::CatchWindow> FUi;
     const squamora::StringList& FFactors;
     squamora::SharedLogbook& FLog;
-    bool FWatersRead = false;  // the waters are read when first shown
+    bool FWatersRead = false;                          // the waters are read when first shown
+    std::vector<squamora::MeasuredCatch> FOwnCatches;  // of the species the plot shows
     // Ended first when the window goes: its destruction moves the focus.
     QMetaObject::Connection FFocusWatch;
 };

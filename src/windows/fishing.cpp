@@ -450,7 +450,7 @@ void TForm1::FangBewertenClick() {
 // Likewise, and the log is read only once the window is shown.
 void TForm1::FangbuchClick() {
     if (!FLogWindow)
-        FLogWindow = new LogWindow(*FLogbook, this);
+        FLogWindow = new LogWindow(FFactors, *FLogbook, this);
     FLogWindow->Show();
 }
 

@@ -4,8 +4,11 @@
 
 #include "ui_logwindow.h"
 
+#include "catalogue.h"
 #include "catch_csv.h"
+#include "catchplot.h"
 #include "catchtablemodel.h"
+#include "fishing_types.h"
 #include "messages.h"
 #include "sharedlogbook.h"
 #include "windowkeys.h"
@@ -89,11 +92,12 @@ void Fill(QComboBox& box, const QString& all, const QList<std::pair<QString, QVa
 
 }  // namespace
 
-LogWindow::LogWindow(squamora::SharedLogbook& log, QWidget* mainWindow)
+LogWindow::LogWindow(const squamora::StringList& factors, squamora::SharedLogbook& log, QWidget* mainWindow)
     : SecondaryWindow(mainWindow, Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                       Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                                       Qt::WindowCloseButtonHint)
     , FUi(std::make_unique<Ui::LogWindow>())
+    , FFactors(factors)
     , FLog(log)
     , FModel(new squamora::CatchTableModel(this))
     , FFolder(QDir::homePath()) {
@@ -178,6 +182,7 @@ std::optional<LogbookProblem> LogWindow::ShowList() {
     FReadable = true;
     FModel->SetCatches(std::move(listed).Value());
     FUi->Summary->setText(QString::fromStdString(squamora::SummaryLine(FModel->Catches())));
+    ShowPlot();
     MakeCurrent(currentId, currentRow);
     ShowAccess();
     return std::nullopt;
@@ -188,6 +193,7 @@ LogbookProblem LogWindow::ShowUnreadable(const LogbookProblem& problem) {
     FReadable = false;
     FModel->SetCatches({});
     FUi->Summary->clear();
+    ShowPlot();
     FUi->Notice->setText(QString::fromStdString(problem.message));
     ShowAccess();
     return problem;
@@ -264,6 +270,26 @@ squamora::CatchFilter LogWindow::Filter() const {
     if (const QVariant water = FUi->ComboBoxGewaesser->currentData(); water.isValid())
         filter.water = water.toString().toStdString();
     return filter;
+}
+
+// The catches shown, against the curve of the species chosen; one that the
+// catalogue does not know, or whose factor is no number, has no curve.
+void LogWindow::ShowPlot() {
+    const QVariant chosen = FUi->ComboBoxArt->currentData();
+    if (!chosen.isValid()) {
+        FUi->Plot->ShowNoSpecies();
+        return;
+    }
+    double kFactor = 0;
+    try {
+        kFactor = squamora::GetKFactor(FFactors, chosen.toString().toStdString());
+    } catch (const squamora::Exception&) {
+        kFactor = 0;
+    }
+    std::vector<squamora::MeasuredCatch> shown;
+    for (const Catch& logged : FModel->Catches())
+        shown.push_back({logged.length, logged.weight});
+    FUi->Plot->SetSpecies(kFactor, std::move(shown));
 }
 
 void LogWindow::FilterChange() {

@@ -10,6 +10,9 @@
 // itself; a value the log refuses is answered in the message box and
 // changes nothing.
 //
+// Beside the table, a plot shows the catches of the species chosen in the
+// filter against that species' curve; with all species it asks for one.
+//
 // Created when first asked for, as a secondary window of the main window.
 // The log is read when the window is shown and again after every change,
 // made here or in "Fang bewerten". A log that cannot be read is reported in
@@ -18,6 +21,7 @@
 // cannot be changed here.
 
 #include "secondarywindow.h"
+#include "stringlist.h"
 
 #include "catch.h"
 #include "catch_list.h"
@@ -41,8 +45,9 @@ class SharedLogbook;
 class LogWindow : public squamora::SecondaryWindow {
     Q_OBJECT
 public:
-    // log: the program's catch log, which outlives this window.
-    LogWindow(squamora::SharedLogbook& log, QWidget* mainWindow);
+    // factors: the species catalogue of the main window, for the plot's
+    // curve; log: the program's catch log. Both outlive this window.
+    LogWindow(const squamora::StringList& factors, squamora::SharedLogbook& log, QWidget* mainWindow);
     ~LogWindow() override;
 
     // Event handlers.
@@ -64,6 +69,7 @@ private:
     squamora::LogbookProblem ShowUnreadable(const squamora::LogbookProblem& problem);
     void FillChoices(const squamora::FilterChoices& choices);
     squamora::CatchFilter Filter() const;
+    void ShowPlot();
     void ShowAccess();
     void UpdateDeleteButton();
     void MakeCurrent(squamora::CatchId id, int formerRow);
@@ -75,6 +81,7 @@ private:
     void ShowStatus(const QString& text, const QString& fileName);
 
     std::unique_ptr<Ui::LogWindow> FUi;
+    const squamora::StringList& FFactors;
     squamora::SharedLogbook& FLog;
     squamora::CatchTableModel* FModel;
     bool FReadable = false;  // the last reading of the log succeeded

@@ -3,11 +3,13 @@
 // with the main window's species, Enter assesses, a bad input is answered
 // in the message box with the focus back on its field, the close box hides.
 // An assessed catch goes into the catch log, which lies in the session's
-// own data folder.
+// own data folder. The plot below the result shows the catch among the
+// angler's earlier catches of its species, and grows with the window.
 
 #include "catchwindow.h"
 #include "accelerator_letters.h"
 #include "accessible_expectations.h"
+#include "catchplot.h"
 #include "event_loop.h"
 #include "logbook.h"
 #include "mainwindow_session.h"
@@ -32,8 +34,10 @@
 #include <QCompleter>
 
 #include <chrono>
+#include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -95,6 +99,48 @@ std::vector<squamora::Catch> LoggedCatches(const MainWindowSession& session) {
     return catches.Value();
 }
 
+// Saves catches of a species as another program would: weights exactly on
+// W = factor × L³ / 100, written with the decimal comma.
+void LogCatches(const MainWindowSession& session, const char* species, double factor,
+                std::initializer_list<double> lengths) {
+    squamora::Logbook log(QFile::encodeName(session.LogFileName()).toStdString());
+    for (const double length : lengths) {
+        const QString weight = QString::number(factor * length * length * length / 100, 'f', 3);
+        squamora::CatchEntry entry{std::chrono::year(2026) / 5 / 3,
+                                   species,
+                                   QString::number(length).toStdString(),
+                                   QString(weight).replace(u'.', u',').toStdString(),
+                                   "",
+                                   ""};
+        if (const auto saved = log.Add(entry); !saved)
+            qFatal("cannot fill the log: %s", saved.Problem().message.c_str());
+    }
+}
+
+// Whether a pixel near the point has about the colour.
+bool ColourNear(const QImage& image, QPointF point, QColor colour, int reach) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const QPoint at(static_cast<int>(std::floor(point.x())) + dx,
+                            static_cast<int>(std::floor(point.y())) + dy);
+            const QColor there = image.rect().contains(at) ? image.pixelColor(at) : QColor();
+            if (there.isValid() && std::abs(there.red() - colour.red()) +
+                                           std::abs(there.green() - colour.green()) +
+                                           std::abs(there.blue() - colour.blue()) <
+                                       90)
+                return true;
+        }
+    }
+    return false;
+}
+
+QImage Render(QWidget& widget) {
+    QImage image(widget.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    widget.render(&image);
+    return image;
+}
+
 QByteArray Contents(const QString& fileName) {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -127,6 +173,9 @@ private slots:
     void changingSpeciesOrTextClearsTheResult();
     void savingPutsTheAssessedCatchIntoTheLog();
     void saveButtonFollowsTheResult();
+    void plotShowsTheCatchAmongTheOwnCatches();
+    void plotFollowsSpeciesFieldsAndSaving();
+    void plotGrowsWithTheWindow();
     void aRefusedSaveKeepsEverything();
     void watersOfEarlierCatchesAreOffered();
     void disabledSaveButtonsLetterChangesNothing_data();
@@ -171,7 +220,7 @@ void CatchWindowTest::windowIsSecondaryToTheMainWindow() {
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(window->minimumSize() != window->maximumSize());  // it may grow, for the plot
     QVERIFY(!window->isModal());
     // Transient for the main window: no task-bar button of its own.
     QVERIFY(window->windowHandle());
@@ -476,6 +525,77 @@ void CatchWindowTest::savingPutsTheAssessedCatchIntoTheLog() {
     QCOMPARE(date.date(), QDate(2026, 5, 3));
     QCOMPARE(Find<QComboBox>(*window, "ComboBoxGewaesser").currentText(), u"Elbe"_s);
     QCOMPARE(Find<QLineEdit>(*window, "EditNotiz").text(), u"Blinker; \"rot\""_s);
+}
+
+// Six earlier pike on a curve of their own, lighter than the species'; the
+// zander in the log belongs to another plot. The fourth line compares the
+// catch with the own curve.
+void CatchWindowTest::plotShowsTheCatchAmongTheOwnCatches() {
+    MainWindowSession session;
+    LogCatches(session, "Hecht", 0.70, {55, 62, 70, 78, 86, 95});
+    LogCatches(session, "Zander", 1.166, {70});  // 4000 g, far above the pike
+    session.Select(u"Hecht"_s);
+    CatchWindow* window = OpenFromMenu(session);
+    auto& plot = Find<squamora::CatchPlot>(*window, "Plot");
+
+    // 3942 g at 80 cm: 1 % above the species, 10 % above the own curve's 3584 g.
+    Assess(*window, u"80"_s, u"3942"_s);
+
+    QCOMPARE(Results(*window),
+             (QStringList{u"K-Faktor des Fangs: 0,77 (Art: 0,76)"_s, u"Erwartet bei 80 cm: 3891 g"_s,
+                          u"1 % schwerer als erwartet – normal"_s}));
+    QCOMPARE(Find<QLabel>(*window, "ResultOwn").text(), u"Gegenüber den eigenen Fängen: 10 % schwerer"_s);
+    QCOMPARE(plot.accessibleDescription(),
+             u"Der Fang liegt 1 % über der Kurve der Art; 6 eigene Fänge mit eigener Kurve."_s);
+    const QImage image = Render(plot);
+    QVERIFY(ColourNear(image, plot.PointAt(80, 3942), squamora::CatchPlot::kCatchColour, 1));
+    QVERIFY(!ColourNear(image, plot.PointAt(70, 4000), squamora::CatchPlot::kOwnColour, 3));
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// A change of species shows that species' own catches and no marker; a
+// change of a field takes the marker away; a saved catch counts among the
+// own catches at once.
+void CatchWindowTest::plotFollowsSpeciesFieldsAndSaving() {
+    MainWindowSession session;
+    LogCatches(session, "Hecht", 0.70, {55, 62, 70, 78, 86});
+    session.Select(u"Zander"_s);
+    CatchWindow* window = OpenFromMenu(session);
+    auto& plot = Find<squamora::CatchPlot>(*window, "Plot");
+    QCOMPARE(plot.accessibleDescription(), u"Die Kurve der Art; keine eigenen Fänge."_s);
+
+    Select(*window, u"Hecht"_s);
+    QCOMPARE(plot.accessibleDescription(), u"Die Kurve der Art; 5 eigene Fänge mit eigener Kurve."_s);
+    Assess(*window, u"80"_s, u"3891,2"_s);
+    QCOMPARE(plot.accessibleDescription(),
+             u"Der Fang liegt auf der Kurve der Art; 5 eigene Fänge mit eigener Kurve."_s);
+    QTest::keyClick(&Find<QLineEdit>(*window, "EditGewi"), Qt::Key_Backspace);
+    QCOMPARE(plot.accessibleDescription(), u"Die Kurve der Art; 5 eigene Fänge mit eigener Kurve."_s);
+    QCOMPARE(Find<QLabel>(*window, "ResultOwn").text(), QString());
+
+    Assess(*window, u"80"_s, u"3891,2"_s);
+    QTest::mouseClick(&Find<QPushButton>(*window, "InsFangbuch"), Qt::LeftButton);
+    QCOMPARE(plot.accessibleDescription(),
+             u"Der Fang liegt auf der Kurve der Art; 6 eigene Fänge mit eigener Kurve."_s);
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// The entry fields keep their places; the plot takes what the window grows by.
+void CatchWindowTest::plotGrowsWithTheWindow() {
+    MainWindowSession session;
+    CatchWindow* window = OpenFromMenu(session);
+    auto& plot = Find<squamora::CatchPlot>(*window, "Plot");
+    auto& notes = Find<QLineEdit>(*window, "EditNotiz");
+    QVERIFY(plot.width() >= 280);
+    QVERIFY(plot.height() >= 200);
+    const QSize before = plot.size();
+    const QPoint notesAt = notes.mapTo(window, QPoint());
+
+    window->resize(window->size() + QSize(200, 150));
+    QTRY_COMPARE(plot.size(), before + QSize(200, 150));
+    QCOMPARE(notes.mapTo(window, QPoint()), notesAt);
+    auto& lastLine = Find<QLabel>(*window, "ResultSaved");
+    QVERIFY(plot.mapTo(window, QPoint()).y() >= lastLine.mapTo(window, QPoint(0, lastLine.height())).y());
 }
 
 // Enabled while a result is on show and not yet saved: one click saves one

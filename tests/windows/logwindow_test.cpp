@@ -5,11 +5,13 @@
 // the catches newest first and sorted by a click on a column, the filter
 // row and the line that sums up, editing in the table, deleting after a
 // question, export, import and backup through the program's own file
-// dialogs, and logs that cannot be read or may only be read.
+// dialogs, logs that cannot be read or may only be read, and the plot of
+// the species chosen in the filter.
 
 #include "logwindow.h"
 #include "accelerator_letters.h"
 #include "accessible_expectations.h"
+#include "catchplot.h"
 #include "catchwindow.h"
 #include "logbook.h"
 #include "mainwindow_session.h"
@@ -36,6 +38,7 @@
 #include <QtTest>
 
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <initializer_list>
 #include <string>
@@ -274,6 +277,7 @@ private slots:
     void filterChoosesAndTheLineSumsUp_data();
     void filterChoosesAndTheLineSumsUp();
     void filterStaysWhenTheLogChanges();
+    void plotShowsTheCatchesOfTheChosenSpecies();
     void editingInTheTable_data();
     void editingInTheTable();
     void deletingAsksFirst();
@@ -505,6 +509,46 @@ void LogWindowTest::filterStaysWhenTheLogChanges() {
              (QStringList{u"Alle Gewässer"_s, u"Alster"_s, u"Elbe"_s, u"Mühlenteich"_s, u"ohne Gewässer"_s}));
     QCOMPARE(Summary(*window),
              u"3 Fänge, zusammen 11500 g; längster: Hecht 98 cm; schwerster: Hecht 5200 g"_s);
+}
+
+// Under "Alle Arten" the plot asks for a species; for one it shows the
+// rows the filter shows against the species' curve, and without a curve
+// for a species the catalogue does not know.
+void LogWindowTest::plotShowsTheCatchesOfTheChosenSpecies() {
+    MainWindowSession session;
+    FillSeason(session);
+    Fill(session, {{"02.06.2026", "Stör", "120", "9000"}});
+    LogWindow* window = OpenFromMenu(session);
+    auto& plot = Find<squamora::CatchPlot>(*window, "Plot");
+    QVERIFY(plot.isVisible());
+    QVERIFY(plot.width() >= 280 && plot.height() >= 200);
+    QCOMPARE(plot.accessibleDescription(), u"Keine Art gewählt."_s);
+
+    auto ownDotAt = [&plot](double length, double weight) {
+        QImage image(plot.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        plot.render(&image);
+        const QPointF at = plot.PointAt(length, weight);
+        const QColor there =
+            image.pixelColor(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+        const QColor own = squamora::CatchPlot::kOwnColour;
+        return std::abs(there.red() - own.red()) + std::abs(there.green() - own.green()) +
+                   std::abs(there.blue() - own.blue()) <
+               90;
+    };
+    Choose(*window, "ComboBoxArt", u"Hecht"_s);
+    QCOMPARE(plot.accessibleDescription(), u"Die Kurve der Art; 2 eigene Fänge."_s);
+    QVERIFY(ownDotAt(80, 3900));
+    Choose(*window, "ComboBoxJahr", u"2026"_s);
+    QCOMPARE(plot.accessibleDescription(), u"Die Kurve der Art; 1 eigener Fang."_s);
+    QVERIFY(!ownDotAt(80, 3900));
+
+    Choose(*window, "ComboBoxArt", u"Stör"_s);
+    QCOMPARE(plot.accessibleDescription(),
+             u"Keine Kurve, da für diese Art kein K-Faktor hinterlegt ist; 1 eigener Fang."_s);
+    Choose(*window, "ComboBoxArt", u"Alle Arten"_s);
+    QCOMPARE(plot.accessibleDescription(), u"Keine Art gewählt."_s);
+    QVERIFY(session.boxes.isEmpty());
 }
 
 void LogWindowTest::editingInTheTable_data() {
