@@ -22,7 +22,8 @@ install(CODE "
       COMMAND_ERROR_IS_FATAL ANY)
   endif()
 ")
-install(FILES ${PROJECT_SOURCE_DIR}/assets/help/squamora.htm DESTINATION ${SQUAMORA_HELP_SUBDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/assets/help/squamora.htm ${PROJECT_SOURCE_DIR}/assets/help/fang-bewerten.png
+  DESTINATION ${SQUAMORA_HELP_SUBDIR})
 
 # The desktop entry starts the program in the help document's folder, since
 # the program opens "squamora.htm" from its working directory. That folder

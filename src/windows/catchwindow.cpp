@@ -5,12 +5,23 @@
 
 #include "catalogue.h"
 #include "catch_assessment.h"
+#include "catchplot.h"
 #include "entryfield.h"
+#include "fishing_types.h"
 #include "messages.h"
 #include "numtext.h"
+#include "sharedlogbook.h"
+#include "windowkeys.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
+#include <QDate>
+#include <QSignalBlocker>
 #include <QStringList>
+
+#include <chrono>
+#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
@@ -23,16 +34,30 @@ std::string Text(const QLineEdit& field) {
     return field.text().toStdString();
 }
 
+squamora::CatchDate CatchDateOf(QDate date) {
+    return std::chrono::year(date.year()) / std::chrono::month(static_cast<unsigned>(date.month())) /
+           std::chrono::day(static_cast<unsigned>(date.day()));
+}
+
 }  // namespace
 
-CatchWindow::CatchWindow(const squamora::StringList& factors, QWidget* mainWindow)
+CatchWindow::CatchWindow(const squamora::StringList& factors, squamora::SharedLogbook& log,
+                         QWidget* mainWindow)
     : SecondaryWindow(mainWindow, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , FUi(std::make_unique<Ui::CatchWindow>())
-    , FFactors(factors) {
+    , FFactors(factors)
+    , FLog(log) {
     FUi->setupUi(this);
     ApplyDesign();
     FillNames();
+    FUi->EditDatum->setDate(QDate::currentDate());
+    connect(&FLog, &squamora::SharedLogbook::Changed, this, [this] {
+        if (FWatersRead) {
+            FillWaters();
+            ShowSpecies();
+        }
+    });
     FFocusWatch = connect(qApp, &QApplication::focusChanged, this,
                           [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
@@ -50,6 +75,17 @@ void CatchWindow::ApplyDesign() {
     squamora::UseTooltipBackground(*this);
     squamora::TypeSeparatorOnKeypad(*FUi->EditLeng);
     squamora::TypeSeparatorOnKeypad(*FUi->EditGewi);
+    // The waters offered are those that hold what is typed anywhere in them;
+    // nothing is filled in that the user did not choose.
+    QCompleter& completer = *FUi->ComboBoxGewaesser->completer();
+    completer.setCompletionMode(QCompleter::PopupCompletion);
+    completer.setFilterMode(Qt::MatchContains);
+    completer.setCaseSensitivity(Qt::CaseInsensitive);
+    // "Ins &Fangbuch" is disabled most of the time; its letter must not type.
+    for (QObject* control : std::initializer_list<QObject*>{
+             FUi->ComboBoxNames, FUi->ComboBoxNames->view(), FUi->EditLeng, FUi->EditGewi, FUi->EditDatum,
+             FUi->ComboBoxGewaesser, FUi->ComboBoxGewaesser->lineEdit(), FUi->EditNotiz})
+        squamora::DropUnclaimedAccelerators(*control);
 }
 
 // "&Bewerten" is marked as the default button while Enter in a field would
@@ -77,6 +113,29 @@ void CatchWindow::Show(int speciesIndex) {
 void CatchWindow::BeforeShowing(bool wasHidden) {
     if (wasHidden)
         FUi->EditLeng->setFocus();
+    if (!FWatersRead)
+        FillWaters();
+    ShowSpecies();
+}
+
+// The waters of earlier catches, with what the user typed kept. A log that
+// cannot be read offers none: the window works without it, and saving
+// tells the user why the log is not usable.
+void CatchWindow::FillWaters() {
+    FWatersRead = true;
+    const squamora::Outcome<std::vector<std::string>> waters = FLog.Waters();
+    if (!waters)
+        return;
+    QStringList items;
+    for (const std::string& water : waters.Value())
+        items.append(QString::fromStdString(water));
+    QComboBox& field = *FUi->ComboBoxGewaesser;
+    const QString typed = field.currentText();
+    const QSignalBlocker keepsItsText(field);
+    field.clear();
+    field.addItems(items);
+    field.setCurrentIndex(-1);
+    field.setEditText(typed);
 }
 
 // The factor as the main window's K-factor field would show it for the
@@ -86,11 +145,42 @@ std::string CatchWindow::KFactorText() const {
     return squamora::FloatToStr(squamora::GetKFactor(FFactors, name));
 }
 
+// The factor that the plot draws: the one the assessment uses, or none
+// where that cannot be read.
+double CatchWindow::SpeciesFactor() const {
+    try {
+        return static_cast<double>(squamora::StrToFloat(KFactorText()));
+    } catch (const squamora::Exception&) {
+        return 0;
+    }
+}
+
+// The angler's earlier catches of the selected species; none from a log that
+// cannot be read, which saving will tell the user about.
+std::vector<squamora::MeasuredCatch> CatchWindow::OwnCatches() {
+    squamora::CatchFilter filter;
+    filter.species = FUi->ComboBoxNames->currentText().toStdString();
+    const squamora::Outcome<std::vector<squamora::Catch>> listed = FLog.List(filter);
+    std::vector<squamora::MeasuredCatch> own;
+    if (listed)
+        for (const squamora::Catch& logged : listed.Value())
+            own.push_back({logged.length, logged.weight});
+    return own;
+}
+
+// The plot of the selected species with the own catches as the log holds
+// them now; a catch shown stays.
+void CatchWindow::ShowSpecies() {
+    FOwnCatches = OwnCatches();
+    FUi->Plot->SetSpecies(SpeciesFactor(), FOwnCatches);
+}
+
 void CatchWindow::BewertenClick() {
     ClearResult();
     squamora::RunHandler([this] {
+        ShowSpecies();
         const squamora::CatchAssessment assessment =
-            squamora::AssessCatch(KFactorText(), Text(*FUi->EditLeng), Text(*FUi->EditGewi));
+            squamora::AssessCatch(KFactorText(), Text(*FUi->EditLeng), Text(*FUi->EditGewi), FOwnCatches);
         if (assessment.kind == squamora::CatchAssessment::Kind::Result)
             ShowResult(assessment);
         else
@@ -102,6 +192,9 @@ void CatchWindow::ShowResult(const squamora::CatchAssessment& assessment) {
     FUi->ResultKFactor->setText(QString::fromStdString(assessment.catchFactor));
     FUi->ResultExpected->setText(QString::fromStdString(assessment.expectedWeight));
     FUi->ResultComparison->setText(QString::fromStdString(assessment.comparison));
+    FUi->ResultOwn->setText(QString::fromStdString(assessment.ownComparison));
+    FUi->Plot->SetCatch(assessment.measured);
+    FUi->InsFangbuch->setEnabled(true);
 }
 
 // The field keeps the user's text, selected, so that typing replaces it.
@@ -117,10 +210,71 @@ void CatchWindow::ClearResult() {
     FUi->ResultKFactor->clear();
     FUi->ResultExpected->clear();
     FUi->ResultComparison->clear();
+    FUi->ResultOwn->clear();
+    FUi->ResultSaved->clear();
+    FUi->Plot->SetCatch(std::nullopt);
+    FUi->InsFangbuch->setEnabled(false);
 }
 
+// Length and weight exactly as typed: they are the ones just assessed.
+squamora::CatchEntry CatchWindow::Entry() const {
+    squamora::CatchEntry entry;
+    entry.date = CatchDateOf(FUi->EditDatum->date());
+    entry.species = FUi->ComboBoxNames->currentText().toStdString();
+    entry.lengthText = Text(*FUi->EditLeng);
+    entry.weightText = Text(*FUi->EditGewi);
+    entry.water = FUi->ComboBoxGewaesser->currentText().toStdString();
+    entry.note = Text(*FUi->EditNotiz);
+    return entry;
+}
+
+void CatchWindow::InsFangbuchClick() {
+    squamora::RunHandler([this] {
+        const squamora::Outcome<squamora::Catch> saved = FLog.Add(Entry());
+        if (!saved) {
+            ShowSaveProblem(saved.Problem());
+            return;
+        }
+        FUi->ResultSaved->setText(u"Im Fangbuch gespeichert."_s);
+        FUi->InsFangbuch->setEnabled(false);
+    });
+}
+
+// Everything stays as it is, so the user can try again; the field that the
+// log refused, if any, gets the focus.
+void CatchWindow::ShowSaveProblem(const squamora::LogbookProblem& problem) {
+    squamora::ShowMessage(problem.message);
+    if (QWidget* control = ControlOf(problem.field))
+        control->setFocus();
+}
+
+QWidget* CatchWindow::ControlOf(squamora::CatchField field) const {
+    using Field = squamora::CatchField;
+    switch (field) {
+        case Field::Date:
+            return FUi->EditDatum;
+        case Field::Species:
+            return FUi->ComboBoxNames;
+        case Field::Length:
+            return FUi->EditLeng;
+        case Field::Weight:
+            return FUi->EditGewi;
+        case Field::Water:
+            return FUi->ComboBoxGewaesser;
+        case Field::Note:
+            return FUi->EditNotiz;
+        case Field::None:
+            break;
+    }
+    return nullptr;
+}
+
+// The plot follows the species once the window has been shown: the log is
+// not read for a window nobody has seen.
 void CatchWindow::ComboBoxNamesChange() {
     ClearResult();
+    if (FWatersRead)
+        ShowSpecies();
 }
 
 void CatchWindow::EditLengChange() {

@@ -7,27 +7,48 @@
 // user typed; a bad input is answered in the message box, after which its
 // field has the focus. A result on display always belongs to the species
 // and texts shown: changing one clears it.
+//
+// An assessed catch goes into the catch log with "Ins &Fangbuch", together
+// with its date (today unless the user picks another), water and note,
+// which may change without clearing the result. The button is enabled while
+// a result is shown and not yet saved, so one click saves one catch. A
+// catch that the log refuses stays in the window, with the reason in the
+// message box. The waters offered are read from the log when the window is
+// first shown, and again whenever the log changes.
+//
+// Below the result, a plot shows the selected species' curve, the angler's
+// earlier catches of it from the log and the assessed catch; the window may
+// grow, and the plot takes what it grows by. The catches are read when the
+// window is shown, when the species or the log changes and when a catch is
+// assessed; a log that cannot be read gives no dots.
 
 #include "secondarywindow.h"
 #include "stringlist.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class CatchWindow;
 }
 
 namespace squamora {
+enum class CatchField;
 struct CatchAssessment;
-}
+struct CatchEntry;
+struct LogbookProblem;
+struct MeasuredCatch;
+class SharedLogbook;
+}  // namespace squamora
 
 class CatchWindow : public squamora::SecondaryWindow {
     Q_OBJECT
 public:
     // factors: the species catalogue of the main window, which outlives this
-    // window; the selector offers its names in catalogue order.
-    CatchWindow(const squamora::StringList& factors, QWidget* mainWindow);
+    // window; the selector offers its names in catalogue order. log: the
+    // program's catch log, which outlives this window too.
+    CatchWindow(const squamora::StringList& factors, squamora::SharedLogbook& log, QWidget* mainWindow);
     ~CatchWindow() override;
 
     // Shows the window non-modal with selector item speciesIndex selected and
@@ -36,6 +57,7 @@ public:
 
     // Event handlers.
     void BewertenClick();
+    void InsFangbuchClick();
     void ComboBoxNamesChange();
     void EditLengChange();
     void EditGewiChange();
@@ -48,12 +70,22 @@ private:
     void FocusChanged(QWidget* now);
     void FillNames();
     std::string KFactorText() const;
+    double SpeciesFactor() const;
+    std::vector<squamora::MeasuredCatch> OwnCatches();
+    void ShowSpecies();
     void ShowResult(const squamora::CatchAssessment& assessment);
     void ShowBadInput(const squamora::CatchAssessment& assessment);
     void ClearResult();
+    squamora::CatchEntry Entry() const;
+    void ShowSaveProblem(const squamora::LogbookProblem& problem);
+    QWidget* ControlOf(squamora::CatchField field) const;
+    void FillWaters();
 
     std::unique_ptr<Ui::CatchWindow> FUi;
     const squamora::StringList& FFactors;
+    squamora::SharedLogbook& FLog;
+    bool FWatersRead = false;                          // the waters are read when first shown
+    std::vector<squamora::MeasuredCatch> FOwnCatches;  // of the species the plot shows
     // Ended first when the window goes: its destruction moves the focus.
     QMetaObject::Connection FFocusWatch;
 };

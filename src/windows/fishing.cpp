@@ -15,8 +15,11 @@
 #include "itemheight.h"
 #include "jpegimage.h"
 #include "locale_separator.h"
+#include "logbook_location.h"
+#include "logwindow.h"
 #include "messages.h"
 #include "numtext.h"
+#include "sharedlogbook.h"
 #include "staleresult.h"
 #include "windowkeys.h"
 
@@ -124,7 +127,8 @@ TForm1::TForm1(std::string iniFileName, std::string userIniFileName,
     , FUi(std::make_unique<Ui::TForm1>())
     , FIniFileName(std::move(iniFileName))
     , FSystemIniFileNames(std::move(systemIniFileNames))
-    , FUserIniFileName(std::move(userIniFileName)) {
+    , FUserIniFileName(std::move(userIniFileName))
+    , FLogbook(std::make_unique<squamora::SharedLogbook>(squamora::LogbookFileName())) {
     FUi->setupUi(this);
     FWeightFromLength = {&squamora::WeightFromLength, FUi->EditLeng, FUi->EditGewi, FUi->Gewicht, FUi->Laenge,
                          &TForm1::ShowInvalidLength};
@@ -136,7 +140,11 @@ TForm1::TForm1(std::string iniFileName, std::string userIniFileName,
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+// The windows that use the catch log go before it does.
+TForm1::~TForm1() {
+    delete FLogWindow;
+    delete FCatchWindow;
+}
 
 std::string TForm1::SettingsFileBesideProgram() {
     return squamora::SettingsFileName();
@@ -435,8 +443,15 @@ void TForm1::InfoKFaktorClick() {
 // The window is made when first asked for, so that start-up does not wait for it.
 void TForm1::FangBewertenClick() {
     if (!FCatchWindow)
-        FCatchWindow = new CatchWindow(FFactors, this);
+        FCatchWindow = new CatchWindow(FFactors, *FLogbook, this);
     FCatchWindow->Show(FUi->ComboBoxNames->currentIndex());
+}
+
+// Likewise, and the log is read only once the window is shown.
+void TForm1::FangbuchClick() {
+    if (!FLogWindow)
+        FLogWindow = new LogWindow(FFactors, *FLogbook, this);
+    FLogWindow->Show();
 }
 
 void TForm1::Info1Click() {

@@ -3,7 +3,8 @@
 #pragma once
 // The main window: species selector, K-factor field, weight and length fields
 // with their calculation buttons, the menu and the species picture. It owns the
-// species catalogue and the settings accessor for its whole life.
+// species catalogue, the settings accessor and the user's catch log for its
+// whole life.
 //
 // The entry state (which field is read-only, which calculation button is
 // enabled) follows the fields' change handlers, which run inside every write
@@ -32,12 +33,17 @@
 #include <vector>
 
 class CatchWindow;
+class LogWindow;
 class QLineEdit;
 class QPushButton;
 class QWindow;
 
 namespace Ui {
 class TForm1;
+}
+
+namespace squamora {
+class SharedLogbook;
 }
 
 class TForm1 : public QMainWindow {
@@ -72,6 +78,7 @@ public:
     void Beenden2Click();
     void InfoKFaktorClick();
     void FangBewertenClick();
+    void FangbuchClick();
     void Info1Click();
     void Autor1Click();
 
@@ -124,7 +131,11 @@ private:
     squamora::SpeciesPictures FPictures;
     QImage FPicture;  // what ImageMain shows; empty until the first activation
     QPointer<QWindow> FLastActiveWindow;
+    // The catch log of the user, which "Fang bewerten" and "Fangbuch" share;
+    // its file is opened only when one of them needs it.
+    std::unique_ptr<squamora::SharedLogbook> FLogbook;
     CatchWindow* FCatchWindow = nullptr;  // a child, created when first asked for
+    LogWindow* FLogWindow = nullptr;      // likewise
     bool FActivatedOnce = false;
     CalculationControls FWeightFromLength;  // "&Gewicht"
     CalculationControls FLengthFromWeight;  // "&Länge"

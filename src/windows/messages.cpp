@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -19,6 +20,11 @@ BoxSink& InstalledSink() {
     return sink;
 }
 
+QuestionSink& InstalledQuestionSink() {
+    static QuestionSink sink;
+    return sink;
+}
+
 void ShowBox(QMessageBox::Icon icon, const std::string& text) {
     QMessageBox box(icon, u"Squamora"_s, QString::fromStdString(text));
     box.setTextFormat(Qt::PlainText);
@@ -28,7 +34,27 @@ void ShowBox(QMessageBox::Icon icon, const std::string& text) {
     box.exec();
 }
 
+bool ShowQuestion(const std::string& question, const std::string& details) {
+    const std::string text =
+        details.empty() ? question : question + "\n\n" + FirstLines(details, MaxDetailLines);
+    QMessageBox box(QMessageBox::Question, u"Squamora"_s, QString::fromStdString(text));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = box.addButton(u"&Ja"_s, QMessageBox::YesRole);
+    QPushButton* no = box.addButton(u"&Nein"_s, QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 }  // namespace
+
+ScopedQuestionSink::ScopedQuestionSink(QuestionSink sink)
+    : previous_(std::exchange(InstalledQuestionSink(), std::move(sink))) {}
+
+ScopedQuestionSink::~ScopedQuestionSink() {
+    InstalledQuestionSink() = std::move(previous_);
+}
 
 ScopedBoxSink::ScopedBoxSink(BoxSink sink) : previous_(std::exchange(InstalledSink(), std::move(sink))) {}
 
@@ -61,6 +87,27 @@ void ShowErrorBox(const std::string& message) {
         InstalledSink()(BoxKind::Error, shown);
     else
         ShowBox(QMessageBox::Critical, shown);
+}
+
+bool AskYesNo(const std::string& question, const std::string& details) {
+    if (InstalledQuestionSink())
+        return InstalledQuestionSink()(question, details);
+    return ShowQuestion(question, details);
+}
+
+std::string FirstLines(std::string_view text, std::size_t count) {
+    std::size_t kept = 0;  // where the kept lines end
+    for (std::size_t line = 0; line < count; ++line) {
+        const std::size_t end = text.find('\n', line == 0 ? 0 : kept + 1);
+        if (end == std::string_view::npos)
+            return std::string(text);
+        kept = end;
+    }
+    const std::string_view rest = text.substr(kept + 1);
+    const auto more = std::count(rest.begin(), rest.end(), '\n') + 1;
+    return std::string(text.substr(0, kept)) +
+           (more == 1 ? "\n… und 1 weitere Zeile"
+                      : Format("\n… und %s weitere Zeilen", std::to_string(more)));
 }
 
 }  // namespace squamora

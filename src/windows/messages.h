@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The program's two boxes, both modal and titled "Squamora": the message box
-// (ShowMessage, ShowMessageFmt: no icon, one "OK" for Enter and Esc) and the
+// The program's boxes, all modal and titled "Squamora": the message box
+// (ShowMessage, ShowMessageFmt: no icon, one "OK" for Enter and Esc), the
 // error box (stop icon, one OK) that shows an error which left an event
-// handler. While a BoxSink is installed the boxes go to it instead of the
-// screen, so tests read their texts and nothing waits for a person.
+// handler, and the question box (AskYesNo). While a BoxSink is installed the
+// message and error boxes go to it instead of the screen, and while a
+// QuestionSink is installed the questions go to that, so tests read their
+// texts, answer the questions, and nothing waits for a person.
 
 #include <functional>
 #include <string>
@@ -33,6 +35,21 @@ private:
     BoxSink previous_;
 };
 
+// Receives each question and its details and gives the answer: true for "Ja".
+using QuestionSink = std::function<bool(const std::string& question, const std::string& details)>;
+
+// Diverts every question to sink for its own lifetime.
+class ScopedQuestionSink {
+public:
+    explicit ScopedQuestionSink(QuestionSink sink);
+    ~ScopedQuestionSink();
+    ScopedQuestionSink(const ScopedQuestionSink&) = delete;
+    ScopedQuestionSink& operator=(const ScopedQuestionSink&) = delete;
+
+private:
+    QuestionSink previous_;
+};
+
 // The text as the message box shows it: each "\r\n" one line break.
 std::string MessageBoxText(std::string_view text);
 
@@ -40,6 +57,17 @@ std::string MessageBoxText(std::string_view text);
 void ShowMessage(std::string_view text);
 // Shows message by the full-stop rule of ErrorBoxText.
 void ShowErrorBox(const std::string& message);
+
+// Asks the question with "&Ja" and "&Nein", "&Nein" the default button and
+// the answer of Esc and the close box, so that no single slip says yes; the
+// details (lines such as the rows concerned) stand below the question, at
+// most MaxDetailLines of them, the rest counted. True when the answer is "Ja".
+inline constexpr std::size_t MaxDetailLines = 12;
+bool AskYesNo(const std::string& question, const std::string& details = {});
+
+// The first count lines of text and, where there are more, a last line
+// that counts the rest ("… und 5 weitere Zeilen").
+std::string FirstLines(std::string_view text, std::size_t count);
 
 template <typename... Args>
 void ShowMessageFmt(std::string_view format, const Args&... args) {

@@ -29,6 +29,10 @@ entry=$stage/usr/share/applications/$id.desktop
 workdir=$(sed -n 's/^Path=//p' "$entry")
 [ "$workdir" = /usr/share/squamora ] || fail "Path=$workdir"
 [ -f "$stage$workdir/squamora.htm" ] || fail "no help document in $workdir"
+# Every picture the help document shows lies beside it.
+for picture in $(sed -n 's/.*<img src="\([^"]*\)".*/\1/p' "$stage$workdir/squamora.htm"); do
+    [ -f "$stage$workdir/$picture" ] || fail "no $picture beside the help document"
+done
 [ "$(sed -n 's/^Exec=//p' "$entry")" = squamora ] || fail "Exec"
 [ "$(sed -n 's/^Icon=//p' "$entry")" = "$id" ] || fail "Icon"
 

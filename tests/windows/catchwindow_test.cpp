@@ -2,16 +2,26 @@
 // The window "Fang bewerten" with the real main window: opened from the menu
 // with the main window's species, Enter assesses, a bad input is answered
 // in the message box with the focus back on its field, the close box hides.
+// An assessed catch goes into the catch log, which lies in the session's
+// own data folder. The plot below the result shows the catch among the
+// angler's earlier catches of its species, and grows with the window.
 
 #include "catchwindow.h"
+#include "accelerator_letters.h"
 #include "accessible_expectations.h"
+#include "catchplot.h"
 #include "event_loop.h"
+#include "logbook.h"
 #include "mainwindow_session.h"
 #include "numtext.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +30,14 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <QAbstractItemView>
+#include <QCompleter>
+
+#include <chrono>
+#include <cmath>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +78,81 @@ bool BecomesActive(QWidget* window) {
 
 const QStringList kNoResult{QString(), QString(), QString()};
 
+// Assesses the species' catch as the user would: types length and weight
+// and presses Enter.
+void Assess(CatchWindow& window, const QString& length, const QString& weight) {
+    auto& lengthField = Find<QLineEdit>(window, "EditLeng");
+    auto& weightField = Find<QLineEdit>(window, "EditGewi");
+    lengthField.clear();
+    weightField.clear();
+    QTest::keyClicks(&lengthField, length);
+    QTest::keyClicks(&weightField, weight);
+    QTest::keyClick(&weightField, Qt::Key_Return);
+}
+
+// The catches of the log, read as another program would read them.
+std::vector<squamora::Catch> LoggedCatches(const MainWindowSession& session) {
+    squamora::Logbook log(QFile::encodeName(session.LogFileName()).toStdString());
+    squamora::Outcome<std::vector<squamora::Catch>> catches = log.List();
+    if (!catches)
+        qFatal("the log cannot be read: %s", catches.Problem().message.c_str());
+    return catches.Value();
+}
+
+// Saves catches of a species as another program would: weights exactly on
+// W = factor × L³ / 100, written with the decimal comma.
+void LogCatches(const MainWindowSession& session, const char* species, double factor,
+                std::initializer_list<double> lengths) {
+    squamora::Logbook log(QFile::encodeName(session.LogFileName()).toStdString());
+    for (const double length : lengths) {
+        const QString weight = QString::number(factor * length * length * length / 100, 'f', 3);
+        squamora::CatchEntry entry{std::chrono::year(2026) / 5 / 3,
+                                   species,
+                                   QString::number(length).toStdString(),
+                                   QString(weight).replace(u'.', u',').toStdString(),
+                                   "",
+                                   ""};
+        if (const auto saved = log.Add(entry); !saved)
+            qFatal("cannot fill the log: %s", saved.Problem().message.c_str());
+    }
+}
+
+// Whether a pixel near the point has about the colour.
+bool ColourNear(const QImage& image, QPointF point, QColor colour, int reach) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const QPoint at(static_cast<int>(std::floor(point.x())) + dx,
+                            static_cast<int>(std::floor(point.y())) + dy);
+            const QColor there = image.rect().contains(at) ? image.pixelColor(at) : QColor();
+            if (there.isValid() && std::abs(there.red() - colour.red()) +
+                                           std::abs(there.green() - colour.green()) +
+                                           std::abs(there.blue() - colour.blue()) <
+                                       90)
+                return true;
+        }
+    }
+    return false;
+}
+
+QImage Render(QWidget& widget) {
+    QImage image(widget.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    widget.render(&image);
+    return image;
+}
+
+QByteArray Contents(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& fileName, const QByteArray& contents) {
+    QDir().mkpath(QFileInfo(fileName).path());
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+        qFatal("cannot write %s", qPrintable(fileName));
+}
+
 }  // namespace
 
 class CatchWindowTest : public QObject {
@@ -79,6 +171,15 @@ private slots:
     void badInputIsAnsweredAndNothingIsLost();
     void settingsSpecies();
     void changingSpeciesOrTextClearsTheResult();
+    void savingPutsTheAssessedCatchIntoTheLog();
+    void saveButtonFollowsTheResult();
+    void plotShowsTheCatchAmongTheOwnCatches();
+    void plotFollowsSpeciesFieldsAndSaving();
+    void plotGrowsWithTheWindow();
+    void aRefusedSaveKeepsEverything();
+    void watersOfEarlierCatchesAreOffered();
+    void disabledSaveButtonsLetterChangesNothing_data();
+    void disabledSaveButtonsLetterChangesNothing();
     void closeBoxHidesAndTheWindowComesBack();
     void closingTheMainWindowEndsTheProgramWithItShown();
     void endsWithTheProgramWhileTheFocusChanges();
@@ -119,7 +220,7 @@ void CatchWindowTest::windowIsSecondaryToTheMainWindow() {
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(window->minimumSize() != window->maximumSize());  // it may grow, for the plot
     QVERIFY(!window->isModal());
     // Transient for the main window: no task-bar button of its own.
     QVERIFY(window->windowHandle());
@@ -144,6 +245,10 @@ void CatchWindowTest::screenReadersSeeTheWindowFieldsAndResult() {
         {&Find<QLineEdit>(*window, "EditLeng"), QAccessible::EditableText, u"Länge/cm"_s},
         {&Find<QLineEdit>(*window, "EditGewi"), QAccessible::EditableText, u"Gewicht/g"_s},
         {&Find<QPushButton>(*window, "Bewerten"), QAccessible::Button, u"Bewerten"_s},
+        {&Find<QDateEdit>(*window, "EditDatum"), QAccessible::SpinBox, u"Datum"_s},
+        {&Find<QComboBox>(*window, "ComboBoxGewaesser"), QAccessible::ComboBox, u"Gewässer"_s},
+        {&Find<QLineEdit>(*window, "EditNotiz"), QAccessible::EditableText, u"Notiz"_s},
+        {&Find<QPushButton>(*window, "InsFangbuch"), QAccessible::Button, u"Ins Fangbuch"_s},
         // The result lines are read as they stand.
         {&Find<QLabel>(*window, "ResultKFactor"), QAccessible::StaticText,
          u"K-Faktor des Fangs: 1,28 (Art: 1,2)"_s},
@@ -161,8 +266,11 @@ void CatchWindowTest::screenReadersSeeTheWindowFieldsAndResult() {
     const auto labels = selector->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.front().first->object(), window->findChild<QLabel*>(u"LabelName"_s));
-    // Every caption has a description too, and its accelerator's target.
-    for (const char* caption : {"LabelName", "LabelLeng", "LabelGewi"}) {
+    // Each accelerator letter once in the window; every caption has a
+    // description too, and its accelerator's target.
+    QCOMPARE(AcceleratorLetters(*window), u"bdfglnow"_s);
+    for (const char* caption :
+         {"LabelName", "LabelLeng", "LabelGewi", "LabelDatum", "LabelGewaesser", "LabelNotiz"}) {
         QVERIFY(!Find<QLabel>(*window, caption).accessibleDescription().isEmpty());
         QVERIFY(Find<QLabel>(*window, caption).buddy());
     }
@@ -175,33 +283,47 @@ void CatchWindowTest::fieldsLookLikeTheMainWindowsAndShowTheFocus() {
     auto& length = Find<QLineEdit>(*window, "EditLeng");
     auto& weight = Find<QLineEdit>(*window, "EditGewi");
     auto& names = Find<QComboBox>(*window, "ComboBoxNames");
+    auto& date = Find<QDateEdit>(*window, "EditDatum");
+    auto& water = Find<QComboBox>(*window, "ComboBoxGewaesser");
+    auto& note = Find<QLineEdit>(*window, "EditNotiz");
     auto& assess = Find<QPushButton>(*window, "Bewerten");
+    auto& save = Find<QPushButton>(*window, "InsFangbuch");
 
     // The main window's pale fields and their flat one-pixel border.
     const QRgb pale = session.field("EditGewi").grab().toImage().pixel(36, 9);
     QCOMPARE(QColor(pale), QApplication::palette().color(QPalette::ToolTipBase));
     weight.setFocus();
-    const QImage field = length.grab().toImage();
-    QCOMPARE(field.pixel(field.width() / 2, field.height() / 2), pale);
-    QCOMPARE(field.pixel(0, field.height() / 2), length.palette().color(QPalette::Dark).rgb());
-    QCOMPARE(field.pixel(1, field.height() / 2), pale);
+    for (QWidget* control : std::initializer_list<QWidget*>{&length, &note, &water}) {
+        const QImage field = control->grab().toImage();
+        QCOMPARE(field.pixel(field.width() / 2, field.height() / 2), pale);
+        QCOMPARE(field.pixel(0, field.height() / 2), length.palette().color(QPalette::Dark).rgb());
+        QCOMPARE(field.pixel(1, field.height() / 2), pale);
+    }
 
-    // Tab runs species, length, weight, "&Bewerten", and every control draws
-    // its keyboard focus; "&Bewerten" is marked as the default button while
-    // Enter in a field presses it.
-    const QList<QWidget*> tabOrder{&names, &length, &weight, &assess};
+    // Tab runs through the fields from top to bottom (in the date through
+    // day, month and year first), then "&Bewerten" ("Ins &Fangbuch" is
+    // disabled), and every control draws its keyboard focus; "&Bewerten" is
+    // marked as the default button while Enter in a number field presses it.
+    const QList<QWidget*> tabOrder{&names, &length, &weight, &date, &water, &note, &assess};
     QHash<QWidget*, QImage> unfocused;
     names.setFocus();
     unfocused[&assess] = assess.grab().toImage();
     assess.setFocus();
-    for (QWidget* control : tabOrder.first(3))
+    for (QWidget* control : tabOrder.first(tabOrder.size() - 1))
         unfocused[control] = control->grab().toImage();
     for (QWidget* control : tabOrder) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const int tabs = QApplication::focusWidget() == &date ? 3 : 1;
+        for (int tab = 0; tab < tabs; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), control);
         QVERIFY2(control->grab().toImage() != unfocused[control], qPrintable(control->objectName()));
         QCOMPARE(assess.isDefault(), control == &length || control == &weight);
     }
+    // With a result on show, "Ins &Fangbuch" follows "&Bewerten".
+    Assess(*window, u"50"_s, u"1600"_s);
+    assess.setFocus();
+    QTest::keyClick(&assess, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &save);
 }
 
 void CatchWindowTest::enterInEitherFieldAssesses_data() {
@@ -363,6 +485,270 @@ void CatchWindowTest::changingSpeciesOrTextClearsTheResult() {
     Select(*window, u"Hecht"_s);
     QCOMPARE(Results(*window), kNoResult);
     QCOMPARE(length.text(), u"50"_s);
+}
+
+// Species, length and weight as assessed and typed, with the date, water
+// and note; the window says so and keeps everything on show.
+void CatchWindowTest::savingPutsTheAssessedCatchIntoTheLog() {
+    MainWindowSession session;
+    session.Select(u"Lachs"_s);
+    CatchWindow* window = OpenFromMenu(session);
+    auto& save = Find<QPushButton>(*window, "InsFangbuch");
+    Assess(*window, u"50,0"_s, u"1600"_s);
+    const QStringList assessed = Results(*window);
+    QCOMPARE(assessed.first(), u"K-Faktor des Fangs: 1,28 (Art: 1,2)"_s);
+    auto& date = Find<QDateEdit>(*window, "EditDatum");
+    QCOMPARE(date.date(), QDate::currentDate());  // today unless chosen otherwise
+    QCOMPARE(date.text(), QDate::currentDate().toString(u"dd.MM.yyyy"_s));
+    date.setDate(QDate(2026, 5, 3));
+    QTest::keyClicks(Find<QComboBox>(*window, "ComboBoxGewaesser").lineEdit(), u"Elbe"_s);
+    QTest::keyClicks(&Find<QLineEdit>(*window, "EditNotiz"), u"Blinker; \"rot\""_s);
+
+    QTest::mouseClick(&save, Qt::LeftButton);
+
+    QVERIFY(session.boxes.isEmpty());
+    const std::vector<squamora::Catch> logged = LoggedCatches(session);
+    QCOMPARE(logged.size(), std::size_t(1));
+    const squamora::Catch& saved = logged.front();
+    QCOMPARE(squamora::ShownDate(saved.date), std::string("03.05.2026"));
+    QCOMPARE(saved.species, std::string("Lachs"));
+    QCOMPARE(saved.lengthText, std::string("50,0"));
+    QCOMPARE(saved.length, 50.0);
+    QCOMPARE(saved.weightText, std::string("1600"));
+    QCOMPARE(saved.water, std::string("Elbe"));
+    QCOMPARE(saved.note, std::string("Blinker; \"rot\""));
+    QCOMPARE(squamora::ShownKFactor(saved), std::string("1,28"));
+
+    QCOMPARE(Results(*window), assessed);
+    QCOMPARE(Find<QLabel>(*window, "ResultSaved").text(), u"Im Fangbuch gespeichert."_s);
+    QCOMPARE(Find<QLineEdit>(*window, "EditLeng").text(), u"50,0"_s);
+    QCOMPARE(date.date(), QDate(2026, 5, 3));
+    QCOMPARE(Find<QComboBox>(*window, "ComboBoxGewaesser").currentText(), u"Elbe"_s);
+    QCOMPARE(Find<QLineEdit>(*window, "EditNotiz").text(), u"Blinker; \"rot\""_s);
+}
+
+// Six earlier pike on a curve of their own, lighter than the species'; the
+// zander in the log belongs to another plot. The fourth line compares the
+// catch with the own curve.
+void CatchWindowTest::plotShowsTheCatchAmongTheOwnCatches() {
+    MainWindowSession session;
+    LogCatches(session, "Hecht", 0.70, {55, 62, 70, 78, 86, 95});
+    LogCatches(session, "Zander", 1.166, {70});  // 4000 g, far above the pike
+    session.Select(u"Hecht"_s);
+    CatchWindow* window = OpenFromMenu(session);
+    auto& plot = Find<squamora::CatchPlot>(*window, "Plot");
+
+    // 3942 g at 80 cm: 1 % above the species, 10 % above the own curve's 3584 g.
+    Assess(*window, u"80"_s, u"3942"_s);
+
+    QCOMPARE(Results(*window),
+             (QStringList{u"K-Faktor des Fangs: 0,77 (Art: 0,76)"_s, u"Erwartet bei 80 cm: 3891 g"_s,
+                          u"1 % schwerer als erwartet – normal"_s}));
+    QCOMPARE(Find<QLabel>(*window, "ResultOwn").text(), u"Gegenüber den eigenen Fängen: 10 % schwerer"_s);
+    QCOMPARE(plot.accessibleDescription(),
+             u"Der Fang liegt 1 % über der Kurve der Art; 6 eigene Fänge mit eigener Kurve."_s);
+    const QImage image = Render(plot);
+    QVERIFY(ColourNear(image, plot.PointAt(80, 3942), squamora::CatchPlot::kCatchColour, 1));
+    QVERIFY(!ColourNear(image, plot.PointAt(70, 4000), squamora::CatchPlot::kOwnColour, 3));
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// A change of species shows that species' own catches and no marker; a
+// change of a field takes the marker away; a saved catch counts among the
+// own catches at once.
+void CatchWindowTest::plotFollowsSpeciesFieldsAndSaving() {
+    MainWindowSession session;
+    LogCatches(session, "Hecht", 0.70, {55, 62, 70, 78, 86});
+    session.Select(u"Zander"_s);
+    CatchWindow* window = OpenFromMenu(session);
+    auto& plot = Find<squamora::CatchPlot>(*window, "Plot");
+    QCOMPARE(plot.accessibleDescription(), u"Die Kurve der Art; keine eigenen Fänge."_s);
+
+    Select(*window, u"Hecht"_s);
+    QCOMPARE(plot.accessibleDescription(), u"Die Kurve der Art; 5 eigene Fänge mit eigener Kurve."_s);
+    Assess(*window, u"80"_s, u"3891,2"_s);
+    QCOMPARE(plot.accessibleDescription(),
+             u"Der Fang liegt auf der Kurve der Art; 5 eigene Fänge mit eigener Kurve."_s);
+    QTest::keyClick(&Find<QLineEdit>(*window, "EditGewi"), Qt::Key_Backspace);
+    QCOMPARE(plot.accessibleDescription(), u"Die Kurve der Art; 5 eigene Fänge mit eigener Kurve."_s);
+    QCOMPARE(Find<QLabel>(*window, "ResultOwn").text(), QString());
+
+    Assess(*window, u"80"_s, u"3891,2"_s);
+    QTest::mouseClick(&Find<QPushButton>(*window, "InsFangbuch"), Qt::LeftButton);
+    QCOMPARE(plot.accessibleDescription(),
+             u"Der Fang liegt auf der Kurve der Art; 6 eigene Fänge mit eigener Kurve."_s);
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// The entry fields keep their places; the plot takes what the window grows by.
+void CatchWindowTest::plotGrowsWithTheWindow() {
+    MainWindowSession session;
+    CatchWindow* window = OpenFromMenu(session);
+    auto& plot = Find<squamora::CatchPlot>(*window, "Plot");
+    auto& notes = Find<QLineEdit>(*window, "EditNotiz");
+    QVERIFY(plot.width() >= 280);
+    QVERIFY(plot.height() >= 200);
+    const QSize before = plot.size();
+    const QPoint notesAt = notes.mapTo(window, QPoint());
+
+    window->resize(window->size() + QSize(200, 150));
+    QTRY_COMPARE(plot.size(), before + QSize(200, 150));
+    QCOMPARE(notes.mapTo(window, QPoint()), notesAt);
+    auto& lastLine = Find<QLabel>(*window, "ResultSaved");
+    QVERIFY(plot.mapTo(window, QPoint()).y() >= lastLine.mapTo(window, QPoint(0, lastLine.height())).y());
+}
+
+// Enabled while a result is on show and not yet saved: one click saves one
+// catch. Date, water and note may change without clearing the result.
+void CatchWindowTest::saveButtonFollowsTheResult() {
+    MainWindowSession session;
+    session.Select(u"Hecht"_s);
+    CatchWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));  // where its accelerators work
+    auto& save = Find<QPushButton>(*window, "InsFangbuch");
+    auto& saved = Find<QLabel>(*window, "ResultSaved");
+    QVERIFY(!save.isEnabled());
+
+    Assess(*window, u"0"_s, u"1600"_s);  // a bad input shows no result
+    QCOMPARE(session.boxes.size(), 1);
+    QVERIFY(!save.isEnabled());
+
+    Assess(*window, u"80"_s, u"3900"_s);
+    QVERIFY(save.isEnabled());
+    Find<QDateEdit>(*window, "EditDatum").setDate(QDate(2025, 10, 1));
+    QTest::keyClicks(Find<QComboBox>(*window, "ComboBoxGewaesser").lineEdit(), u"Rhein"_s);
+    QTest::keyClicks(&Find<QLineEdit>(*window, "EditNotiz"), u"Wobbler"_s);
+    QVERIFY(Results(*window) != kNoResult);
+    QVERIFY(save.isEnabled());
+
+    QTest::mouseClick(&save, Qt::LeftButton);
+    QVERIFY(!save.isEnabled());
+    QTest::mouseClick(&save, Qt::LeftButton);  // a second click saves nothing
+    QCOMPARE(LoggedCatches(session).size(), std::size_t(1));
+
+    // Changing the note after saving keeps the result and saves nothing.
+    QTest::keyClicks(&Find<QLineEdit>(*window, "EditNotiz"), u", Ufer"_s);
+    QCOMPARE(saved.text(), u"Im Fangbuch gespeichert."_s);
+    QVERIFY(!save.isEnabled());
+
+    // The next assessment may be saved again: a second catch.
+    QTest::mouseClick(&Find<QPushButton>(*window, "Bewerten"), Qt::LeftButton);
+    QVERIFY(saved.text().isEmpty());
+    QVERIFY(save.isEnabled());
+    QTest::keyClick(window->windowHandle(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(!save.isEnabled());  // the button is pressed a moment, then clicked
+    const std::vector<squamora::Catch> logged = LoggedCatches(session);
+    QCOMPARE(logged.size(), std::size_t(2));
+    QCOMPARE(logged.front().note, std::string("Wobbler, Ufer"));
+    QCOMPARE(logged.back().note, std::string("Wobbler"));
+
+    // A change of the length clears the result, and with it the button.
+    QTest::keyClick(&Find<QLineEdit>(*window, "EditLeng"), Qt::Key_Backspace);
+    QCOMPARE(Results(*window), kNoResult);
+    QVERIFY(saved.text().isEmpty());
+    QVERIFY(!save.isEnabled());
+    QCOMPARE(session.boxes.size(), 1);
+}
+
+// A log that is no log of Squamora: the message names the file, which stays
+// as it is, and the window keeps the result and every field for another try.
+void CatchWindowTest::aRefusedSaveKeepsEverything() {
+    MainWindowSession session;
+    const QByteArray foreign = "Einkaufsliste: Haken, Schnur, Blei\n";
+    WriteFile(session.LogFileName(), foreign);
+    session.Select(u"Lachs"_s);
+    CatchWindow* window = OpenFromMenu(session);
+    Assess(*window, u"50"_s, u"1600"_s);
+    const QStringList assessed = Results(*window);
+    QTest::keyClicks(&Find<QLineEdit>(*window, "EditNotiz"), u"Blinker"_s);
+    auto& save = Find<QPushButton>(*window, "InsFangbuch");
+
+    QTest::mouseClick(&save, Qt::LeftButton);
+
+    QCOMPARE(session.boxes.size(), 1);
+    QVERIFY2(session.boxes.front().startsWith(u"message: "_s), qPrintable(session.boxes.front()));
+    QVERIFY2(session.boxes.front().contains(session.LogFileName()), qPrintable(session.boxes.front()));
+    QVERIFY2(session.boxes.front().contains(u"Der Fang wurde nicht gespeichert."_s),
+             qPrintable(session.boxes.front()));
+    QCOMPARE(Contents(session.LogFileName()), foreign);
+    QCOMPARE(Results(*window), assessed);
+    QVERIFY(Find<QLabel>(*window, "ResultSaved").text().isEmpty());
+    QCOMPARE(Find<QLineEdit>(*window, "EditLeng").text(), u"50"_s);
+    QCOMPARE(Find<QLineEdit>(*window, "EditGewi").text(), u"1600"_s);
+    QCOMPARE(Find<QLineEdit>(*window, "EditNotiz").text(), u"Blinker"_s);
+    QVERIFY(save.isEnabled());
+
+    // Once the file is out of the way, the same click saves the catch.
+    QVERIFY(QFile::remove(session.LogFileName()));
+    QTest::mouseClick(&save, Qt::LeftButton);
+    QCOMPARE(session.boxes.size(), 1);
+    QCOMPARE(LoggedCatches(session).size(), std::size_t(1));
+    QCOMPARE(LoggedCatches(session).front().note, std::string("Blinker"));
+}
+
+// The field "Gewässer" offers the waters of the log's catches, those saved
+// since the window opened too, and keeps what the user typed meanwhile.
+void CatchWindowTest::watersOfEarlierCatchesAreOffered() {
+    MainWindowSession session;
+    {
+        squamora::Logbook log(QFile::encodeName(session.LogFileName()).toStdString());
+        for (const char* water : {"Mühlenteich", "Elbe", "", "Elbe"})
+            QVERIFY(log.Add({std::chrono::year(2026) / 4 / 1, "Hecht", "60", "1500", water, ""}));
+    }
+    session.Select(u"Barsch"_s);
+    CatchWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+    auto& water = Find<QComboBox>(*window, "ComboBoxGewaesser");
+    const auto offered = [&water] {
+        QStringList items;
+        for (int i = 0; i < water.count(); ++i)
+            items << water.itemText(i);
+        return items;
+    };
+    QCOMPARE(offered(), (QStringList{u"Elbe"_s, u"Mühlenteich"_s}));
+    QVERIFY(water.currentText().isEmpty());
+
+    QTest::keyClicks(water.lineEdit(), u"Alster"_s);
+    Assess(*window, u"30"_s, u"400"_s);
+    QTest::keyClick(window->windowHandle(), Qt::Key_F, Qt::AltModifier);
+    QTRY_COMPARE(Find<QLabel>(*window, "ResultSaved").text(), u"Im Fangbuch gespeichert."_s);
+    QCOMPARE(offered(), (QStringList{u"Alster"_s, u"Elbe"_s, u"Mühlenteich"_s}));
+    QCOMPARE(water.currentText(), u"Alster"_s);
+
+    // A water typed in part is offered for choosing, never filled in unasked.
+    water.clearEditText();
+    QTest::keyClicks(water.lineEdit(), u"teich"_s);
+    QCOMPARE(water.currentText(), u"teich"_s);
+    QAbstractItemView* offeredNow = water.completer()->popup();
+    QVERIFY(offeredNow->isVisible());
+    QCOMPARE(offeredNow->model()->rowCount(), 1);
+    QCOMPARE(offeredNow->model()->index(0, 0).data().toString(), u"Mühlenteich"_s);
+}
+
+// Alt with the letter of the disabled "Ins &Fangbuch" is no key for any
+// control: it neither types into a field nor picks a species.
+void CatchWindowTest::disabledSaveButtonsLetterChangesNothing_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("species") << "ComboBoxNames";
+    QTest::newRow("length") << "EditLeng";
+    QTest::newRow("water") << "ComboBoxGewaesser";
+    QTest::newRow("note") << "EditNotiz";
+}
+
+void CatchWindowTest::disabledSaveButtonsLetterChangesNothing() {
+    QFETCH(QString, control);
+    MainWindowSession session;
+    session.Select(u"Aal"_s);
+    CatchWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+    auto* target = window->findChild<QWidget*>(control);
+    target->setFocus();
+    QTest::keyClick(window->windowHandle(), Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(Find<QComboBox>(*window, "ComboBoxNames").currentText(), u"Aal"_s);
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+        QVERIFY2(field->text().isEmpty() || field->parent() == &Find<QDateEdit>(*window, "EditDatum"),
+                 qPrintable(field->objectName()));
+    QVERIFY(!QFile::exists(session.LogFileName()));
 }
 
 void CatchWindowTest::closeBoxHidesAndTheWindowComesBack() {

@@ -3,6 +3,7 @@
 #include "mainwindow_session.h"
 
 #include "inifile.h"
+#include "logbook_location.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -83,6 +84,8 @@ MainWindowSession::~MainWindowSession() = default;
 
 void MainWindowSession::Start(const QString& settingsPath, const QString& userSettingsPath,
                               const std::vector<std::string>& systemSettingsPaths) {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.filePath(u"daten"_s)));
+    logFileName_ = QFile::decodeName(QByteArray::fromStdString(squamora::LogbookFileName()));
     windows_ = std::make_unique<squamora::ProgramWindows>(
         settingsPath.toStdString(), userSettingsPath.toStdString(), systemSettingsPaths);
     windows_->ShowMain();

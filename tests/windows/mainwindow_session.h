@@ -3,7 +3,9 @@
 #pragma once
 // One run of the program's windows for a test, created as at start-up:
 // optional settings files, every box caught with the state of the fields at
-// the moment it is shown, and the main window shown and activated.
+// the moment it is shown, and the main window shown and activated. The
+// user's data folder (XDG_DATA_HOME, where the catch log lies) is a
+// temporary one of its own.
 
 #include "fishing.h"
 #include "messages.h"
@@ -44,6 +46,8 @@ public:
     QPushButton& button(const char* name);
     QLabel& label(const char* name);
     QWidget& clientArea();
+    // Where the window keeps the catch log; nothing lies there at first.
+    const QString& LogFileName() const { return logFileName_; }
 
     // "message: text" or "error: text", with "\n" for line breaks.
     QStringList boxes;
@@ -67,6 +71,7 @@ private:
                const std::vector<std::string>& systemSettingsPaths = {});
 
     QTemporaryDir folder_;
+    QString logFileName_;
     squamora::ScopedBoxSink sink_;
     std::unique_ptr<squamora::ProgramWindows> windows_;
 };

@@ -4,6 +4,7 @@
 // event, the order of field changes in a calculation, the boxes with their
 // texts, activation, the settings file and the keyboard.
 
+#include "accelerator_letters.h"
 #include "mainwindow_session.h"
 
 #include "Info.h"
@@ -741,10 +742,12 @@ void MainWindowTest::menuShowsInfoWindow() {
     showInfo->trigger();
     QVERIFY(infoWindow.isVisible());
     QStringList menu;
-    for (QAction* item : session.form().findChild<QMenu*>(u"KFaktoren1"_s)->actions())
+    const QMenu& file = *session.form().findChild<QMenu*>(u"KFaktoren1"_s);
+    for (QAction* item : file.actions())
         menu << item->text();
-    QCOMPARE(menu,
-             (QStringList{"Info &K-Faktor", "&Fang bewerten…", "&Hilfe/Hinweise", "&Info", "&Beenden"}));
+    QCOMPARE(menu, (QStringList{"Info &K-Faktor", "&Fang bewerten…", "Fangbu&ch…", "&Hilfe/Hinweise", "&Info",
+                                "&Beenden"}));
+    QCOMPARE(AcceleratorLetters(file), u"bcfhik"_s);  // each once
 }
 
 void MainWindowTest::settingsFileWithExtraSpecies() {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
-// The message box, the error box, the edge of an event handler and the
-// help-document launch.
+// The message box, the error box, the question box, the edge of an event
+// handler and the help-document launch.
 
 #include "desktop_recorder.h"
 #include "helplaunch.h"
@@ -30,11 +30,12 @@ struct SeenBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
+    QString defaultButton;
     bool okIsDefaultAndEscape = false;
 };
 
 // Shows a box through show, looks at it while open and closes it with key.
-SeenBox LookAtBox(const std::function<void()>& show, Qt::Key key) {
+SeenBox LookAtBox(const std::function<void()>& show, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     SeenBox seen;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -45,12 +46,24 @@ SeenBox LookAtBox(const std::function<void()>& show, Qt::Key key) {
         seen.icon = box->icon();
         for (QAbstractButton* button : box->buttons())
             seen.buttons << button->text();
+        if (box->defaultButton())
+            seen.defaultButton = box->defaultButton()->text();
         seen.okIsDefaultAndEscape =
             box->defaultButton() != nullptr && box->defaultButton() == box->escapeButton();
-        QTest::keyClick(box, key);
+        // Through the window, where accelerators are looked up.
+        QTest::keyClick(box->windowHandle(), key, modifiers);
     });
     show();
     return seen;
+}
+
+// Asks through the question box and answers it with key.
+std::pair<SeenBox, bool> AnswerQuestion(const std::string& details, Qt::Key key,
+                                        Qt::KeyboardModifiers modifiers = {}) {
+    bool answer = false;
+    const SeenBox seen =
+        LookAtBox([&] { answer = squamora::AskYesNo("Diesen Fang löschen?", details); }, key, modifiers);
+    return {seen, answer};
 }
 
 }  // namespace
@@ -64,6 +77,12 @@ private slots:
     void messageBoxAsShown();
     void errorBoxAsShown();
     void sinkReceivesBoxes();
+    void questionBoxAsShown_data();
+    void questionBoxAsShown();
+    void questionWithManyDetailLines();
+    void questionSinkAnswers();
+    void firstLines_data();
+    void firstLines();
     void handlerEdgeShowsErrors();
     void helpDocumentOpenedWhenPresent();
     void helpDocumentFromTheInstalledFolder();
@@ -129,6 +148,81 @@ void SupportTest::sinkReceivesBoxes() {
         squamora::ShowErrorBox("Fehler!");
     }
     QCOMPARE(seen, (QStringList{u"message eins\nzwei"_s, u"error Fehler!"_s}));
+}
+
+void SupportTest::questionBoxAsShown_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Enter keeps the catch") << int(Qt::Key_Return) << int(Qt::NoModifier) << false;
+    QTest::newRow("Esc keeps the catch") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+    QTest::newRow("Alt+N keeps the catch") << int(Qt::Key_N) << int(Qt::AltModifier) << false;
+    QTest::newRow("Alt+J deletes it") << int(Qt::Key_J) << int(Qt::AltModifier) << true;
+}
+
+// "Nein" is the default and the answer of Esc: no single slip says yes.
+void SupportTest::questionBoxAsShown() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, answer);
+    const auto [seen, answered] =
+        AnswerQuestion("16.12.2026, Lachs", Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(seen.title, u"Squamora"_s);
+    QCOMPARE(seen.text, u"Diesen Fang löschen?\n\n16.12.2026, Lachs"_s);
+    QCOMPARE(seen.icon, QMessageBox::Question);
+    QCOMPARE(seen.buttons, (QStringList{u"&Ja"_s, u"&Nein"_s}));
+    QCOMPARE(seen.defaultButton, u"&Nein"_s);
+    QVERIFY(seen.okIsDefaultAndEscape);
+    QCOMPARE(answered, answer);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// A long list of details stays a box of a usable size.
+void SupportTest::questionWithManyDetailLines() {
+    QStringList lines;
+    for (int line = 2; line < 2 + 40; ++line)
+        lines << u"Zeile %1: Die Länge 'x' ist keine gültige Zahl."_s.arg(line);
+    const auto [seen, answered] = AnswerQuestion(lines.join(u'\n').toStdString(), Qt::Key_Return);
+    QStringList shown = seen.text.split(u'\n');
+    QCOMPARE(shown.size(), 2 + int(squamora::MaxDetailLines) + 1);
+    QCOMPARE(shown.at(2), lines.first());
+    QCOMPARE(shown.at(1 + int(squamora::MaxDetailLines)), lines.at(int(squamora::MaxDetailLines) - 1));
+    QCOMPARE(shown.last(), u"… und %1 weitere Zeilen"_s.arg(40 - squamora::MaxDetailLines));
+    QVERIFY(!answered);
+}
+
+void SupportTest::questionSinkAnswers() {
+    QStringList asked;
+    bool answer = true;
+    {
+        const squamora::ScopedQuestionSink sink([&](const std::string& question, const std::string& details) {
+            asked << QString::fromStdString(question + " | " + details);
+            return answer;
+        });
+        QVERIFY(squamora::AskYesNo("Frage?", "Zeile 2"));
+        answer = false;
+        QVERIFY(!squamora::AskYesNo("Noch eine?"));
+    }
+    QCOMPARE(asked, (QStringList{u"Frage? | Zeile 2"_s, u"Noch eine? | "_s}));
+}
+
+void SupportTest::firstLines_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("fewer lines") << "a\nb" << 3 << "a\nb";
+    QTest::newRow("as many lines") << "a\nb\nc" << 3 << "a\nb\nc";
+    QTest::newRow("one more") << "a\nb\nc\nd" << 3 << "a\nb\nc\n… und 1 weitere Zeile";
+    QTest::newRow("many more") << "a\nb\nc\nd\ne\nf" << 2 << "a\nb\n… und 4 weitere Zeilen";
+    QTest::newRow("an empty line counts") << "a\n\nc" << 1 << "a\n… und 2 weitere Zeilen";
+    QTest::newRow("nothing") << "" << 2 << "";
+}
+
+void SupportTest::firstLines() {
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QFETCH(QString, shown);
+    QCOMPARE(QString::fromStdString(squamora::FirstLines(text.toStdString(), std::size_t(count))), shown);
 }
 
 void SupportTest::handlerEdgeShowsErrors() {

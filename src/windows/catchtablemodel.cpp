@@ -1,0 +1,229 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+#include "catchtablemodel.h"
+
+#include <QString>
+
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace squamora {
+
+namespace {
+
+constexpr int kColumns = static_cast<int>(CatchColumn::Note) + 1;
+
+struct ColumnText {
+    QString title;
+    QString description;  // what a screen reader says of the column and its cells
+};
+
+const ColumnText& TextOf(CatchColumn column) {
+    static const ColumnText texts[kColumns] = {
+        {u"Datum"_s, u"Tag des Fangs"_s},
+        {u"Art"_s, u"Fischart des Fangs"_s},
+        {u"Länge/cm"_s, u"Länge des Fangs in Zentimetern"_s},
+        {u"Gewicht/g"_s, u"Gewicht des Fangs in Gramm"_s},
+        {u"K-Faktor"_s, u"K-Faktor des Fangs, aus Länge und Gewicht berechnet"_s},
+        {u"Gewässer"_s, u"Gewässer des Fangs"_s},
+        {u"Notiz"_s, u"Notiz zum Fang"_s},
+    };
+    return texts[static_cast<int>(column)];
+}
+
+QString Shown(const Catch& logged, CatchColumn column) {
+    switch (column) {
+        case CatchColumn::Date:
+            return QString::fromStdString(ShownDate(logged.date));
+        case CatchColumn::Species:
+            return QString::fromStdString(logged.species);
+        case CatchColumn::Length:
+            return QString::fromStdString(ShownLength(logged));
+        case CatchColumn::Weight:
+            return QString::fromStdString(ShownWeight(logged));
+        case CatchColumn::KFactor:
+            return QString::fromStdString(ShownKFactor(logged));
+        case CatchColumn::Water:
+            return QString::fromStdString(logged.water);
+        case CatchColumn::Note:
+            return QString::fromStdString(logged.note);
+    }
+    return {};
+}
+
+// Length and weight are edited as the user typed them, the rest as shown.
+QString Editable(const Catch& logged, CatchColumn column) {
+    if (column == CatchColumn::Length)
+        return QString::fromStdString(logged.lengthText);
+    if (column == CatchColumn::Weight)
+        return QString::fromStdString(logged.weightText);
+    return Shown(logged, column);
+}
+
+// Numbers stand right, so that their places line up.
+QVariant AlignmentOf(CatchColumn column) {
+    const bool number =
+        column == CatchColumn::Length || column == CatchColumn::Weight || column == CatchColumn::KFactor;
+    return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
+}
+
+// The entry with the column's field replaced by the text; a date that is
+// no date becomes no day, which the log refuses with its message.
+void Replace(CatchEntry& entry, CatchColumn column, std::string text) {
+    switch (column) {
+        case CatchColumn::Date:
+            entry.date = ReadGermanDate(text).value_or(CatchDate{});
+            break;
+        case CatchColumn::Species:
+            entry.species = std::move(text);
+            break;
+        case CatchColumn::Length:
+            entry.lengthText = std::move(text);
+            break;
+        case CatchColumn::Weight:
+            entry.weightText = std::move(text);
+            break;
+        case CatchColumn::Water:
+            entry.water = std::move(text);
+            break;
+        case CatchColumn::Note:
+            entry.note = std::move(text);
+            break;
+        case CatchColumn::KFactor:
+            break;
+    }
+}
+
+CatchColumn ColumnOf(const QModelIndex& index) {
+    return static_cast<CatchColumn>(index.column());
+}
+
+}  // namespace
+
+CatchTableModel::CatchTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void CatchTableModel::SetCatches(std::vector<Catch> catches) {
+    beginResetModel();
+    FCatches = std::move(catches);
+    SortCatches(FCatches, FOrder);
+    endResetModel();
+}
+
+const Catch* CatchTableModel::CatchAt(int row) const {
+    if (row < 0 || row >= rowCount())
+        return nullptr;
+    return &FCatches[static_cast<std::size_t>(row)];
+}
+
+int CatchTableModel::RowOf(CatchId id) const {
+    for (std::size_t row = 0; row < FCatches.size(); ++row)
+        if (FCatches[row].id == id)
+            return static_cast<int>(row);
+    return -1;
+}
+
+void CatchTableModel::SetEditor(Editor editor) {
+    FEditor = std::move(editor);
+}
+
+int CatchTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(FCatches.size());
+}
+
+int CatchTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumns;
+}
+
+QVariant CatchTableModel::data(const QModelIndex& index, int role) const {
+    const Catch* logged = CatchAt(index.row());
+    if (logged == nullptr)
+        return {};
+    const CatchColumn column = ColumnOf(index);
+    switch (role) {
+        case Qt::DisplayRole:
+            return Shown(*logged, column);
+        case Qt::EditRole:
+            return Editable(*logged, column);
+        case Qt::ToolTipRole:
+            // A long water or note may not fit its column.
+            if (column == CatchColumn::Water || column == CatchColumn::Note)
+                return Shown(*logged, column);
+            return {};
+        case Qt::TextAlignmentRole:
+            return AlignmentOf(column);
+        case Qt::AccessibleDescriptionRole:
+            return TextOf(column).description;
+        default:
+            return {};
+    }
+}
+
+QVariant CatchTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= kColumns)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const auto column = static_cast<CatchColumn>(section);
+    switch (role) {
+        case Qt::DisplayRole:
+            return TextOf(column).title;
+        case Qt::AccessibleDescriptionRole:
+        case Qt::ToolTipRole:
+            return TextOf(column).description;
+        case Qt::TextAlignmentRole:
+            return AlignmentOf(column);
+        case Qt::InitialSortOrderRole:
+            // The newest catches first, the rest from the smallest and from A.
+            return column == CatchColumn::Date ? Qt::DescendingOrder : Qt::AscendingOrder;
+        default:
+            return {};
+    }
+}
+
+Qt::ItemFlags CatchTableModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (FEditor && index.isValid() && ColumnOf(index) != CatchColumn::KFactor)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool CatchTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    const Catch* before = CatchAt(index.row());
+    if (role != Qt::EditRole || before == nullptr || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    CatchEntry edited = EntryOf(*before);
+    Replace(edited, ColumnOf(index), value.toString().toStdString());
+    if (edited == EntryOf(*before))
+        return true;  // an editor closed without a change writes nothing
+    std::optional<Catch> saved = FEditor(*before, edited);
+    if (!saved)
+        return false;
+    FCatches[static_cast<std::size_t>(index.row())] = std::move(*saved);
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), kColumns - 1));
+    return true;
+}
+
+// The rows that the view keeps track of (its current one, its selection)
+// stay with their catches.
+void CatchTableModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= kColumns)
+        return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList kept = persistentIndexList();
+    std::vector<CatchId> keptIds;
+    for (const QModelIndex& index : kept)
+        keptIds.push_back(FCatches[static_cast<std::size_t>(index.row())].id);
+    FOrder = {static_cast<CatchColumn>(column), order == Qt::DescendingOrder};
+    SortCatches(FCatches, FOrder);
+    std::unordered_map<CatchId, int> rows;
+    if (!kept.isEmpty())
+        for (std::size_t row = 0; row < FCatches.size(); ++row)
+            rows.emplace(FCatches[row].id, static_cast<int>(row));
+    for (qsizetype i = 0; i < kept.size(); ++i)
+        changePersistentIndex(kept[i],
+                              index(rows.at(keptIds[static_cast<std::size_t>(i)]), kept[i].column()));
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+}  // namespace squamora

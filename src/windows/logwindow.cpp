@@ -1,0 +1,406 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+#include "logwindow.h"
+
+#include "ui_logwindow.h"
+
+#include "catalogue.h"
+#include "catch_csv.h"
+#include "catchplot.h"
+#include "catchtablemodel.h"
+#include "fishing_types.h"
+#include "messages.h"
+#include "sharedlogbook.h"
+#include "windowkeys.h"
+
+#include <QAbstractItemView>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+using squamora::Catch;
+using squamora::CatchColumn;
+using squamora::LogbookProblem;
+
+namespace {
+
+// Where it first appears, beside the main window.
+constexpr QPoint DesignedPlace(120, 140);
+
+const QString kCsvFiles = u"CSV-Tabellen (*.csv);;Alle Dateien (*)"_s;
+const QString kBackupFiles = u"Sicherungen des Fangbuchs (*.sqlite);;Alle Dateien (*)"_s;
+
+// A text as wide as the widest value a column usually holds.
+QString WidestText(CatchColumn column) {
+    switch (column) {
+        case CatchColumn::Date:
+            return u"00.00.0000"_s;
+        case CatchColumn::Species:
+            return u"Regenbogenforelle"_s;
+        case CatchColumn::Length:
+            return u"000,0"_s;
+        case CatchColumn::Weight:
+            return u"00000,0"_s;
+        case CatchColumn::KFactor:
+            return u"0,00"_s;
+        case CatchColumn::Water:
+            return u"Talsperre Malter"_s;
+        case CatchColumn::Note:
+            break;
+    }
+    return {};
+}
+
+QString CountOfCatches(std::size_t count) {
+    return count == 1 ? u"1 Fang"_s : u"%1 Fänge"_s.arg(count);
+}
+
+// The catch in one line, for the question before deleting it.
+std::string Described(const Catch& logged) {
+    std::string text = squamora::ShownDate(logged.date) + ", " + logged.species + ", " +
+                       squamora::ShownLength(logged) + " cm, " + squamora::ShownWeight(logged) + " g";
+    if (!logged.water.empty())
+        text += ", " + logged.water;
+    return text;
+}
+
+std::string FileNameOf(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// A choice of the filter row; what was chosen stays while the log still
+// holds it, otherwise the choice falls back to all catches.
+void Fill(QComboBox& box, const QString& all, const QList<std::pair<QString, QVariant>>& items) {
+    const QVariant chosen = box.currentData();
+    const QSignalBlocker quiet(box);
+    box.clear();
+    box.addItem(all);
+    for (const auto& [text, value] : items)
+        box.addItem(text, value);
+    const int found = chosen.isValid() ? box.findData(chosen) : 0;
+    box.setCurrentIndex(std::max(found, 0));
+}
+
+}  // namespace
+
+LogWindow::LogWindow(const squamora::StringList& factors, squamora::SharedLogbook& log, QWidget* mainWindow)
+    : SecondaryWindow(mainWindow, Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                      Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                      Qt::WindowCloseButtonHint)
+    , FUi(std::make_unique<Ui::LogWindow>())
+    , FFactors(factors)
+    , FLog(log)
+    , FModel(new squamora::CatchTableModel(this))
+    , FFolder(QDir::homePath()) {
+    FUi->setupUi(this);
+    ApplyDesign();
+    // Queued: an edit in the table announces its change while the table is
+    // still closing the field's editor.
+    connect(&FLog, &squamora::SharedLogbook::Changed, this, &LogWindow::LogChanged, Qt::QueuedConnection);
+}
+
+LogWindow::~LogWindow() = default;
+
+void LogWindow::ApplyDesign() {
+    move(DesignedPlace);
+    QTableView& table = *FUi->TableFaenge;
+    table.setModel(FModel);
+    // Rows of one height, so that a long log costs nothing until scrolled to.
+    table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 8);
+    table.horizontalHeader()->setSortIndicator(static_cast<int>(CatchColumn::Date), Qt::DescendingOrder);
+    table.setSortingEnabled(true);
+    FitColumns();
+    connect(table.selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &LogWindow::UpdateDeleteButton);
+    auto* deleteKey = new QShortcut(QKeySequence::Delete, &table, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, &LogWindow::LoeschenClick);
+    // "&Löschen" is disabled while no catch is chosen; its letter must
+    // neither pick a choice of the filter nor begin an edit in the table.
+    for (QComboBox* choice : {FUi->ComboBoxArt, FUi->ComboBoxJahr, FUi->ComboBoxGewaesser}) {
+        squamora::DropUnclaimedAccelerators(*choice);
+        squamora::DropUnclaimedAccelerators(*choice->view());
+    }
+    squamora::DropUnclaimedAccelerators(table);
+}
+
+// Each column as wide as its title or its usual values; the note takes the rest.
+void LogWindow::FitColumns() {
+    QHeaderView& header = *FUi->TableFaenge->horizontalHeader();
+    const QFontMetrics values = FUi->TableFaenge->fontMetrics();
+    const QFontMetrics titles = header.fontMetrics();
+    const int room = 3 * header.style()->pixelMetric(QStyle::PM_HeaderMargin) + 16;  // and the sort arrow
+    for (int section = 0; section < FModel->columnCount() - 1; ++section) {
+        const QString title = FModel->headerData(section, Qt::Horizontal).toString();
+        const int width = std::max(values.horizontalAdvance(WidestText(static_cast<CatchColumn>(section))),
+                                   titles.horizontalAdvance(title));
+        header.resizeSection(section, width + room);
+    }
+}
+
+void LogWindow::BeforeShowing(bool wasHidden) {
+    if (!wasHidden && !FStale)
+        return;
+    if (const std::optional<LogbookProblem> problem = Reload())
+        // Told once the window stands, over it.
+        QTimer::singleShot(0, this, [message = problem->message] { squamora::ShowMessage(message); });
+}
+
+void LogWindow::LogChanged() {
+    FStale = true;
+    if (isVisible())
+        Reload();
+}
+
+// The filter's choices and the catches read anew; the filter, the order and
+// the chosen catch stay where they still can.
+std::optional<LogbookProblem> LogWindow::Reload() {
+    FStale = false;
+    const squamora::Outcome<squamora::FilterChoices> choices = FLog.Choices();
+    if (!choices)
+        return ShowUnreadable(choices.Problem());
+    FillChoices(choices.Value());
+    return ShowList();
+}
+
+std::optional<LogbookProblem> LogWindow::ShowList() {
+    const Catch* current = CurrentCatch();
+    const squamora::CatchId currentId = current ? current->id : 0;
+    const int currentRow = FUi->TableFaenge->currentIndex().row();
+    squamora::Outcome<std::vector<Catch>> listed = FLog.List(Filter());
+    if (!listed)
+        return ShowUnreadable(listed.Problem());
+    FReadable = true;
+    FModel->SetCatches(std::move(listed).Value());
+    FUi->Summary->setText(QString::fromStdString(squamora::SummaryLine(FModel->Catches())));
+    ShowPlot();
+    MakeCurrent(currentId, currentRow);
+    ShowAccess();
+    return std::nullopt;
+}
+
+// The window shows nothing of a log it cannot read, and says why.
+LogbookProblem LogWindow::ShowUnreadable(const LogbookProblem& problem) {
+    FReadable = false;
+    FModel->SetCatches({});
+    FUi->Summary->clear();
+    ShowPlot();
+    FUi->Notice->setText(QString::fromStdString(problem.message));
+    ShowAccess();
+    return problem;
+}
+
+// What the log allows: nothing where it cannot be read, no change where it
+// may only be read.
+void LogWindow::ShowAccess() {
+    const std::string& readOnly = FLog.ReadOnlyNotice();
+    const bool writable = FReadable && readOnly.empty();
+    if (FReadable)
+        FUi->Notice->setText(QString::fromStdString(readOnly));
+    FUi->Notice->setVisible(!FUi->Notice->text().isEmpty());
+    for (QWidget* filter : {FUi->ComboBoxArt, FUi->ComboBoxJahr, FUi->ComboBoxGewaesser})
+        filter->setEnabled(FReadable);
+    FUi->Exportieren->setEnabled(FReadable);
+    FUi->Sichern->setEnabled(FReadable);
+    FUi->Importieren->setEnabled(writable);
+    if (writable)
+        FModel->SetEditor([this](const Catch& before, const squamora::CatchEntry& edited) {
+            return SaveEdit(before, edited);
+        });
+    else
+        FModel->SetEditor({});
+    UpdateDeleteButton();
+}
+
+void LogWindow::UpdateDeleteButton() {
+    FUi->Loeschen->setEnabled(FReadable && FLog.ReadOnlyNotice().empty() && CurrentCatch() != nullptr);
+}
+
+// The catch that was current stays so; where it went, the one now in its
+// row, so that deleting one after another needs no new choice.
+void LogWindow::MakeCurrent(squamora::CatchId id, int formerRow) {
+    int row = FModel->RowOf(id);
+    if (row < 0)
+        row = std::min(formerRow, FModel->rowCount() - 1);
+    if (row < 0)
+        return;
+    QTableView& table = *FUi->TableFaenge;
+    const int column = std::max(table.currentIndex().column(), 0);
+    table.setCurrentIndex(FModel->index(row, column));
+}
+
+const Catch* LogWindow::CurrentCatch() const {
+    return FModel->CatchAt(FUi->TableFaenge->currentIndex().row());
+}
+
+void LogWindow::FillChoices(const squamora::FilterChoices& choices) {
+    QList<std::pair<QString, QVariant>> species;
+    for (const std::string& name : choices.species)
+        species.append({QString::fromStdString(name), QString::fromStdString(name)});
+    Fill(*FUi->ComboBoxArt, u"Alle Arten"_s, species);
+
+    QList<std::pair<QString, QVariant>> years;
+    for (const int year : choices.years)
+        years.append({QString::number(year), year});
+    Fill(*FUi->ComboBoxJahr, u"Alle Jahre"_s, years);
+
+    QList<std::pair<QString, QVariant>> waters;
+    for (const std::string& water : choices.waters)
+        waters.append({QString::fromStdString(water), QString::fromStdString(water)});
+    if (choices.someWithoutWater)
+        waters.append({u"ohne Gewässer"_s, QString(u""_s)});
+    Fill(*FUi->ComboBoxGewaesser, u"Alle Gewässer"_s, waters);
+}
+
+squamora::CatchFilter LogWindow::Filter() const {
+    squamora::CatchFilter filter;
+    if (const QVariant species = FUi->ComboBoxArt->currentData(); species.isValid())
+        filter.species = species.toString().toStdString();
+    if (const QVariant year = FUi->ComboBoxJahr->currentData(); year.isValid())
+        filter.year = year.toInt();
+    if (const QVariant water = FUi->ComboBoxGewaesser->currentData(); water.isValid())
+        filter.water = water.toString().toStdString();
+    return filter;
+}
+
+// The catches shown, against the curve of the species chosen; one that the
+// catalogue does not know, or whose factor is no number, has no curve.
+void LogWindow::ShowPlot() {
+    const QVariant chosen = FUi->ComboBoxArt->currentData();
+    if (!chosen.isValid()) {
+        FUi->Plot->ShowNoSpecies();
+        return;
+    }
+    double kFactor = 0;
+    try {
+        kFactor = squamora::GetKFactor(FFactors, chosen.toString().toStdString());
+    } catch (const squamora::Exception&) {
+        kFactor = 0;
+    }
+    std::vector<squamora::MeasuredCatch> shown;
+    for (const Catch& logged : FModel->Catches())
+        shown.push_back({logged.length, logged.weight});
+    FUi->Plot->SetSpecies(kFactor, std::move(shown));
+}
+
+void LogWindow::FilterChange() {
+    squamora::RunHandler([this] {
+        if (const std::optional<LogbookProblem> problem = ShowList())
+            squamora::ShowMessage(problem->message);
+    });
+}
+
+// The log refused the change: the box comes once the table has closed the
+// field's editor, and the row keeps what it showed.
+std::optional<Catch> LogWindow::SaveEdit(const Catch& before, const squamora::CatchEntry& edited) {
+    squamora::Outcome<Catch> saved = FLog.Update(before.id, edited);
+    if (saved)
+        return std::move(saved).Value();
+    QTimer::singleShot(0, this, [message = saved.Problem().message] { squamora::ShowMessage(message); });
+    return std::nullopt;
+}
+
+// A dialog of the desktop where it offers one, Qt's own elsewhere. Empty
+// when the user cancelled.
+QString LogWindow::ChooseFile(QFileDialog::AcceptMode mode, const QString& title, const QString& proposedName,
+                              const QString& filter, const QString& suffix) {
+    QFileDialog dialog(this, title, FFolder, filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(suffix);
+    if (!proposedName.isEmpty())
+        dialog.selectFile(proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString chosen = dialog.selectedFiles().constFirst();
+    FFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+// The file's name only, which fits beside the buttons; the whole path in its tooltip.
+void LogWindow::ShowStatus(const QString& text, const QString& fileName) {
+    FUi->Status->setText(text.arg(QFileInfo(fileName).fileName()));
+    FUi->Status->setToolTip(QDir::toNativeSeparators(fileName));
+}
+
+void LogWindow::ExportierenClick() {
+    squamora::RunHandler([this] {
+        const QString file = ChooseFile(QFileDialog::AcceptSave, u"Fangbuch exportieren"_s, u"fangbuch.csv"_s,
+                                        kCsvFiles, u"csv"_s);
+        if (file.isEmpty())
+            return;
+        const squamora::Done written = squamora::ExportCsv(FModel->Catches(), FileNameOf(file));
+        if (!written) {
+            squamora::ShowMessage(written.Problem().message);
+            return;
+        }
+        ShowStatus(CountOfCatches(FModel->Catches().size()) + u" exportiert: %1"_s, file);
+    });
+}
+
+void LogWindow::ImportierenClick() {
+    squamora::RunHandler([this] {
+        const QString file = ChooseFile(QFileDialog::AcceptOpen, u"Fänge importieren"_s, {}, kCsvFiles, {});
+        if (file.isEmpty())
+            return;
+        const squamora::Outcome<squamora::ImportPreview> preview = FLog.PrepareImport(FileNameOf(file));
+        if (!preview) {
+            squamora::ShowMessage(preview.Problem().message);
+            return;
+        }
+        if (preview.Value().toAdd.empty()) {
+            squamora::ShowMessage(
+                "Die Datei enthält keine Fänge, die noch nicht im Fangbuch stehen.\n\n" +
+                squamora::FirstLines(preview.Value().SkippedText(), squamora::MaxDetailLines));
+            return;
+        }
+        if (!squamora::AskYesNo(preview.Value().Question(), preview.Value().SkippedText()))
+            return;
+        const squamora::Outcome<std::size_t> added = FLog.Import(preview.Value());
+        if (!added) {
+            squamora::ShowMessage(added.Problem().message);
+            return;
+        }
+        ShowStatus(CountOfCatches(added.Value()) + u" importiert: %1"_s, file);
+    });
+}
+
+void LogWindow::SichernClick() {
+    squamora::RunHandler([this] {
+        const QString proposed = u"fangbuch-%1.sqlite"_s.arg(QDate::currentDate().toString(Qt::ISODate));
+        const QString file =
+            ChooseFile(QFileDialog::AcceptSave, u"Fangbuch sichern"_s, proposed, kBackupFiles, u"sqlite"_s);
+        if (file.isEmpty())
+            return;
+        const squamora::Done copied = FLog.BackUp(FileNameOf(file));
+        if (!copied) {
+            squamora::ShowMessage(copied.Problem().message);
+            return;
+        }
+        ShowStatus(u"Gesichert: %1"_s, file);
+    });
+}
+
+// Asks first, with "Nein" the default answer.
+void LogWindow::LoeschenClick() {
+    squamora::RunHandler([this] {
+        const Catch* chosen = CurrentCatch();
+        if (!FUi->Loeschen->isEnabled() || chosen == nullptr)
+            return;
+        const squamora::CatchId id = chosen->id;
+        if (!squamora::AskYesNo("Diesen Fang löschen?", Described(*chosen)))
+            return;
+        const squamora::Done removed = FLog.Remove(id);
+        if (!removed)
+            squamora::ShowMessage(removed.Problem().message);
+    });
+}

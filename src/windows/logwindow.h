@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+#pragma once
+// The window "Fangbuch": the catches of the user's log in a table, newest
+// first, sorted anew by a click on a column's title. A filter row above it
+// chooses a species, a year and a water; the line below sums up what the
+// filter shows. Buttons export what is shown as a CSV table, import such a
+// table after asking, back up the whole log and delete the chosen catch
+// after asking (as the Delete key does). A field is changed in the table
+// itself; a value the log refuses is answered in the message box and
+// changes nothing.
+//
+// Beside the table, a plot shows the catches of the species chosen in the
+// filter against that species' curve; with all species it asks for one.
+//
+// Created when first asked for, as a secondary window of the main window.
+// The log is read when the window is shown and again after every change,
+// made here or in "Fang bewerten". A log that cannot be read is reported in
+// the message box and in the window, which then shows nothing; a log that
+// may only be read (a newer version of the program wrote it) says so and
+// cannot be changed here.
+
+#include "secondarywindow.h"
+#include "stringlist.h"
+
+#include "catch.h"
+#include "catch_list.h"
+#include "outcome.h"
+
+#include <QFileDialog>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Ui {
+class LogWindow;
+}
+
+namespace squamora {
+class CatchTableModel;
+class SharedLogbook;
+}  // namespace squamora
+
+class LogWindow : public squamora::SecondaryWindow {
+    Q_OBJECT
+public:
+    // factors: the species catalogue of the main window, for the plot's
+    // curve; log: the program's catch log. Both outlive this window.
+    LogWindow(const squamora::StringList& factors, squamora::SharedLogbook& log, QWidget* mainWindow);
+    ~LogWindow() override;
+
+    // Event handlers.
+    void FilterChange();
+    void ExportierenClick();
+    void ImportierenClick();
+    void SichernClick();
+    void LoeschenClick();
+
+protected:
+    void BeforeShowing(bool wasHidden) override;
+
+private:
+    void ApplyDesign();
+    void FitColumns();
+    void LogChanged();
+    std::optional<squamora::LogbookProblem> Reload();
+    std::optional<squamora::LogbookProblem> ShowList();
+    squamora::LogbookProblem ShowUnreadable(const squamora::LogbookProblem& problem);
+    void FillChoices(const squamora::FilterChoices& choices);
+    squamora::CatchFilter Filter() const;
+    void ShowPlot();
+    void ShowAccess();
+    void UpdateDeleteButton();
+    void MakeCurrent(squamora::CatchId id, int formerRow);
+    const squamora::Catch* CurrentCatch() const;
+    std::optional<squamora::Catch> SaveEdit(const squamora::Catch& before,
+                                            const squamora::CatchEntry& edited);
+    QString ChooseFile(QFileDialog::AcceptMode mode, const QString& title, const QString& proposedName,
+                       const QString& filter, const QString& suffix);
+    void ShowStatus(const QString& text, const QString& fileName);
+
+    std::unique_ptr<Ui::LogWindow> FUi;
+    const squamora::StringList& FFactors;
+    squamora::SharedLogbook& FLog;
+    squamora::CatchTableModel* FModel;
+    bool FReadable = false;  // the last reading of the log succeeded
+    bool FStale = true;      // the log changed while the window was hidden
+    QString FFolder;         // where the last file was chosen
+};

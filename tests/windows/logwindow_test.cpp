@@ -1,0 +1,862 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+// The window "Fangbuch" with the real main window and a catch log in the
+// session's own data folder: opened from the menu without touching the log,
+// the catches newest first and sorted by a click on a column, the filter
+// row and the line that sums up, editing in the table, deleting after a
+// question, export, import and backup through the program's own file
+// dialogs, logs that cannot be read or may only be read, and the plot of
+// the species chosen in the filter.
+
+#include "logwindow.h"
+#include "accelerator_letters.h"
+#include "accessible_expectations.h"
+#include "catchplot.h"
+#include "catchwindow.h"
+#include "logbook.h"
+#include "mainwindow_session.h"
+#include "messages.h"
+#include "numtext.h"
+
+#include <sqlite3.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+#include <chrono>
+#include <cmath>
+#include <deque>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+LogWindow* OpenFromMenu(MainWindowSession& session) {
+    session.form().findChild<QAction*>(u"Fangbuch"_s)->trigger();
+    return session.form().findChild<LogWindow*>();
+}
+
+template <typename Control>
+Control& Find(QWidget& window, const char* name) {
+    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+    if (!control)
+        qFatal("no such control in the window: %s", name);
+    return *control;
+}
+
+std::string Local(const QString& fileName) {
+    return QFile::encodeName(fileName).toStdString();
+}
+
+// A catch as the fixtures write it: the date as 16.12.2026, the rest as typed.
+struct Entry {
+    const char* date;
+    const char* species;
+    const char* length;
+    const char* weight;
+    const char* water = "";
+    const char* note = "";
+};
+
+squamora::CatchEntry CatchEntryOf(const Entry& entry) {
+    const std::optional<squamora::CatchDate> date = squamora::ReadGermanDate(entry.date);
+    if (!date)
+        qFatal("no date: %s", entry.date);
+    return {*date, entry.species, entry.length, entry.weight, entry.water, entry.note};
+}
+
+// Saves the catches one after another, as another program would.
+void Fill(const MainWindowSession& session, std::initializer_list<Entry> entries) {
+    squamora::Logbook log(Local(session.LogFileName()));
+    for (const Entry& entry : entries)
+        if (const auto saved = log.Add(CatchEntryOf(entry)); !saved)
+            qFatal("cannot fill the log: %s", saved.Problem().message.c_str());
+}
+
+std::vector<squamora::Catch> LoggedCatches(const QString& fileName) {
+    squamora::Logbook log(Local(fileName));
+    squamora::Outcome<std::vector<squamora::Catch>> catches = log.List();
+    if (!catches)
+        qFatal("the log cannot be read: %s", catches.Problem().message.c_str());
+    return catches.Value();
+}
+
+QByteArray Contents(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QTableView& Table(LogWindow& window) {
+    return Find<QTableView>(window, "TableFaenge");
+}
+
+// The table as it shows, one row a line, its cells joined by "|".
+QStringList Rows(LogWindow& window) {
+    const QAbstractItemModel& model = *Table(window).model();
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(); ++column)
+            cells << model.index(row, column).data().toString();
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+// One column of the table, top to bottom.
+QStringList Column(LogWindow& window, int column) {
+    const QAbstractItemModel& model = *Table(window).model();
+    QStringList cells;
+    for (int row = 0; row < model.rowCount(); ++row)
+        cells << model.index(row, column).data().toString();
+    return cells;
+}
+
+QStringList Choices(QComboBox& choice) {
+    QStringList items;
+    for (int i = 0; i < choice.count(); ++i)
+        items << choice.itemText(i);
+    return items;
+}
+
+void Choose(LogWindow& window, const char* filter, const QString& item) {
+    auto& choice = Find<QComboBox>(window, filter);
+    const int index = choice.findText(item);
+    if (index < 0)
+        qFatal("no such choice: %s", qPrintable(item));
+    choice.setCurrentIndex(index);
+}
+
+QString Summary(LogWindow& window) {
+    return Find<QLabel>(window, "Summary").text();
+}
+
+void ClickHeader(LogWindow& window, int section) {
+    QHeaderView& header = *Table(window).horizontalHeader();
+    const QPoint middle(header.sectionViewportPosition(section) + header.sectionSize(section) / 2,
+                        header.height() / 2);
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, middle);
+}
+
+void ChooseRow(LogWindow& window, int row) {
+    QTableView& table = Table(window);
+    table.setFocus();
+    table.setCurrentIndex(table.model()->index(row, 0));
+}
+
+// Every question is answered from a queue, "Ja" or "Nein", and kept with
+// its details as "question | details".
+struct QuestionRecorder {
+    std::deque<bool> answers;
+    QStringList asked;
+    squamora::ScopedQuestionSink sink{[this](const std::string& question, const std::string& details) {
+        asked << QString::fromStdString(question + " | " + details);
+        if (answers.empty())
+            qFatal("an unexpected question: %s", question.c_str());
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }};
+};
+
+// Answers the file dialog that the next action opens as the user would:
+// types the path into its name field and presses Enter, or cancels it with
+// Esc when the path is empty. Keeps what the dialog showed.
+class FileDialogAnswer : public QObject {
+public:
+    explicit FileDialogAnswer(QString path) : path_(std::move(path)) { Look(); }
+
+    bool answered = false;
+    QString title;
+    QString proposedName;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+
+private:
+    void Look() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            QTimer::singleShot(10, this, [this] { Look(); });
+            return;
+        }
+        answered = true;
+        title = dialog->windowTitle();
+        mode = dialog->acceptMode();
+        auto& name = *dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+        proposedName = name.text();
+        if (path_.isEmpty()) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        name.setText(path_);
+        QTest::keyClick(&name, Qt::Key_Return);
+    }
+
+    QString path_;
+};
+
+// Types text into the field of the table's cell as the user would: F2,
+// the old text replaced, Enter.
+void EditCell(LogWindow& window, int row, int column, const QString& text) {
+    QTableView& table = Table(window);
+    table.setFocus();
+    table.setCurrentIndex(table.model()->index(row, column));
+    QTest::keyClick(&table, Qt::Key_F2);
+    auto* editor = table.viewport()->findChild<QLineEdit*>();
+    if (!editor)
+        qFatal("no field opened in the cell");
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+// The log's version set as a newer program would set it.
+void SetSchemaVersion(const QString& fileName, int version) {
+    sqlite3* db = nullptr;
+    const std::string sql = "PRAGMA user_version = " + std::to_string(version);
+    if (sqlite3_open(Local(fileName).c_str(), &db) != SQLITE_OK ||
+        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        qFatal("cannot change the log's version");
+    sqlite3_close(db);
+}
+
+const Entry kSeason[] = {
+    {"01.06.2025", "Hecht", "80", "3900", "Elbe"},
+    {"15.08.2025", "Barsch", "30", "400"},
+    {"03.05.2026", "Hecht", "98", "5200", "Mühlenteich", "Gummifisch"},
+    {"04.05.2026", "Karpfen", "70", "6000", "Elbe", "Boilie; nachts"},
+    {"10.07.2026", "Äsche", "40", "749", "Elbe"},
+};
+
+void FillSeason(const MainWindowSession& session) {
+    squamora::Logbook log(Local(session.LogFileName()));
+    for (const Entry& entry : kSeason)
+        if (!log.Add(CatchEntryOf(entry)))
+            qFatal("cannot fill the log");
+}
+
+// QTest::qWaitForWindowActive takes a window for active while its parent
+// is: a secondary window shares the activation of the main window.
+bool BecomesActive(QWidget* window) {
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+QString Today() {
+    return QDate::currentDate().toString(u"dd.MM.yyyy"_s);
+}
+
+}  // namespace
+
+class LogWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { squamora::SetDecimalSeparator(','); }
+
+    void opensFromTheMenuWithoutTouchingTheLog();
+    void screenReadersSeeEveryControl();
+    void savedCatchShowsInTheOpenWindow();
+    void newestFirstAndSortedByAClickOnAColumn();
+    void filterChoosesAndTheLineSumsUp_data();
+    void filterChoosesAndTheLineSumsUp();
+    void filterStaysWhenTheLogChanges();
+    void plotShowsTheCatchesOfTheChosenSpecies();
+    void editingInTheTable_data();
+    void editingInTheTable();
+    void deletingAsksFirst();
+    void exportThroughTheFileDialog();
+    void importAsksAndAddsNothingTwice();
+    void backUpThroughTheFileDialog();
+    void unreadableLogIsReportedAndLeftAlone();
+    void logOfANewerVersionIsOnlyRead();
+    void changesOfAnotherProgramShowWhenShownAgain();
+};
+
+// Neither the program's start nor the window's opening creates a log or a folder.
+void LogWindowTest::opensFromTheMenuWithoutTouchingTheLog() {
+    MainWindowSession session;
+    QVERIFY(!session.form().findChild<LogWindow*>());  // made when first asked for
+    LogWindow* window = OpenFromMenu(session);
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), u"Fangbuch"_s);
+    QVERIFY(!QFileInfo::exists(QFileInfo(session.LogFileName()).path()));
+
+    QCOMPARE(Rows(*window), QStringList());
+    QStringList titles;
+    for (int column = 0; column < Table(*window).model()->columnCount(); ++column)
+        titles << Table(*window).model()->headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(titles, (QStringList{u"Datum"_s, u"Art"_s, u"Länge/cm"_s, u"Gewicht/g"_s, u"K-Faktor"_s,
+                                  u"Gewässer"_s, u"Notiz"_s}));
+    QCOMPARE(Summary(*window), u"Keine Fänge"_s);
+    QCOMPARE(Choices(Find<QComboBox>(*window, "ComboBoxArt")), QStringList{u"Alle Arten"_s});
+    QCOMPARE(Choices(Find<QComboBox>(*window, "ComboBoxJahr")), QStringList{u"Alle Jahre"_s});
+    QCOMPARE(Choices(Find<QComboBox>(*window, "ComboBoxGewaesser")), QStringList{u"Alle Gewässer"_s});
+    QVERIFY(!Find<QPushButton>(*window, "Loeschen").isEnabled());
+    QVERIFY(Find<QPushButton>(*window, "Exportieren").isEnabled());
+    QVERIFY(!Find<QLabel>(*window, "Notice").isVisible());
+
+    // One window, belonging to the main window, resizable, with every
+    // accelerator letter once.
+    QCOMPARE(OpenFromMenu(session), window);
+    QCOMPARE(session.form().findChildren<LogWindow*>().size(), 1);
+    QCOMPARE(window->windowHandle()->transientParent(), session.form().windowHandle());
+    QVERIFY(!window->testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(window->minimumSize() != window->maximumSize());
+    QCOMPARE(AcceleratorLetters(*window), u"aeijlsw"_s);
+    QVERIFY(!QFileInfo::exists(QFileInfo(session.LogFileName()).path()));
+    QVERIFY(session.boxes.isEmpty());
+}
+
+void LogWindowTest::screenReadersSeeEveryControl() {
+    MainWindowSession session;
+    FillSeason(session);
+    LogWindow* window = OpenFromMenu(session);
+    QTableView& table = Table(*window);
+    CompareAccessible({
+        {window, QAccessible::Window, u"Fangbuch"_s},
+        {&table, QAccessible::Table, u"Fänge"_s},
+        {&Find<QLabel>(*window, "Summary"), QAccessible::StaticText, Summary(*window)},
+        {&Find<QPushButton>(*window, "Exportieren"), QAccessible::Button, u"Exportieren"_s},
+        {&Find<QPushButton>(*window, "Importieren"), QAccessible::Button, u"Importieren"_s},
+        {&Find<QPushButton>(*window, "Sichern"), QAccessible::Button, u"Sichern"_s},
+        {&Find<QPushButton>(*window, "Loeschen"), QAccessible::Button, u"Löschen"_s},
+    });
+    if (QTest::currentTestFailed())
+        return;
+    // A choice of the filter is read by what it shows and labelled by its caption.
+    const std::pair<const char*, QString> choices[] = {
+        {"ComboBoxArt", u"Art"_s}, {"ComboBoxJahr", u"Jahr"_s}, {"ComboBoxGewaesser", u"Gewässer"_s}};
+    for (const auto& [name, accessibleName] : choices) {
+        auto& choice = Find<QComboBox>(*window, name);
+        QCOMPARE(choice.accessibleName(), accessibleName);
+        QVERIFY(!choice.accessibleDescription().isEmpty());
+        QAccessibleInterface* selector = QAccessible::queryAccessibleInterface(&choice);
+        QCOMPARE(selector->role(), QAccessible::ComboBox);
+        QCOMPARE(selector->text(QAccessible::Value), choice.currentText());
+        const auto labels = selector->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        auto* caption = qobject_cast<QLabel*>(labels.front().first->object());
+        QVERIFY(caption);
+        QCOMPARE(caption->buddy(), &choice);
+        QVERIFY(!caption->accessibleDescription().isEmpty());
+    }
+    // The table's columns and cells are named and described.
+    QAccessibleInterface* cells = QAccessible::queryAccessibleInterface(&table);
+    QAccessibleTableInterface* grid = cells->tableInterface();
+    QVERIFY(grid);
+    QCOMPARE(grid->rowCount(), 5);
+    QCOMPARE(grid->columnCount(), 7);
+    QAccessibleInterface* cell = grid->cellAt(0, 4);
+    QCOMPARE(cell->text(QAccessible::Name), u"1,17"_s);  // the Äsche of 10.07.2026: 749 g at 40 cm
+    QVERIFY(!cell->text(QAccessible::Description).isEmpty());
+    QCOMPARE(grid->columnDescription(4), u"K-Faktor"_s);
+}
+
+// The catch saved in "Fang bewerten" appears in the log window that is open
+// meanwhile, with the K-factor as assessed.
+void LogWindowTest::savedCatchShowsInTheOpenWindow() {
+    MainWindowSession session;
+    LogWindow* log = OpenFromMenu(session);
+    session.Select(u"Lachs"_s);
+    session.form().findChild<QAction*>(u"FangBewerten"_s)->trigger();
+    auto& assess = *session.form().findChild<CatchWindow*>();
+    QTest::keyClicks(&Find<QLineEdit>(assess, "EditLeng"), u"50"_s);
+    QTest::keyClicks(&Find<QLineEdit>(assess, "EditGewi"), u"1600"_s);
+    QTest::keyClick(&Find<QLineEdit>(assess, "EditGewi"), Qt::Key_Return);
+    QTest::mouseClick(&Find<QPushButton>(assess, "InsFangbuch"), Qt::LeftButton);
+
+    QTRY_COMPARE(Rows(*log), QStringList{Today() + u"|Lachs|50|1600|1,28||"_s});
+    QCOMPARE(Summary(*log), u"1 Fang: Lachs 50 cm, 1600 g"_s);
+    QCOMPARE(Choices(Find<QComboBox>(*log, "ComboBoxArt")), (QStringList{u"Alle Arten"_s, u"Lachs"_s}));
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// Of one day, the catch saved last comes first; numbers sort by value and
+// names in German alphabetical order.
+void LogWindowTest::newestFirstAndSortedByAClickOnAColumn() {
+    MainWindowSession session;
+    Fill(session, {
+                      {"03.05.2026", "Zander", "62", "2100"},
+                      {"01.05.2026", "Barsch", "31,5", "480"},
+                      {"03.05.2026", "Äsche", "38", "520"},
+                      {"12.04.2025", "aal", "70", "610"},
+                  });
+    LogWindow* window = OpenFromMenu(session);
+    QCOMPARE(Column(*window, 0),
+             (QStringList{u"03.05.2026"_s, u"03.05.2026"_s, u"01.05.2026"_s, u"12.04.2025"_s}));
+    QCOMPARE(Column(*window, 1), (QStringList{u"Äsche"_s, u"Zander"_s, u"Barsch"_s, u"aal"_s}));
+
+    ClickHeader(*window, 3);  // Gewicht/g
+    QCOMPARE(Column(*window, 3), (QStringList{u"480"_s, u"520"_s, u"610"_s, u"2100"_s}));
+    ClickHeader(*window, 3);
+    QCOMPARE(Column(*window, 3), (QStringList{u"2100"_s, u"610"_s, u"520"_s, u"480"_s}));
+    ClickHeader(*window, 2);  // Länge/cm
+    QCOMPARE(Column(*window, 2), (QStringList{u"31,5"_s, u"38"_s, u"62"_s, u"70"_s}));
+    ClickHeader(*window, 1);  // Art
+    QCOMPARE(Column(*window, 1), (QStringList{u"aal"_s, u"Äsche"_s, u"Barsch"_s, u"Zander"_s}));
+
+    // The chosen catch stays chosen when the order changes; the date
+    // sorts newest first at its first click.
+    ChooseRow(*window, 1);
+    ClickHeader(*window, 0);
+    QCOMPARE(Column(*window, 1), (QStringList{u"Äsche"_s, u"Zander"_s, u"Barsch"_s, u"aal"_s}));
+    QCOMPARE(Table(*window).currentIndex().row(), 0);
+    ClickHeader(*window, 0);
+    QCOMPARE(Column(*window, 0),
+             (QStringList{u"12.04.2025"_s, u"01.05.2026"_s, u"03.05.2026"_s, u"03.05.2026"_s}));
+    QCOMPARE(Table(*window).currentIndex().siblingAtColumn(1).data().toString(), u"Äsche"_s);
+}
+
+void LogWindowTest::filterChoosesAndTheLineSumsUp_data() {
+    QTest::addColumn<QString>("species");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("water");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("summary");
+
+    QTest::newRow("all") << "Alle Arten"
+                         << "Alle Jahre"
+                         << "Alle Gewässer" << QStringList{"Äsche", "Karpfen", "Hecht", "Barsch", "Hecht"}
+                         << "5 Fänge, zusammen 16249 g; längster: Hecht 98 cm; schwerster: Karpfen 6000 g";
+    QTest::newRow("one species")
+        << "Hecht"
+        << "Alle Jahre"
+        << "Alle Gewässer" << QStringList{"Hecht", "Hecht"}
+        << "2 Fänge, zusammen 9100 g; längster: Hecht 98 cm; schwerster: Hecht 5200 g";
+    QTest::newRow("one year") << "Alle Arten"
+                              << "2025"
+                              << "Alle Gewässer" << QStringList{"Barsch", "Hecht"}
+                              << "2 Fänge, zusammen 4300 g; längster: Hecht 80 cm; schwerster: Hecht 3900 g";
+    QTest::newRow("one water in one year")
+        << "Alle Arten"
+        << "2026"
+        << "Elbe" << QStringList{"Äsche", "Karpfen"}
+        << "2 Fänge, zusammen 6749 g; längster: Karpfen 70 cm; schwerster: Karpfen 6000 g";
+    QTest::newRow("without a water") << "Alle Arten"
+                                     << "Alle Jahre"
+                                     << "ohne Gewässer" << QStringList{"Barsch"}
+                                     << "1 Fang: Barsch 30 cm, 400 g";
+    QTest::newRow("nothing") << "Karpfen"
+                             << "2025"
+                             << "Alle Gewässer" << QStringList{} << "Keine Fänge";
+}
+
+void LogWindowTest::filterChoosesAndTheLineSumsUp() {
+    QFETCH(QString, species);
+    QFETCH(QString, year);
+    QFETCH(QString, water);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, summary);
+
+    MainWindowSession session;
+    FillSeason(session);
+    LogWindow* window = OpenFromMenu(session);
+    QCOMPARE(Choices(Find<QComboBox>(*window, "ComboBoxArt")),
+             (QStringList{u"Alle Arten"_s, u"Äsche"_s, u"Barsch"_s, u"Hecht"_s, u"Karpfen"_s}));
+    QCOMPARE(Choices(Find<QComboBox>(*window, "ComboBoxJahr")),
+             (QStringList{u"Alle Jahre"_s, u"2026"_s, u"2025"_s}));
+    QCOMPARE(Choices(Find<QComboBox>(*window, "ComboBoxGewaesser")),
+             (QStringList{u"Alle Gewässer"_s, u"Elbe"_s, u"Mühlenteich"_s, u"ohne Gewässer"_s}));
+
+    Choose(*window, "ComboBoxArt", species);
+    Choose(*window, "ComboBoxJahr", year);
+    Choose(*window, "ComboBoxGewaesser", water);
+
+    QCOMPARE(Column(*window, 1), shown);
+    QCOMPARE(Summary(*window), summary);
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// A catch saved meanwhile shows where the filter admits it; the choices
+// grow with it, and what was chosen stays.
+void LogWindowTest::filterStaysWhenTheLogChanges() {
+    MainWindowSession session;
+    FillSeason(session);
+    LogWindow* window = OpenFromMenu(session);
+    Choose(*window, "ComboBoxArt", u"Hecht"_s);
+    QCOMPARE(Column(*window, 1).size(), 2);
+
+    session.Select(u"Hecht"_s);
+    session.form().findChild<QAction*>(u"FangBewerten"_s)->trigger();
+    auto& assess = *session.form().findChild<CatchWindow*>();
+    QTest::keyClicks(&Find<QLineEdit>(assess, "EditLeng"), u"71"_s);
+    QTest::keyClicks(&Find<QLineEdit>(assess, "EditGewi"), u"2400"_s);
+    QTest::keyClick(&Find<QLineEdit>(assess, "EditGewi"), Qt::Key_Return);
+    QTest::keyClicks(Find<QComboBox>(assess, "ComboBoxGewaesser").lineEdit(), u"Alster"_s);
+    QTest::mouseClick(&Find<QPushButton>(assess, "InsFangbuch"), Qt::LeftButton);
+
+    QTRY_COMPARE(Column(*window, 1).size(), 3);
+    QCOMPARE(Find<QComboBox>(*window, "ComboBoxArt").currentText(), u"Hecht"_s);
+    QCOMPARE(Choices(Find<QComboBox>(*window, "ComboBoxGewaesser")),
+             (QStringList{u"Alle Gewässer"_s, u"Alster"_s, u"Elbe"_s, u"Mühlenteich"_s, u"ohne Gewässer"_s}));
+    QCOMPARE(Summary(*window),
+             u"3 Fänge, zusammen 11500 g; längster: Hecht 98 cm; schwerster: Hecht 5200 g"_s);
+}
+
+// Under "Alle Arten" the plot asks for a species; for one it shows the
+// rows the filter shows against the species' curve, and without a curve
+// for a species the catalogue does not know.
+void LogWindowTest::plotShowsTheCatchesOfTheChosenSpecies() {
+    MainWindowSession session;
+    FillSeason(session);
+    Fill(session, {{"02.06.2026", "Stör", "120", "9000"}});
+    LogWindow* window = OpenFromMenu(session);
+    auto& plot = Find<squamora::CatchPlot>(*window, "Plot");
+    QVERIFY(plot.isVisible());
+    QVERIFY(plot.width() >= 280 && plot.height() >= 200);
+    QCOMPARE(plot.accessibleDescription(), u"Keine Art gewählt."_s);
+
+    auto ownDotAt = [&plot](double length, double weight) {
+        QImage image(plot.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        plot.render(&image);
+        const QPointF at = plot.PointAt(length, weight);
+        const QColor there =
+            image.pixelColor(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+        const QColor own = squamora::CatchPlot::kOwnColour;
+        return std::abs(there.red() - own.red()) + std::abs(there.green() - own.green()) +
+                   std::abs(there.blue() - own.blue()) <
+               90;
+    };
+    Choose(*window, "ComboBoxArt", u"Hecht"_s);
+    QCOMPARE(plot.accessibleDescription(), u"Die Kurve der Art; 2 eigene Fänge."_s);
+    QVERIFY(ownDotAt(80, 3900));
+    Choose(*window, "ComboBoxJahr", u"2026"_s);
+    QCOMPARE(plot.accessibleDescription(), u"Die Kurve der Art; 1 eigener Fang."_s);
+    QVERIFY(!ownDotAt(80, 3900));
+
+    Choose(*window, "ComboBoxArt", u"Stör"_s);
+    QCOMPARE(plot.accessibleDescription(),
+             u"Keine Kurve, da für diese Art kein K-Faktor hinterlegt ist; 1 eigener Fang."_s);
+    Choose(*window, "ComboBoxArt", u"Alle Arten"_s);
+    QCOMPARE(plot.accessibleDescription(), u"Keine Art gewählt."_s);
+    QVERIFY(session.boxes.isEmpty());
+}
+
+void LogWindowTest::editingInTheTable_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("row");  // as the table shows it afterwards
+    QTest::addColumn<QString>("box");  // empty: none
+
+    const QString before = u"03.05.2026|Lachs|50|1600|1,28|Elbe|Blinker"_s;
+    // The K-factor follows length and weight.
+    QTest::newRow("weight") << 3 << "1500"
+                            << "03.05.2026|Lachs|50|1500|1,20|Elbe|Blinker"
+                            << "";
+    QTest::newRow("length") << 2 << " 50,5 "
+                            << "03.05.2026|Lachs|50,5|1600|1,24|Elbe|Blinker"
+                            << "";
+    QTest::newRow("date") << 0 << "1.6.2026"
+                          << "01.06.2026|Lachs|50|1600|1,28|Elbe|Blinker"
+                          << "";
+    QTest::newRow("species") << 1 << "Meerforelle"
+                             << "03.05.2026|Meerforelle|50|1600|1,28|Elbe|Blinker"
+                             << "";
+    QTest::newRow("no water") << 5 << ""
+                              << "03.05.2026|Lachs|50|1600|1,28||Blinker"
+                              << "";
+    QTest::newRow("note like a formula") << 6 << "=1+1"
+                                         << "03.05.2026|Lachs|50|1600|1,28|Elbe|=1+1"
+                                         << "";
+    // A value the log refuses changes nothing, and says why as "Fang
+    // bewerten" would.
+    QTest::newRow("length no number")
+        << 2 << "4x" << before << "message: Die Länge '4x' ist keine gültige Zahl.";
+    QTest::newRow("length with a point")
+        << 2 << "50.5" << before << "message: Die Länge '50.5' ist keine gültige Zahl.";
+    QTest::newRow("weight zero") << 3 << "0" << before << "message: Das Gewicht muss größer als 0 sein.";
+    QTest::newRow("no weight") << 3 << "" << before << "message: Bitte das Gewicht in g eingeben.";
+    QTest::newRow("no such day") << 0 << "31.02.2026" << before
+                                 << "message: Das Datum ist kein gültiger Tag.";
+    QTest::newRow("no date") << 0 << "gestern" << before << "message: Das Datum ist kein gültiger Tag.";
+    QTest::newRow("no species") << 1 << " " << before << "message: Bitte die Art angeben.";
+}
+
+void LogWindowTest::editingInTheTable() {
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, row);
+    QFETCH(QString, box);
+
+    MainWindowSession session;
+    Fill(session, {{"03.05.2026", "Lachs", "50", "1600", "Elbe", "Blinker"}});
+    const std::vector<squamora::Catch> before = LoggedCatches(session.LogFileName());
+    LogWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+
+    EditCell(*window, 0, column, typed);
+
+    if (box.isEmpty()) {
+        QTRY_COMPARE(Rows(*window), QStringList{row});
+        QCOMPARE(LoggedCatches(session.LogFileName()).size(), std::size_t(1));
+        QCOMPARE(LoggedCatches(session.LogFileName()).front().id, before.front().id);
+        QVERIFY(LoggedCatches(session.LogFileName()) != before);
+    } else {
+        QTRY_COMPARE(session.boxes, QStringList{box});
+        QCOMPARE(Rows(*window), QStringList{row});
+        QVERIFY(LoggedCatches(session.LogFileName()) == before);
+    }
+    // The field as the user typed it: what editing shows next time.
+    if (box.isEmpty() && column == 2)
+        QCOMPARE(Table(*window).model()->index(0, 2).data(Qt::EditRole).toString(), u"50,5"_s);
+}
+
+// "&Löschen" and the Delete key ask first; "Nein" keeps the catch.
+void LogWindowTest::deletingAsksFirst() {
+    MainWindowSession session;
+    Fill(session, {{"01.05.2026", "Barsch", "31", "480"}, {"03.05.2026", "Zander", "62", "2100", "Elbe"}});
+    LogWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));  // where its keys work
+    auto& remove = Find<QPushButton>(*window, "Loeschen");
+    QVERIFY(!remove.isEnabled());  // no catch chosen yet
+    QuestionRecorder questions;
+
+    ChooseRow(*window, 0);
+    QVERIFY(remove.isEnabled());
+    questions.answers = {false};
+    QTest::mouseClick(&remove, Qt::LeftButton);
+    QCOMPARE(questions.asked,
+             QStringList{u"Diesen Fang löschen? | 03.05.2026, Zander, 62 cm, 2100 g, Elbe"_s});
+    QCOMPARE(LoggedCatches(session.LogFileName()).size(), std::size_t(2));
+    QCOMPARE(Rows(*window).size(), 2);
+
+    // Entf in the table; the row is clicked as the user would.
+    questions.answers = {true};
+    QTableView& table = Table(*window);
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
+                      table.visualRect(table.model()->index(0, 1)).center());
+    QCOMPARE(QApplication::focusWidget(), &table);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Delete);
+    QCOMPARE(questions.asked.size(), 2);
+    QCOMPARE(questions.asked.last(), questions.asked.first());
+    QTRY_COMPARE(Column(*window, 1), QStringList{u"Barsch"_s});
+    QCOMPARE(LoggedCatches(session.LogFileName()).size(), std::size_t(1));
+    QCOMPARE(Summary(*window), u"1 Fang: Barsch 31 cm, 480 g"_s);
+    // The catch now in that row is chosen, ready for the next one.
+    QVERIFY(remove.isEnabled());
+    QCOMPARE(Table(*window).currentIndex().row(), 0);
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// What the filter shows, in the table's order, as a table that a German
+// spreadsheet opens; a cancelled dialog writes nothing.
+void LogWindowTest::exportThroughTheFileDialog() {
+    MainWindowSession session;
+    FillSeason(session);
+    QTemporaryDir folder;
+    LogWindow* window = OpenFromMenu(session);
+    Choose(*window, "ComboBoxGewaesser", u"Elbe"_s);
+    ClickHeader(*window, 3);  // Gewicht/g, lightest first
+
+    {
+        FileDialogAnswer cancel({});
+        QTest::mouseClick(&Find<QPushButton>(*window, "Exportieren"), Qt::LeftButton);
+        QVERIFY(cancel.answered);
+        QCOMPARE(cancel.title, u"Fangbuch exportieren"_s);
+        QCOMPARE(cancel.proposedName, u"fangbuch.csv"_s);
+        QCOMPARE(cancel.mode, QFileDialog::AcceptSave);
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+
+    FileDialogAnswer answer(folder.filePath(u"verein"_s));
+    QTest::mouseClick(&Find<QPushButton>(*window, "Exportieren"), Qt::LeftButton);
+
+    QVERIFY(answer.answered);
+    const QString written = folder.filePath(u"verein.csv"_s);  // the suffix added
+    QCOMPARE(Contents(written), QByteArray("\xef\xbb\xbf"
+                                           "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz\r\n"
+                                           "10.07.2026;Äsche;40;749;1,17;Elbe;\r\n"
+                                           "01.06.2025;Hecht;80;3900;0,76;Elbe;\r\n"
+                                           "04.05.2026;Karpfen;70;6000;1,75;Elbe;\"Boilie; nachts\"\r\n"));
+    QCOMPARE(Find<QLabel>(*window, "Status").text(), u"3 Fänge exportiert: verein.csv"_s);
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// The question lists the lines skipped; "Nein" adds nothing, and a file
+// imported once adds nothing the second time.
+void LogWindowTest::importAsksAndAddsNothingTwice() {
+    MainWindowSession session;
+    FillSeason(session);
+    QTemporaryDir folder;
+    const QString table = folder.filePath(u"fangbuch.csv"_s);
+    LogWindow* window = OpenFromMenu(session);
+    {
+        FileDialogAnswer answer(table);
+        QTest::mouseClick(&Find<QPushButton>(*window, "Exportieren"), Qt::LeftButton);
+    }
+    QFile file(table);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(
+        "01.09.2026;Zander;abc;2000;;;\r\n"
+        "02.09.2026;Zander;65;2000;1,00;Alster;\r\n");
+    file.close();
+    QuestionRecorder questions;
+
+    // Everything but the new Zander is there already.
+    questions.answers = {false};
+    {
+        FileDialogAnswer answer(table);
+        QTest::mouseClick(&Find<QPushButton>(*window, "Importieren"), Qt::LeftButton);
+        QCOMPARE(answer.title, u"Fänge importieren"_s);
+        QCOMPARE(answer.mode, QFileDialog::AcceptOpen);
+    }
+    QCOMPARE(questions.asked.size(), 1);
+    const QStringList asked = questions.asked.first().split(u'\n');
+    QCOMPARE(asked.first(),
+             u"1 Fang hinzufügen? 6 Zeilen übersprungen | Zeile 2: Dieser Fang steht schon im Fangbuch."_s);
+    QCOMPARE(asked.size(), 6);
+    QVERIFY2(asked.at(5).startsWith(u"Zeile 7: "_s) && asked.at(5).contains(u"'abc'"_s),
+             qPrintable(asked.at(5)));
+    QCOMPARE(LoggedCatches(session.LogFileName()).size(), std::size_t(5));
+
+    questions.answers = {true};
+    {
+        FileDialogAnswer answer(table);
+        QTest::mouseClick(&Find<QPushButton>(*window, "Importieren"), Qt::LeftButton);
+    }
+    QCOMPARE(questions.asked.size(), 2);
+    QCOMPARE(LoggedCatches(session.LogFileName()).size(), std::size_t(6));
+    QCOMPARE(Find<QLabel>(*window, "Status").text(), u"1 Fang importiert: fangbuch.csv"_s);
+    QTRY_COMPARE(Rows(*window).first(), u"02.09.2026|Zander|65|2000|0,73|Alster|"_s);
+
+    // The same file again: nothing new, so nothing to ask.
+    {
+        FileDialogAnswer answer(table);
+        QTest::mouseClick(&Find<QPushButton>(*window, "Importieren"), Qt::LeftButton);
+    }
+    QCOMPARE(questions.asked.size(), 2);
+    QCOMPARE(session.boxes.size(), 1);
+    QVERIFY2(
+        session.boxes.first().startsWith(
+            u"message: Die Datei enthält keine Fänge, die noch nicht im Fangbuch stehen.\n\nZeile 2: "_s),
+        qPrintable(session.boxes.first()));
+    QCOMPARE(LoggedCatches(session.LogFileName()).size(), std::size_t(6));
+}
+
+// A complete copy of the log, itself a log that the program reads.
+void LogWindowTest::backUpThroughTheFileDialog() {
+    MainWindowSession session;
+    FillSeason(session);
+    QTemporaryDir folder;
+    LogWindow* window = OpenFromMenu(session);
+    Choose(*window, "ComboBoxArt", u"Hecht"_s);  // the copy holds all the same
+
+    FileDialogAnswer answer(folder.filePath(u"sicherung"_s));
+    QTest::mouseClick(&Find<QPushButton>(*window, "Sichern"), Qt::LeftButton);
+
+    QVERIFY(answer.answered);
+    QCOMPARE(answer.title, u"Fangbuch sichern"_s);
+    QCOMPARE(answer.proposedName, u"fangbuch-%1.sqlite"_s.arg(QDate::currentDate().toString(Qt::ISODate)));
+    QCOMPARE(answer.mode, QFileDialog::AcceptSave);
+    const QString copy = folder.filePath(u"sicherung.sqlite"_s);
+    QVERIFY(LoggedCatches(copy) == LoggedCatches(session.LogFileName()));
+    QCOMPARE(LoggedCatches(copy).size(), std::size_t(5));
+    QCOMPARE(Find<QLabel>(*window, "Status").text(), u"Gesichert: sicherung.sqlite"_s);
+    QCOMPARE(Find<QLabel>(*window, "Status").toolTip(), copy);
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// The message names the file; the window shows nothing and offers nothing,
+// and the file stays exactly as it was.
+void LogWindowTest::unreadableLogIsReportedAndLeftAlone() {
+    MainWindowSession session;
+    QDir().mkpath(QFileInfo(session.LogFileName()).path());
+    QFile file(session.LogFileName());
+    const QByteArray foreign = "Datum;Art\n16.12.2026;Hecht\n";
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(foreign);
+    file.close();
+
+    LogWindow* window = OpenFromMenu(session);
+
+    QTRY_COMPARE(session.boxes.size(), 1);
+    const QString& box = session.boxes.first();
+    QVERIFY2(box.startsWith(u"message: "_s) && box.contains(session.LogFileName()), qPrintable(box));
+    QVERIFY2(box.endsWith(u"Das Fangbuch kann nicht angezeigt werden."_s), qPrintable(box));
+    auto& notice = Find<QLabel>(*window, "Notice");
+    QVERIFY(notice.isVisible());
+    QCOMPARE(u"message: "_s + notice.text(), box);
+    QCOMPARE(Rows(*window), QStringList());
+    for (const char* control : {"Exportieren", "Importieren", "Sichern", "Loeschen", "ComboBoxArt",
+                                "ComboBoxJahr", "ComboBoxGewaesser"})
+        QVERIFY2(!Find<QWidget>(*window, control).isEnabled(), control);
+    QCOMPARE(Contents(session.LogFileName()), foreign);
+
+    // Once the file is gone, the next showing finds an empty log.
+    QVERIFY(window->close());
+    QVERIFY(QFile::remove(session.LogFileName()));
+    OpenFromMenu(session);
+    QVERIFY(!notice.isVisible());
+    QVERIFY(Find<QPushButton>(*window, "Importieren").isEnabled());
+    QCOMPARE(Summary(*window), u"Keine Fänge"_s);
+    QCOMPARE(session.boxes.size(), 1);
+}
+
+// Written by a newer Squamora: shown and exported, never changed.
+void LogWindowTest::logOfANewerVersionIsOnlyRead() {
+    MainWindowSession session;
+    Fill(session, {{"03.05.2026", "Lachs", "50", "1600"}});
+    SetSchemaVersion(session.LogFileName(), 99);
+    const QByteArray before = Contents(session.LogFileName());
+
+    LogWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+    ChooseRow(*window, 0);
+
+    QCOMPARE(Rows(*window), QStringList{u"03.05.2026|Lachs|50|1600|1,28||"_s});
+    auto& notice = Find<QLabel>(*window, "Notice");
+    QVERIFY(notice.isVisible());
+    squamora::Logbook reader(Local(session.LogFileName()));
+    QVERIFY(reader.List());
+    QCOMPARE(notice.text().toStdString(), reader.ReadOnlyNotice());
+    QVERIFY(!Find<QPushButton>(*window, "Importieren").isEnabled());
+    QVERIFY(!Find<QPushButton>(*window, "Loeschen").isEnabled());
+    QVERIFY(Find<QPushButton>(*window, "Exportieren").isEnabled());
+    QVERIFY(Find<QPushButton>(*window, "Sichern").isEnabled());
+    QAbstractItemModel& model = *Table(*window).model();
+    for (int column = 0; column < model.columnCount(); ++column)
+        QVERIFY(!(model.flags(model.index(0, column)) & Qt::ItemIsEditable));
+    QVERIFY(!model.setData(model.index(0, 3), u"1500"_s));
+    QuestionRecorder noQuestions;
+    QTest::keyClick(window->windowHandle(), Qt::Key_Delete);
+    QVERIFY(noQuestions.asked.isEmpty());
+    QCOMPARE(Contents(session.LogFileName()), before);
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// Shown anew, the window reads the log again: another program may have
+// saved meanwhile.
+void LogWindowTest::changesOfAnotherProgramShowWhenShownAgain() {
+    MainWindowSession session;
+    Fill(session, {{"03.05.2026", "Lachs", "50", "1600"}});
+    LogWindow* window = OpenFromMenu(session);
+    QCOMPARE(Rows(*window).size(), 1);
+    QVERIFY(window->close());
+
+    Fill(session, {{"04.05.2026", "Hecht", "70", "2200"}});
+    QCOMPARE(OpenFromMenu(session), window);
+
+    QCOMPARE(Column(*window, 1), (QStringList{u"Hecht"_s, u"Lachs"_s}));
+}
+
+QTEST_MAIN(LogWindowTest)
+#include "logwindow_test.moc"
