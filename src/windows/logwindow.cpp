@@ -357,7 +357,7 @@ void LogWindow::ImportierenClick() {
             squamora::ShowMessage(preview.Problem().message);
             return;
         }
-        if (preview.Value().toAdd.empty()) {
+        if (preview.Value().toAdd == 0) {
             squamora::ShowMessage(
                 "Die Datei enthält keine Fänge, die noch nicht im Fangbuch stehen.\n\n" +
                 squamora::FirstLines(preview.Value().SkippedText(), squamora::MaxDetailLines));
