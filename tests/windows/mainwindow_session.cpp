@@ -72,7 +72,10 @@ std::unique_ptr<MainWindowSession> MainWindowSession::WithSettingsPath(const QSt
 MainWindowSession::~MainWindowSession() = default;
 
 void MainWindowSession::Start(const QString& settingsPath, const QString& userSettingsPath) {
+    // Whatever the windows keep for the user (the catch log, the folders
+    // last visited by Qt's file dialog) lands in the session's own folder.
     qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.filePath(u"daten"_s)));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_.filePath(u"konfiguration"_s)));
     logFileName_ = QFile::decodeName(QByteArray::fromStdString(squamora::LogbookFileName()));
     form_ = std::make_unique<TForm1>(settingsPath.toStdString(), userSettingsPath.toStdString());
     form_->show();

@@ -3,8 +3,9 @@
 #pragma once
 // One run of the main window for a test: an optional settings file, every
 // box caught with the state of the fields at the moment it is shown, and
-// the window shown and activated as at start-up. The user's data folder
-// (XDG_DATA_HOME, where the catch log lies) is a temporary one of its own.
+// the window shown and activated as at start-up. The user's data and
+// configuration folders (XDG_DATA_HOME, where the catch log lies, and
+// XDG_CONFIG_HOME) are temporary ones of its own.
 
 #include "fishing.h"
 #include "messages.h"
