@@ -81,6 +81,7 @@ monkey: deps
 bench: build
 	@tools/install-deps.sh $(BENCH_PACKAGES)
 	bench/startup.sh $(BUILD)
+	bench/logwindow.sh $(BUILD)
 
 package: build
 	cd $(BUILD) && cpack -G DEB
