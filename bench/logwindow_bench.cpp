@@ -5,6 +5,7 @@
 // a temporary data folder, then, RUNS times with a fresh main window (and so
 // a fresh connection to the log), measures inside the program
 //   open:   from the menu's "Fangbuch…" until the window's table is painted,
+//   scroll: from Ctrl+End in the table until its last rows are painted,
 //   filter: from choosing one species until the table is painted again.
 // Two logs hold the same catches: one saved day after day, as an angler's
 // log grows, and one whose catches came in no order of their days, as from
@@ -28,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -149,6 +151,7 @@ double MillisecondsUntilPainted(TablePaint& paint, const std::function<void()>& 
 
 struct Figures {
     double open = 0;
+    double scroll = 0;
     double filter = 0;
     int rows = 0;
 };
@@ -162,10 +165,16 @@ Figures MeasureOnce(TablePaint& paint, const QString& settings) {
     Figures figures;
     figures.open = MillisecondsUntilPainted(paint, [&command] { command.trigger(); });
     auto& window = *main.findChild<LogWindow*>();
+    auto& table = *window.findChild<QTableView*>(u"TableFaenge"_s);
+    figures.scroll = MillisecondsUntilPainted(paint, [&table] {
+        table.setFocus();
+        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QCoreApplication::sendEvent(&table, &end);
+    });
     auto& species = *window.findChild<QComboBox*>(u"ComboBoxArt"_s);
     const int hecht = species.findText(u"Hecht"_s);
     figures.filter = MillisecondsUntilPainted(paint, [&species, hecht] { species.setCurrentIndex(hecht); });
-    figures.rows = window.findChild<QTableView*>(u"TableFaenge"_s)->model()->rowCount();
+    figures.rows = table.model()->rowCount();
     return figures;
 }
 
@@ -180,6 +189,7 @@ void PrintFigure(const char* name, std::vector<double> values, double target) {
 
 struct Measured {
     std::vector<double> open;
+    std::vector<double> scroll;
     std::vector<double> filter;
 };
 
@@ -196,9 +206,10 @@ Measured MeasureLog(const QTemporaryDir& folder, const QString& name, std::vecto
     Measured measured;
     for (int run = 1; run <= runs; ++run) {
         const Figures figures = MeasureOnce(paint, folder.filePath(u"squamora.ini"_s));
-        std::printf("  run %d: open %.1f ms, filter %.1f ms (%d of %d catches: Hecht)\n", run, figures.open,
-                    figures.filter, figures.rows, count);
+        std::printf("  run %d: open %.1f ms, scroll %.1f ms, filter %.1f ms (%d of %d catches: Hecht)\n", run,
+                    figures.open, figures.scroll, figures.filter, figures.rows, count);
         measured.open.push_back(figures.open);
+        measured.scroll.push_back(figures.scroll);
         measured.filter.push_back(figures.filter);
     }
     return measured;
@@ -228,8 +239,10 @@ int main(int argc, char* argv[]) {
     std::printf("\n%-22s %8s %8s %8s   (ms to a painted table, %d runs, %d catches)\n", "", "median", "min",
                 "max", runs, count);
     PrintFigure("open, day by day", dayByDay.open, 300);
+    PrintFigure("scroll, day by day", dayByDay.scroll, 0);
     PrintFigure("filter, day by day", dayByDay.filter, 0);
     PrintFigure("open, unsorted", unordered.open, 300);
+    PrintFigure("scroll, unsorted", unordered.scroll, 0);
     PrintFigure("filter, unsorted", unordered.filter, 0);
     return 0;
 }
