@@ -96,6 +96,7 @@ bench: build
 	@tools/install-deps.sh $(BENCH_PACKAGES)
 	bench/startup.sh $(BUILD)
 	bench/logbook.sh $(BUILD)
+	bench/logwindow.sh $(BUILD)
 
 package: build
 	cd $(BUILD) && cpack -G DEB

@@ -323,7 +323,6 @@ Outcome<std::vector<Catch>> Logbook::List(const CatchFilter& filter) {
             sql += " AND caught_on BETWEEN ?2 AND ?3";
         if (filter.water)
             sql += " AND water = ?4";
-        sql += " ORDER BY caught_on DESC, id DESC";
         Statement query = connection->Prepare(sql);
         std::string yearStart;
         std::string yearEnd;
@@ -341,6 +340,11 @@ Outcome<std::vector<Catch>> Logbook::List(const CatchFilter& filter) {
             catches.push_back(CatchOfRow(query));
             RequireWellFormed(catches.back(), FFileName);
         }
+        // Sorted here rather than by the date index: reading the rows in the
+        // index's order visits the table at random wherever catches were not
+        // saved day after day (an imported table), which costs several times
+        // as much on a long log.
+        std::sort(catches.begin(), catches.end(), NewerFirst);
         return catches;
     });
 }

@@ -75,9 +75,13 @@ void CatchWindow::ApplyDesign() {
     squamora::UseTooltipBackground(*this);
     squamora::TypeSeparatorOnKeypad(*FUi->EditLeng);
     squamora::TypeSeparatorOnKeypad(*FUi->EditGewi);
+    // The field inside the selector is what a screen reader lands on.
+    QComboBox& water = *FUi->ComboBoxGewaesser;
+    water.lineEdit()->setAccessibleName(water.accessibleName());
+    water.lineEdit()->setAccessibleDescription(water.accessibleDescription());
     // The waters offered are those that hold what is typed anywhere in them;
     // nothing is filled in that the user did not choose.
-    QCompleter& completer = *FUi->ComboBoxGewaesser->completer();
+    QCompleter& completer = *water.completer();
     completer.setCompletionMode(QCompleter::PopupCompletion);
     completer.setFilterMode(Qt::MatchContains);
     completer.setCaseSensitivity(Qt::CaseInsensitive);

@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: MIT
 
 """What a screen reader sees of Squamora: starts the program with Qt's
-accessibility bridge switched on, opens the info and the about window through
-the menu's accessible actions, and lists every control of the three windows
-with its role, name and description, as the AT-SPI accessibility bus reports
-them. Exits with 1 when a control lacks a name or a description.
+accessibility bridge switched on, opens the info and the about window, "Fang
+bewerten" and the catch log through the menu's accessible actions, and lists
+every control of the five windows with its role, name and description, as the
+AT-SPI accessibility bus reports them. Exits with 1 when a control lacks a
+name or a description. The catch log is one of its own, in a temporary data
+folder.
 
 Needs a display and a session bus, for instance:
 
@@ -17,6 +19,7 @@ import functools
 import os
 import subprocess
 import sys
+import tempfile
 
 import pyatspi
 
@@ -44,7 +47,10 @@ def dump(window):
         if role in STRUCTURAL_ROLES:
             continue
         print(f'  {node.getRoleName():<14} name="{node.name}"  description="{node.description}"')
-        if not node.name or not node.description:
+        # A label that holds a result or a message is empty until there is
+        # one; its description says what it will hold.
+        placeholder = role == pyatspi.ROLE_LABEL and not node.name
+        if (not node.name and not placeholder) or not node.description:
             unnamed.append(f'{window.name}: {node.getRoleName()} "{node.name}"')
     return unnamed
 
@@ -52,20 +58,25 @@ def dump(window):
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    data = tempfile.TemporaryDirectory()
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                       XDG_DATA_HOME=data.name)
     program = subprocess.Popen([os.path.abspath(sys.argv[1])], env=environment)
     try:
         app = wait_for(lambda: find_application(program.pid), "Squamora")
         wait_for(lambda: showing_windows(app) or None, "The main window")
         press_menu_item(app, "Info K-Faktor")
         press_menu_item(app, "Info")
-        wait_for(lambda: len(showing_windows(app)) >= 3 or None, "The info and about windows")
+        press_menu_item(app, "Fang bewerten…")
+        press_menu_item(app, "Fangbuch…")
+        wait_for(lambda: len(showing_windows(app)) >= 5 or None, "The info, about, catch and log windows")
         unnamed = []
         for window in showing_windows(app):
             unnamed += dump(window)
     finally:
         program.terminate()
         program.wait()
+        data.cleanup()
     if unnamed:
         print("\nOhne Namen oder Beschreibung:", *unnamed, sep="\n  ")
         return 1

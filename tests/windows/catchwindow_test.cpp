@@ -247,6 +247,7 @@ void CatchWindowTest::screenReadersSeeTheWindowFieldsAndResult() {
         {&Find<QPushButton>(*window, "Bewerten"), QAccessible::Button, u"Bewerten"_s},
         {&Find<QDateEdit>(*window, "EditDatum"), QAccessible::SpinBox, u"Datum"_s},
         {&Find<QComboBox>(*window, "ComboBoxGewaesser"), QAccessible::ComboBox, u"Gewässer"_s},
+        {Find<QComboBox>(*window, "ComboBoxGewaesser").lineEdit(), QAccessible::EditableText, u"Gewässer"_s},
         {&Find<QLineEdit>(*window, "EditNotiz"), QAccessible::EditableText, u"Notiz"_s},
         {&Find<QPushButton>(*window, "InsFangbuch"), QAccessible::Button, u"Ins Fangbuch"_s},
         // The result lines are read as they stand.

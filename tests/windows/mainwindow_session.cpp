@@ -84,7 +84,10 @@ MainWindowSession::~MainWindowSession() = default;
 
 void MainWindowSession::Start(const QString& settingsPath, const QString& userSettingsPath,
                               const std::vector<std::string>& systemSettingsPaths) {
+    // Whatever the windows keep for the user (the catch log, the folders
+    // last visited by Qt's file dialog) lands in the session's own folder.
     qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.filePath(u"daten"_s)));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_.filePath(u"konfiguration"_s)));
     logFileName_ = QFile::decodeName(QByteArray::fromStdString(squamora::LogbookFileName()));
     windows_ = std::make_unique<squamora::ProgramWindows>(
         settingsPath.toStdString(), userSettingsPath.toStdString(), systemSettingsPaths);

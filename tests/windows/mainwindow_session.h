@@ -4,8 +4,8 @@
 // One run of the program's windows for a test, created as at start-up:
 // optional settings files, every box caught with the state of the fields at
 // the moment it is shown, and the main window shown and activated. The
-// user's data folder (XDG_DATA_HOME, where the catch log lies) is a
-// temporary one of its own.
+// user's data and configuration folders (XDG_DATA_HOME, where the catch log
+// lies, and XDG_CONFIG_HOME) are temporary ones of its own.
 
 #include "fishing.h"
 #include "messages.h"

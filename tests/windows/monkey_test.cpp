@@ -4,7 +4,9 @@
 // events from a fixed seed (keys, text, clicks, menu choices, selector
 // changes, closes and re-opens). After every event the test checks what must
 // always hold. Message boxes are shown and answered as a user would answer
-// them; the help document goes to a recorder instead of the desktop.
+// them, file dialogs are cancelled; the help document goes to a recorder
+// instead of the desktop. Nothing is written but the catch log (and Qt's
+// own file dialog's history).
 //
 // MONKEY_SEED and MONKEY_EVENTS choose the run of randomRun; with
 // MONKEY_MINUTES it runs seed after seed, from MONKEY_SEED on, until the
@@ -18,10 +20,14 @@
 #include "fpenv.h"
 #include "inifile.h"
 #include "locale_separator.h"
+#include "logbook.h"
+#include "logbook_location.h"
 #include "numtext.h"
 #include "programwindows.h"
 #include "stringlist.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -31,6 +37,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -107,6 +114,22 @@ public:
     QString Path(const QString& relative) const { return root_.filePath(relative); }
     QString BesideSettingsPath() const { return Path(u"program/squamora.ini"_s); }
     QString HelpDocumentPath() const { return Path(u"work/squamora.htm"_s); }
+
+    // Every folder and file under the sandbox with a digest of its content,
+    // but for what the windows may write: the catch log (its folder, the log
+    // itself and the files that SQLite keeps beside it), and the folders
+    // last visited that Qt's own file dialog keeps in QtProject.conf.
+    QMap<QString, QByteArray> TreeWithoutAllowedWrites() const {
+        QMap<QString, QByteArray> tree = Tree();
+        tree.remove(u"home/.config/QtProject.conf"_s);
+        const QString log =
+            QDir(root_.path())
+                .relativeFilePath(QFile::decodeName(QByteArray::fromStdString(squamora::LogbookFileName())));
+        tree.remove(QFileInfo(log).path());
+        for (const QString& companion : {u""_s, u"-wal"_s, u"-shm"_s, u"-journal"_s})
+            tree.remove(log + companion);
+        return tree;
+    }
 
     // Every folder and file under the sandbox with a digest of its content.
     QMap<QString, QByteArray> Tree() const {
@@ -214,6 +237,18 @@ const QStringList ReachableStates = {
     u"rw rw off on"_s,   // after "&Gewicht"
     u"rw rw on off"_s,   // after "&Länge"
 };
+
+// The files and folders that are new, changed or gone.
+QStringList Changes(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after) {
+    QStringList changed;
+    for (auto entry = after.begin(); entry != after.end(); ++entry)
+        if (before.value(entry.key()) != entry.value())
+            changed << entry.key();
+    for (auto entry = before.begin(); entry != before.end(); ++entry)
+        if (!after.contains(entry.key()))
+            changed << entry.key();
+    return changed;
+}
 
 bool ShowsInfOrNan(const QString& text) {
     static const QRegularExpression word(u"\\b(inf|nan)\\b"_s, QRegularExpression::CaseInsensitiveOption);
@@ -344,7 +379,7 @@ void MonkeyTest::Run(quint64 seed, int events, QDeadlineTimer deadline) {
     boxes_.clear();
     help_.opened.clear();
     restarts_ = 0;
-    const QMap<QString, QByteArray> treeBefore = TheSandbox->Tree();
+    const QMap<QString, QByteArray> treeBefore = TheSandbox->TreeWithoutAllowedWrites();
     Start();
     for (event_ = 1; event_ <= events && !deadline.hasExpired(); ++event_) {
         RunningSeed = seed_;
@@ -359,13 +394,19 @@ void MonkeyTest::Run(quint64 seed, int events, QDeadlineTimer deadline) {
         const QString problem = Check();
         if (!problem.isEmpty())
             QFAIL(qPrintable(Report(problem)));
-        if (event_ % 500 == 0 && TheSandbox->Tree() != treeBefore)
-            QFAIL(qPrintable(Report(u"something was written to disk"_s)));
+        if (event_ % 500 == 0)
+            if (const QStringList written = Changes(treeBefore, TheSandbox->TreeWithoutAllowedWrites());
+                !written.isEmpty())
+                QFAIL(qPrintable(Report(u"written to disk: "_s + written.join(u", "_s))));
     }
     program_.reset();
     userText_.clear();
     QCoreApplication::processEvents();
-    QCOMPARE(TheSandbox->Tree(), treeBefore);
+    QCOMPARE(TheSandbox->TreeWithoutAllowedWrites(), treeBefore);
+    // Whatever the windows did to the log, it is a sound one.
+    squamora::Logbook log(squamora::LogbookFileName());
+    const squamora::Outcome<std::vector<squamora::Catch>> catches = log.List();
+    QVERIFY2(catches, catches ? "" : catches.Problem().message.c_str());
     for (const QUrl& url : std::as_const(help_.opened))
         QCOMPARE(url, QUrl::fromLocalFile(TheSandbox->HelpDocumentPath()));
     // Past Qt Test's count of messages, which the offscreen platform's
@@ -762,15 +803,22 @@ QString MonkeyTest::CheckMainWindow() {
 }
 
 // Every text on show in every window: no "inf" or "nan" that the user did
-// not type, and a field of the catch window holds what the user typed.
+// not type, and a text field of the other windows holds what the user
+// typed. The fields inside a date field and a selector show what was
+// chosen, and a field that edits a cell of a table shows the cell.
 QString MonkeyTest::CheckFields() {
+    const auto showsAChoice = [](const QLineEdit& field) {
+        QObject* parent = field.parent();
+        return qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent) ||
+               (parent && qobject_cast<QAbstractItemView*>(parent->parent()));
+    };
     for (QWidget* window : ShownWindows()) {
         for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
             const QString text = field->text();
             const bool typed = text == UserText(field);
             if (!typed && ShowsInfOrNan(text))
                 return u"%1 shows \"%2\""_s.arg(field->objectName(), text);
-            if (window != &program_->Main() && !text.isEmpty() && !typed)
+            if (window != &program_->Main() && !text.isEmpty() && !typed && !showsAChoice(*field))
                 return u"%1 of %2 holds \"%3\", which the user did not type (\"%4\")"_s.arg(
                     field->objectName(), window->objectName(), text, UserText(field));
         }
@@ -798,6 +846,11 @@ bool MonkeyTest::eventFilter(QObject* watched, QEvent* event) {
                 if (!typed.contains(found.captured(), Qt::CaseInsensitive) && answerProblem_.isEmpty())
                     answerProblem_ = u"a box shows \"%1\"; typed: %2"_s.arg(box->text(), TypedTexts());
             QTimer::singleShot(0, box, [this, box = QPointer(box)] { AnswerBox(box, 0); });
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
+            QTimer::singleShot(0, dialog, [dialog = QPointer(dialog)] {
+                if (dialog)
+                    dialog->reject();
+            });
         } else if (auto* menu = qobject_cast<QMenu*>(watched)) {
             QTimer::singleShot(0, menu, [this, menu = QPointer(menu)] { AnswerMenu(menu, 0); });
         }
