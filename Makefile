@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Das Squamora-Team
 # SPDX-License-Identifier: MIT
 
 # Squamora: the two set-up commands are `make run` and `make test`.

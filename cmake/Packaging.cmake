@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Das Squamora-Team
 # SPDX-License-Identifier: MIT
 
 # Squamora on a Linux desktop: what `cmake --install` puts where, and the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
 // SPDX-License-Identifier: MIT
 // Replays kept fuzzer inputs through a fuzzer's entry function, without
 // libFuzzer: every file named, and every file in a folder named, once, in

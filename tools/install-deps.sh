@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Das Squamora-Team
 # SPDX-License-Identifier: MIT
 
 # Installs the Debian packages that building, testing and running need,

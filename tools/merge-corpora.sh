@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Das Squamora-Team
 # SPDX-License-Identifier: MIT
 # Merges a fuzzing run's new finds into the kept corpora, minimized: libFuzzer's
 # -merge=1 keeps only inputs that add coverage. Inputs kept under a name of

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Das Squamora-Team
 # SPDX-License-Identifier: MIT
 # Runs every fuzzer in the given folder for the given number of seconds each,
 # all at once. Each starts from its kept corpus in fuzz/corpus/<fuzzer>/ and

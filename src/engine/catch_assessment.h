@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
 // SPDX-License-Identifier: MIT
 #pragma once
 // Assessing a catch: the K-factor of a fish that the angler measured and

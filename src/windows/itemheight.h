@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
 // SPDX-License-Identifier: MIT
 #pragma once
 // Rows of a fixed height in a selector's drop-down list, whatever height the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
 // SPDX-License-Identifier: MIT
 #pragma once
 // The small windows were laid out for fonts of a fixed height in pixels, in

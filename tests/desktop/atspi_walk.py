@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Das Squamora-Team
 # SPDX-License-Identifier: MIT
 """Finding Squamora and its controls on the AT-SPI accessibility bus, and
 pressing its menu items, as a screen reader would: shared by the desktop

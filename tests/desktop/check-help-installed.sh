@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Das Squamora-Team
 # SPDX-License-Identifier: MIT
 # Installs the build under two prefixes and checks that the program finds
 # its help document there: in its own folder, followed by the path from the

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Das Squamora-Team
 # SPDX-License-Identifier: MIT
 # The built program on a real X11 desktop, read back from outside: an X server
 # of its own (Xvfb) with the openbox window manager and a D-Bus session bus of

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Das Squamora-Team
 # SPDX-License-Identifier: MIT
 """Squamora on a Wayland compositor, as a user would use it: the program is
 started on Qt's Wayland platform (no X display at all), its main window must

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
 // SPDX-License-Identifier: MIT
 
 // The weight and length calculations from the field texts to the outcome:

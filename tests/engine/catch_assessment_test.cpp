@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
 // SPDX-License-Identifier: MIT
 // Assessing a catch from the three texts: the result lines with the verdict,
 // the line for an unusual weight, the comparison with the angler's own

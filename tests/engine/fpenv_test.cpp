@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
 // SPDX-License-Identifier: MIT
 // The floating-point settings of the start-up: whatever a library loaded
 // into the process left behind, the calculations give the same digits.

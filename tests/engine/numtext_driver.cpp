@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
 // SPDX-License-Identifier: MIT
 
 // Answers requests of the model comparison (numtext_model.py), one per line:

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
 // SPDX-License-Identifier: MIT
 // The K-factor chart as a reader sees it: each of its twenty lines stands on
 // plain white, clear of the painted fish, which is there beside them.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
 // SPDX-License-Identifier: MIT
 // The window "Fang bewerten" with the real main window: opened from the menu
 // with the main window's species, Enter assesses, a bad input is answered

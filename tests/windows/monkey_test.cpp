@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
 // SPDX-License-Identifier: MIT
 // A monkey at the program's windows: the windows are built as at start-up,
 // with settings files that hold good and bad entries, and get random user

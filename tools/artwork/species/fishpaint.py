@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Das Squamora-Team
 # SPDX-License-Identifier: MIT
 
 """A small painter for side views of fish, writing SVG.
