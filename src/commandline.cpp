@@ -5,6 +5,7 @@
 
 #include "helplaunch.h"
 #include "inifile.h"
+#include "logbook_location.h"
 
 #include <QString>
 
@@ -56,8 +57,8 @@ std::string HelpDocumentPlaces() {
            InstalledHelpDocument(QString::fromStdString(programFolder)).toStdString();
 }
 
-// The places of this run: where its settings files lie follows from the
-// program's own place and from the environment.
+// The places of this run: where its settings files and its catch log lie
+// follows from the program's own place and from the environment.
 std::string UsageText() {
     std::string text(About);
     text += '\n';
@@ -65,6 +66,7 @@ std::string UsageText() {
     AppendPlaces(text, "Einstellungen neben dem Programm", Listed(SettingsFileName()));
     AppendPlaces(text, "Einstellungen für alle Benutzer", SystemSettingsFileNames());
     AppendPlaces(text, "Eigene Einstellungen", Listed(UserSettingsFileName()));
+    AppendPlaces(text, "Fangbuch (beim ersten gespeicherten Fang angelegt)", Listed(LogbookFileName()));
     AppendPlaces(text, "Hilfedokument", {HelpDocumentPlaces()});
     text += "\nMehr dazu: man squamora\n";
     return text;

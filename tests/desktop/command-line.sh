@@ -34,7 +34,8 @@ done
 # The usage names the files of this run: the settings file beside the
 # program, one system-wide file for each absolute folder of XDG_CONFIG_DIRS in
 # its order, and the user's own, then the help document.
-run env XDG_CONFIG_DIRS="$work/erste:relativ:$work/zweite/" XDG_CONFIG_HOME="$work/eigene" "$program" --help
+run env XDG_CONFIG_DIRS="$work/erste:relativ:$work/zweite/" XDG_CONFIG_HOME="$work/eigene" XDG_DATA_HOME="$work/daten" \
+    "$program" --help
 cp "$work/out" "$work/help"
 grep -q '^Aufruf: squamora' "$work/help" || fail "--help shows no usage line"
 grep -q -- '--version' "$work/help" || fail "--help does not name --version"
@@ -48,11 +49,14 @@ $listed_files
 instead of
 $expected_files"
 grep -q 'relativ' "$work/help" && fail "--help lists the relative folder of XDG_CONFIG_DIRS"
+grep -qx "    $work/daten/squamora/fangbuch.sqlite" "$work/help" || fail "--help does not say where the catch log lies"
+[ -e "$work/daten" ] && fail "--help created the catch log's folder"
 grep -q 'squamora\.htm im Arbeitsverzeichnis, sonst /.*/squamora/squamora\.htm$' "$work/help" ||
     fail "--help does not say where the help document lies"
 
 # -h is the same; without XDG_CONFIG_DIRS the system-wide file is the one in /etc/xdg.
-run env XDG_CONFIG_DIRS="$work/erste:relativ:$work/zweite/" XDG_CONFIG_HOME="$work/eigene" "$program" -h
+run env XDG_CONFIG_DIRS="$work/erste:relativ:$work/zweite/" XDG_CONFIG_HOME="$work/eigene" XDG_DATA_HOME="$work/daten" \
+    "$program" -h
 cmp -s "$work/out" "$work/help" || fail "-h and --help differ"
 run env -u XDG_CONFIG_DIRS "$program" --help
 grep -qx '    /etc/xdg/squamora/squamora.ini' "$work/out" || fail "no /etc/xdg without XDG_CONFIG_DIRS"
