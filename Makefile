@@ -17,7 +17,8 @@ EVENTS      ?= 200000
 SEED        ?= 1
 # Freed memory is filled, so that a stale pointer read inside Qt, which the
 # sanitizers do not see, ends the test at once instead of reading old values.
-ASAN_ENV     = ASAN_OPTIONS=max_free_fill_size=65536:free_fill_byte=165 UBSAN_OPTIONS=print_stacktrace=1
+ASAN_ENV     = ASAN_OPTIONS=max_free_fill_size=65536:free_fill_byte=165 UBSAN_OPTIONS=print_stacktrace=1 \
+               LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 
 BUILD_PACKAGES = g++ cmake make pkg-config libgtest-dev qt6-base-dev qt6-base-dev-tools \
                  qt6-translations-l10n libjpeg62-turbo-dev libxcb1-dev libsqlite3-dev dpkg-dev file
