@@ -10,7 +10,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHideEvent>
+#include <QScreen>
 #include <QShortcut>
+#include <QStyle>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace squamora {
 
@@ -21,6 +26,41 @@ namespace {
 QAccessibleInterface* SecondaryWindowAccessible(const QString&, QObject* object) {
     auto* window = qobject_cast<SecondaryWindow*>(object);
     return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
+// The frame the window manager will draw around the window. Before the first
+// showing a window system may not know it yet; a title bar's height stands
+// in for it then.
+QMargins ExpectedFrame(QWidget& window) {
+    if (window.windowFlags().testFlag(Qt::FramelessWindowHint))
+        return {};
+    window.winId();  // creates the window in the window system, where its frame is known
+    const QMargins known = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+    if (!known.isNull())
+        return known;
+    return {0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0};
+}
+
+// A window laid out for a large screen is made to fit a smaller one: no
+// larger than the screen's free area (but never below its minimum size) and
+// moved back where it would reach past an edge, so that its title bar and
+// buttons stay within reach. A window that fits is left exactly as it is.
+void FitOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    const QMargins frame = ExpectedFrame(window);
+    const QSize size =
+        window.size().boundedTo(free.marginsRemoved(frame).size()).expandedTo(window.minimumSize());
+    if (size != window.size())
+        window.resize(size);
+    const QSize outer = size.grownBy(frame);
+    const QPoint place(
+        std::clamp(window.x(), free.left(), std::max(free.left(), free.right() + 1 - outer.width())),
+        std::clamp(window.y(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height())));
+    if (place != window.pos())
+        window.move(place);
 }
 
 }  // namespace
@@ -41,6 +81,8 @@ void SecondaryWindow::Show() {
     // A window manager may place a window anew each time it is mapped.
     if (wasHidden && !FPlace.isEmpty())
         restoreGeometry(FPlace);
+    else if (wasHidden)
+        FitOnScreen(*this);
     BeforeShowing(wasHidden);
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     // A window that belongs to another one is left off the task bar anyway.

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QList>
+#include <QScreen>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +39,8 @@ private slots:
     void eachShowingKnowsWhetherTheWindowWasHidden();
     void aMinimizedWindowComesBack();
     void keepsThePlaceWhereTheUserLeftIt();
+    void firstShowingFitsTheScreen_data();
+    void firstShowingFitsTheScreen();
 };
 
 // The screen reader's factory knows no window by name: any window derived
@@ -93,6 +96,40 @@ void SecondaryWindowTest::keepsThePlaceWhereTheUserLeftIt() {
     notes.move(300, 200);
     notes.Show();
     QCOMPARE(notes.pos(), QPoint(140, 60));
+}
+
+// Places and sizes relative to the screen's free area: a window laid out for
+// a larger screen must not open with its title bar or buttons out of reach.
+void SecondaryWindowTest::firstShowingFitsTheScreen_data() {
+    QTest::addColumn<QRect>("designed");  // relative to the free area's top left
+    QTest::addColumn<bool>("keepsItsPlace");
+    QTest::newRow("fits") << QRect(40, 30, 300, 200) << true;
+    QTest::newRow("reaches past the right edge") << QRect(-1, 30, 300, 200) << false;
+    QTest::newRow("reaches past the bottom") << QRect(40, -1, 300, 200) << false;
+    QTest::newRow("wider than the screen") << QRect(120, 30, 5000, 200) << false;
+    QTest::newRow("taller than the screen") << QRect(40, 30, 300, 5000) << false;
+}
+
+void SecondaryWindowTest::firstShowingFitsTheScreen() {
+    QFETCH(QRect, designed);
+    QFETCH(bool, keepsItsPlace);
+    NotesWindow notes;
+    notes.setMinimumSize(100, 80);
+    const QRect free = notes.screen()->availableGeometry();
+    // -1 stands for "just inside the far edge, so that the window reaches past it".
+    const int x = designed.x() < 0 ? free.width() - designed.width() / 2 : designed.x();
+    const int y = designed.y() < 0 ? free.height() - designed.height() / 2 : designed.y();
+    const QRect place(free.topLeft() + QPoint(x, y), designed.size());
+    notes.setGeometry(place);
+    notes.Show();
+    const QRect frame = notes.frameGeometry();
+    QVERIFY2(
+        free.contains(frame),
+        qPrintable(u"%1,%2 %3×%4"_s.arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    if (keepsItsPlace)
+        QCOMPARE(notes.geometry(), place);
+    else
+        QVERIFY(notes.geometry() != place);
 }
 
 QTEST_MAIN(SecondaryWindowTest)
