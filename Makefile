@@ -17,8 +17,7 @@ EVENTS      ?= 200000
 SEED        ?= 1
 # Freed memory is filled, so that a stale pointer read inside Qt, which the
 # sanitizers do not see, ends the test at once instead of reading old values.
-ASAN_ENV     = ASAN_OPTIONS=max_free_fill_size=65536:free_fill_byte=165 UBSAN_OPTIONS=print_stacktrace=1 \
-               LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
+ASAN_ENV     = ASAN_OPTIONS=max_free_fill_size=65536:free_fill_byte=165 UBSAN_OPTIONS=print_stacktrace=1
 
 BUILD_PACKAGES = g++ cmake make pkg-config libgtest-dev qt6-base-dev qt6-base-dev-tools \
                  qt6-translations-l10n libjpeg62-turbo-dev libxcb1-dev libsqlite3-dev dpkg-dev file
@@ -91,7 +90,8 @@ fuzz-build: deps
 monkey: deps
 	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSQUAMORA_SANITIZE=ON
 	cmake --build $(BUILD_ASAN) -j $(JOBS) --target monkey_test
-	cd $(BUILD_ASAN)/tests/windows && $(ASAN_ENV) QT_QPA_PLATFORM=offscreen LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 \
+	cd $(BUILD_ASAN)/tests/windows && $(ASAN_ENV) LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	  QT_QPA_PLATFORM=offscreen LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 \
 	  MONKEY_EVENTS=$(EVENTS) MONKEY_SEED=$(SEED) MONKEY_MINUTES=$(MINUTES) ./monkey_test randomRun
 
 bench: build
