@@ -160,11 +160,26 @@ std::string OwnComparisonText(double k, MeasuredCatch measured, std::span<const 
     return Format("Gegenüber den eigenen Fängen: %s %% leichter", FloatToStr(-*percent));
 }
 
+// Length and weight, each checked alone and both together: their K-factor
+// must be a number a double holds.
+MeasuredCatch ReadMeasured(std::string_view lengthText, std::string_view weightText) {
+    const MeasuredCatch measured{ReadMeasure(lengthText, kLength), ReadMeasure(weightText, kWeight)};
+    CatchFactor(measured.length, measured.weight);
+    return measured;
+}
+
+CatchAssessment Rejected(const Rejection& rejection) {
+    CatchAssessment bad;
+    bad.kind = CatchAssessment::Kind::BadInput;
+    bad.field = rejection.field;
+    bad.message = rejection.message;
+    return bad;
+}
+
 CatchAssessment Assess(double k, std::string_view kText, std::string_view lengthText,
                        std::string_view weightText, std::span<const MeasuredCatch> ownCatches) {
     CatchAssessment result;
-    result.measured.length = ReadMeasure(lengthText, kLength);
-    result.measured.weight = ReadMeasure(weightText, kWeight);
+    result.measured = ReadMeasured(lengthText, weightText);
     result.catchFactor = CatchFactorText(result.measured.length, result.measured.weight, k);
     // Without a K-factor above zero there is nothing to compare with.
     if (k > 0) {
@@ -185,11 +200,17 @@ CatchAssessment AssessCatch(std::string_view kText, std::string_view lengthText,
     try {
         return Assess(k, kText, lengthText, weightText, ownCatches);
     } catch (const Rejection& rejection) {
-        CatchAssessment bad;
-        bad.kind = CatchAssessment::Kind::BadInput;
-        bad.field = rejection.field;
-        bad.message = rejection.message;
-        return bad;
+        return Rejected(rejection);
+    }
+}
+
+CatchAssessment MeasureCatch(std::string_view lengthText, std::string_view weightText) {
+    try {
+        CatchAssessment result;
+        result.measured = ReadMeasured(lengthText, weightText);
+        return result;
+    } catch (const Rejection& rejection) {
+        return Rejected(rejection);
     }
 }
 

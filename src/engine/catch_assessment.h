@@ -52,4 +52,9 @@ struct CatchAssessment {
 CatchAssessment AssessCatch(std::string_view kText, std::string_view lengthText, std::string_view weightText,
                             std::span<const MeasuredCatch> ownCatches = {});
 
+// Reads and checks length and weight exactly as AssessCatch does, with the
+// same messages, but writes none of the result lines: for catches read in
+// bulk, where only the values count.
+CatchAssessment MeasureCatch(std::string_view lengthText, std::string_view weightText);
+
 }  // namespace squamora

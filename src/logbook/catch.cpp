@@ -96,12 +96,11 @@ Outcome<Catch> CheckEntry(const CatchEntry& entry) {
         if (!IsValidUtf8(text))
             return Rejection(field, std::string(kNotUtf8));
 
-    // The window "Fang bewerten" checks length and weight, alone and
-    // together, and reads their values; a species without a K-factor ("0")
-    // asks for nothing more.
+    // Length and weight are checked, alone and together, as the window
+    // "Fang bewerten" checks them.
     const std::string_view lengthText = TrimNumber(entry.lengthText);
     const std::string_view weightText = TrimNumber(entry.weightText);
-    const CatchAssessment assessment = AssessCatch("0", lengthText, weightText);
+    const CatchAssessment assessment = MeasureCatch(lengthText, weightText);
     if (assessment.kind == CatchAssessment::Kind::BadInput) {
         const CatchField field =
             assessment.field == CatchAssessment::Field::Weight ? CatchField::Weight : CatchField::Length;
@@ -143,10 +142,17 @@ std::string ShownKFactor(const Catch& logged) {
     return Format("%f", logged.KFactor());
 }
 
+// Written digit by digit rather than formatted: the log writes one for every
+// catch it saves or imports.
 std::string IsoDate(CatchDate date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    std::string text = "0000-00-00";
+    const auto put = [&text](std::size_t end, unsigned value) {
+        for (std::size_t i = end; value > 0; value /= 10)
+            text[--i] = static_cast<char>('0' + value % 10);
+    };
+    put(4, static_cast<unsigned>(static_cast<int>(date.year())) % 10000);
+    put(7, static_cast<unsigned>(date.month()) % 100);
+    put(10, static_cast<unsigned>(date.day()) % 100);
     return text;
 }
 

@@ -69,7 +69,8 @@ std::string ShownKFactor(const Catch& logged);
 
 // Dates as text: ISO 8601 (2026-12-16, as the log stores them) and the
 // German form (16.12.2026; reading also takes 1.2.2026). Reading gives
-// nothing unless the text is exactly such a date and the day exists.
+// nothing unless the text is exactly such a date and the day exists; writing
+// takes the years the log keeps, 1 to 9999.
 std::string IsoDate(CatchDate date);
 std::optional<CatchDate> ReadIsoDate(std::string_view text);
 std::optional<CatchDate> ReadGermanDate(std::string_view text);

@@ -40,6 +40,21 @@ CatchAssessment Assess(const Measured& in) {
     return outcome;
 }
 
+// Reading length and weight alone, as the catch log does for catches read in
+// bulk, accepts and rejects what an assessment without a K-factor does, with
+// its values and messages, and writes no result line.
+void ExpectReadingAloneAgrees(const Measured& in) {
+    const CatchAssessment assessed = AssessCatch("0", in.length, in.weight);
+    const CatchAssessment read = MeasureCatch(in.length, in.weight);
+    EXPECT_EQ(read.kind, assessed.kind) << Describe(in);
+    EXPECT_EQ(read.field, assessed.field) << Describe(in);
+    EXPECT_EQ(read.message, assessed.message) << Describe(in);
+    EXPECT_EQ(read.measured.length, assessed.measured.length) << Describe(in);
+    EXPECT_EQ(read.measured.weight, assessed.measured.weight) << Describe(in);
+    EXPECT_EQ(read.catchFactor + read.expectedWeight + read.comparison + read.ownComparison, "")
+        << Describe(in);
+}
+
 struct ResultCase {
     Measured in;
     std::string catchFactor;
@@ -55,6 +70,7 @@ void ExpectResults(const ResultCase& c) {
     EXPECT_EQ(outcome.expectedWeight, c.expectedWeight) << Describe(c.in);
     EXPECT_EQ(outcome.comparison, c.comparison) << Describe(c.in);
     EXPECT_EQ(outcome.ownComparison, c.ownComparison) << Describe(c.in);
+    ExpectReadingAloneAgrees(c.in);
 }
 
 struct BadCase {
@@ -70,6 +86,7 @@ void ExpectRejected(const BadCase& c) {
     EXPECT_EQ(outcome.message, c.message) << Describe(c.in);
     EXPECT_EQ(outcome.catchFactor + outcome.expectedWeight + outcome.comparison + outcome.ownComparison, "")
         << Describe(c.in);
+    ExpectReadingAloneAgrees(c.in);
 }
 
 class CommaSeparator : public ::testing::Test {

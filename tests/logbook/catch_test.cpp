@@ -138,13 +138,17 @@ TEST(Dates, GermanAndIsoForms) {
     for (const auto& [text, date] : german)
         EXPECT_EQ(ReadGermanDate(text), date) << text;
     const std::pair<std::string, std::optional<CatchDate>> iso[] = {
-        {"2026-12-16", kDay},         {"0001-01-01", 1y / 1 / 1}, {"2026-2-1", std::nullopt},
-        {"2026-02-30", std::nullopt}, {"26-12-16", std::nullopt}, {"2026-12-16T", std::nullopt},
-        {"0000-01-01", std::nullopt},
+        {"2026-12-16", kDay},         {"0001-01-01", 1y / 1 / 1},      {"2026-2-1", std::nullopt},
+        {"2026-02-30", std::nullopt}, {"26-12-16", std::nullopt},      {"2026-12-16T", std::nullopt},
+        {"0000-01-01", std::nullopt}, {"9999-12-31", 9999y / 12 / 31}, {"1970-10-09", 1970y / 10 / 9},
+        {"0203-04-05", 203y / 4 / 5},
     };
-    for (const auto& [text, date] : iso)
+    for (const auto& [text, date] : iso) {
         EXPECT_EQ(ReadIsoDate(text), date) << text;
-    EXPECT_EQ(IsoDate(kDay), "2026-12-16");
+        if (date) {
+            EXPECT_EQ(IsoDate(*date), text);
+        }
+    }
     EXPECT_EQ(IsoDate(1y / 2 / 3), "0001-02-03");
 }
 
