@@ -75,6 +75,16 @@ const Catch& Largest(const std::vector<Catch>& catches, double Catch::*measure) 
     return *largest;
 }
 
+// The catches rearranged so that the i-th is the one that stood at
+// positions[i]; each is moved once, however large the list.
+void MoveIntoOrder(std::vector<Catch>& catches, const std::vector<std::size_t>& positions) {
+    std::vector<Catch> ordered;
+    ordered.reserve(catches.size());
+    for (const std::size_t i : positions)
+        ordered.push_back(std::move(catches[i]));
+    catches = std::move(ordered);
+}
+
 }  // namespace
 
 bool CatchFilter::Admits(const Catch& logged) const {
@@ -82,24 +92,33 @@ bool CatchFilter::Admits(const Catch& logged) const {
            (!year || static_cast<int>(logged.date.year()) == *year) && (!water || logged.water == *water);
 }
 
-bool NewerFirst(const Catch& a, const Catch& b) {
-    if (a.date != b.date)
-        return a.date > b.date;
-    return a.id > b.id;
-}
-
 int CompareGerman(std::string_view a, std::string_view b) {
     return CompareKeys(SortKey(a), a, SortKey(b), b);
 }
 
+void SortNewestFirst(std::vector<Catch>& catches) {
+    struct Key {
+        std::chrono::sys_days day;
+        CatchId id;
+        std::size_t position;
+    };
+    std::vector<Key> keys;
+    keys.reserve(catches.size());
+    for (std::size_t i = 0; i < catches.size(); ++i)
+        keys.push_back({catches[i].date, catches[i].id, i});
+    std::sort(keys.begin(), keys.end(),
+              [](const Key& a, const Key& b) { return a.day != b.day ? a.day > b.day : a.id > b.id; });
+    std::vector<std::size_t> positions;
+    positions.reserve(keys.size());
+    for (const Key& key : keys)
+        positions.push_back(key.position);
+    MoveIntoOrder(catches, positions);
+}
+
 void SortCatches(std::vector<Catch>& catches, CatchOrder order) {
-    std::sort(catches.begin(), catches.end(), NewerFirst);
-    if (order.column == CatchColumn::Date) {
-        if (!order.descending)
-            std::stable_sort(catches.begin(), catches.end(),
-                             [](const Catch& a, const Catch& b) { return a.date < b.date; });
+    SortNewestFirst(catches);
+    if (order.column == CatchColumn::Date && order.descending)
         return;
-    }
     const int sign = order.descending ? -1 : 1;
     // Texts are compared by keys made once per catch, not once per comparison.
     std::vector<std::string> keys;
@@ -114,6 +133,8 @@ void SortCatches(std::vector<Catch>& catches, CatchOrder order) {
         const Catch& a = catches[i];
         const Catch& b = catches[j];
         switch (order.column) {
+            case CatchColumn::Date:
+                return a.date < b.date ? -1 : a.date > b.date ? 1 : 0;
             case CatchColumn::Length:
                 return CompareNumbers(a.length, b.length);
             case CatchColumn::Weight:
@@ -126,11 +147,7 @@ void SortCatches(std::vector<Catch>& catches, CatchOrder order) {
     };
     std::stable_sort(positions.begin(), positions.end(),
                      [&](std::size_t i, std::size_t j) { return sign * compare(i, j) < 0; });
-    std::vector<Catch> sorted;
-    sorted.reserve(catches.size());
-    for (const std::size_t i : positions)
-        sorted.push_back(std::move(catches[i]));
-    catches = std::move(sorted);
+    MoveIntoOrder(catches, positions);
 }
 
 std::string SummaryLine(const std::vector<Catch>& catches) {

@@ -46,8 +46,10 @@ struct CatchOrder {
 // and of one day the one saved last first. The default order is the log's.
 void SortCatches(std::vector<Catch>& catches, CatchOrder order = {});
 
-// The log's own order: true when a comes before b.
-bool NewerFirst(const Catch& a, const Catch& b);
+// Sorts into the log's own order, newest date first and of one day the one
+// saved last first, moving each catch once: a long list of catches costs far
+// more to sort by swapping them than by their dates.
+void SortNewestFirst(std::vector<Catch>& catches);
 
 // German alphabetical order: letters without regard to case, ä as a, ö as
 // o, ü as u, ß as ss and other accented letters as their base letter;

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <functional>
+#include <set>
 
 namespace squamora {
 
@@ -344,7 +346,7 @@ Outcome<std::vector<Catch>> Logbook::List(const CatchFilter& filter) {
         // index's order visits the table at random wherever catches were not
         // saved day after day (an imported table), which costs several times
         // as much on a long log.
-        std::sort(catches.begin(), catches.end(), NewerFirst);
+        SortNewestFirst(catches);
         return catches;
     });
 }
@@ -355,16 +357,22 @@ Outcome<FilterChoices> Logbook::Choices() {
         FilterChoices choices;
         if (connection == nullptr)
             return choices;
-        choices.species = SortedGerman(TextColumn(*connection, "SELECT DISTINCT species FROM catches"));
-        Statement years = connection->Prepare(
-            "SELECT DISTINCT CAST(substr(caught_on, 1, 4) AS INTEGER) AS year FROM catches ORDER BY year "
-            "DESC");
-        while (years.Step())
-            choices.years.push_back(static_cast<int>(years.Integer(0)));
-        choices.waters =
-            SortedGerman(TextColumn(*connection, "SELECT DISTINCT water FROM catches WHERE water <> ''"));
-        choices.someWithoutWater =
-            connection->QueryInteger("SELECT EXISTS (SELECT 1 FROM catches WHERE water = '')");
+        // One pass over the log, the distinct values gathered here: a
+        // DISTINCT query per part would sort the whole log three times.
+        std::set<std::string, std::less<>> species;
+        std::set<int, std::greater<>> years;
+        std::set<std::string, std::less<>> waters;
+        Statement rows = connection->Prepare(
+            "SELECT species, CAST(substr(caught_on, 1, 4) AS INTEGER), water FROM catches");
+        while (rows.Step()) {
+            species.insert(rows.Text(0));
+            years.insert(static_cast<int>(rows.Integer(1)));
+            waters.insert(rows.Text(2));
+        }
+        choices.someWithoutWater = waters.erase("") > 0;
+        choices.species = SortedGerman({species.begin(), species.end()});
+        choices.years = {years.begin(), years.end()};
+        choices.waters = SortedGerman({waters.begin(), waters.end()});
         return choices;
     });
 }

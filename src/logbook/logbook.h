@@ -58,7 +58,7 @@ public:
 
     const std::string& FileName() const { return FFileName; }
 
-    // The catches the filter admits, newest first (see NewerFirst).
+    // The catches the filter admits, newest first (see SortNewestFirst).
     Outcome<std::vector<Catch>> List(const CatchFilter& filter = {});
     // The species, years and waters for the filter row.
     Outcome<FilterChoices> Choices();

@@ -53,7 +53,8 @@ private:
 class Connection {
 public:
     // flags: SQLITE_OPEN_READONLY or SQLITE_OPEN_READWRITE, with
-    // SQLITE_OPEN_CREATE where the file may be created.
+    // SQLITE_OPEN_CREATE where the file may be created. The connection and
+    // its statements belong to the thread that opens it.
     Connection(const std::string& fileName, int flags);
     ~Connection();
     Connection(const Connection&) = delete;
