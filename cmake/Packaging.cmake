@@ -99,9 +99,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Das Squamora-Team <squamora@squamora.invalid>")
 # The libraries the program links come from dpkg-shlibdeps; Qt's window-system
-# plugins are loaded at run time and are named here.
+# plugins and SQLite (for the catch log, from its first use on) are loaded at
+# run time and are named here. SQLite 3.37 brought SQLITE_OPEN_EXRESCODE.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libsqlite3-0 (>= 3.37)")
 # German texts of Qt's own dialogs, the opener of the help document, Liberation
 # Sans, which has the widths of Arial that the small windows were laid out for,
 # and Qt's Wayland plugin, so that Wayland desktops run the program natively

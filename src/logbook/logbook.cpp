@@ -9,6 +9,7 @@
 #include "replacement_file.h"
 #include "schema.h"
 #include "sqlite_connection.h"
+#include "sqlite_library.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -75,10 +76,10 @@ std::vector<std::string> TextColumn(Connection& connection, std::string_view sql
 
 void Configure(Connection& connection) {
     sqlite3* db = connection.Handle();
-    sqlite3_busy_timeout(db, BusyWaitMilliseconds);
+    sqlite::Library().busy_timeout(db, BusyWaitMilliseconds);
     // The log's file holds nothing that runs code, and SQL cannot damage it.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite::Library().db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite::Library().db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     // A commit is on the disk before the program goes on.
     connection.Execute("PRAGMA synchronous = FULL");
 }
@@ -146,19 +147,19 @@ void Upgrade(Connection& connection) {
 // rollback journal, so that the copy is one file wherever it goes.
 void CopyDatabase(Connection& source, const std::string& copyPath) {
     Connection copy(copyPath, SQLITE_OPEN_READWRITE);
-    sqlite3_backup* backup = sqlite3_backup_init(copy.Handle(), "main", source.Handle(), "main");
+    sqlite3_backup* backup = sqlite::Library().backup_init(copy.Handle(), "main", source.Handle(), "main");
     if (backup == nullptr)
         sqlite::ThrowFailure(copy.Handle());
-    int stepped = sqlite3_backup_step(backup, -1);
+    int stepped = sqlite::Library().backup_step(backup, -1);
     // A writer of another program may hold the log for a moment.
     for (int wait = 0; (stepped == SQLITE_BUSY || stepped == SQLITE_LOCKED) && wait < BusyWaitMilliseconds;
          wait += 100) {
-        sqlite3_sleep(100);
-        stepped = sqlite3_backup_step(backup, -1);
+        sqlite::Library().sleep(100);
+        stepped = sqlite::Library().backup_step(backup, -1);
     }
-    sqlite3_backup_finish(backup);
+    sqlite::Library().backup_finish(backup);
     if (stepped != SQLITE_DONE)
-        throw sqlite::Failure{stepped, sqlite3_errstr(stepped)};
+        throw sqlite::Failure{stepped, sqlite::Library().errstr(stepped)};
     copy.QueryText("PRAGMA journal_mode = delete");
     // The backup copies pages as they are: a damaged log would give a
     // damaged copy, which must not take the place of an older, sound one.

@@ -2,42 +2,44 @@
 // SPDX-License-Identifier: MIT
 #include "sqlite_connection.h"
 
+#include "sqlite_library.h"
+
 namespace squamora::sqlite {
 
 void ThrowFailure(sqlite3* db) {
-    throw Failure{sqlite3_extended_errcode(db), sqlite3_errmsg(db)};
+    throw Failure{Library().extended_errcode(db), Library().errmsg(db)};
 }
 
 Statement::Statement(sqlite3* db, std::string_view sql) : FDb(db) {
-    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &FStatement, nullptr) != SQLITE_OK)
+    if (Library().prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &FStatement, nullptr) != SQLITE_OK)
         ThrowFailure(db);
 }
 
 Statement::~Statement() {
-    sqlite3_finalize(FStatement);
+    Library().finalize(FStatement);
 }
 
 Statement& Statement::Bind(int index, std::string_view text) {
-    if (sqlite3_bind_text64(FStatement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) !=
+    if (Library().bind_text64(FStatement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) !=
         SQLITE_OK)
         ThrowFailure(FDb);
     return *this;
 }
 
 Statement& Statement::Bind(int index, double value) {
-    if (sqlite3_bind_double(FStatement, index, value) != SQLITE_OK)
+    if (Library().bind_double(FStatement, index, value) != SQLITE_OK)
         ThrowFailure(FDb);
     return *this;
 }
 
 Statement& Statement::Bind(int index, std::int64_t value) {
-    if (sqlite3_bind_int64(FStatement, index, value) != SQLITE_OK)
+    if (Library().bind_int64(FStatement, index, value) != SQLITE_OK)
         ThrowFailure(FDb);
     return *this;
 }
 
 bool Statement::Step() {
-    switch (sqlite3_step(FStatement)) {
+    switch (Library().step(FStatement)) {
         case SQLITE_ROW:
             return true;
         case SQLITE_DONE:
@@ -48,45 +50,45 @@ bool Statement::Step() {
 }
 
 void Statement::Reset() {
-    sqlite3_reset(FStatement);
-    sqlite3_clear_bindings(FStatement);
+    Library().reset(FStatement);
+    Library().clear_bindings(FStatement);
 }
 
 std::string Statement::Text(int column) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(FStatement, column));
+    const auto* text = reinterpret_cast<const char*>(Library().column_text(FStatement, column));
     if (text == nullptr)
         return {};
-    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(FStatement, column)));
+    return std::string(text, static_cast<std::size_t>(Library().column_bytes(FStatement, column)));
 }
 
 double Statement::Real(int column) const {
-    return sqlite3_column_double(FStatement, column);
+    return Library().column_double(FStatement, column);
 }
 
 std::int64_t Statement::Integer(int column) const {
-    return sqlite3_column_int64(FStatement, column);
+    return Library().column_int64(FStatement, column);
 }
 
 Connection::Connection(const std::string& fileName, int flags) {
     // A connection is only ever used by the thread that opened it, so SQLite
     // need not lock it around every call (a tenth of the time it takes to
     // read a long log).
-    const int opened =
-        sqlite3_open_v2(fileName.c_str(), &FDb, flags | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int opened = Library().open_v2(fileName.c_str(), &FDb,
+                                         flags | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (opened != SQLITE_OK) {
-        Failure failure{opened, FDb != nullptr ? sqlite3_errmsg(FDb) : sqlite3_errstr(opened)};
-        sqlite3_close_v2(FDb);
+        Failure failure{opened, FDb != nullptr ? Library().errmsg(FDb) : Library().errstr(opened)};
+        Library().close_v2(FDb);
         throw failure;
     }
 }
 
 Connection::~Connection() {
-    sqlite3_close_v2(FDb);
+    Library().close_v2(FDb);
 }
 
 void Connection::Execute(std::string_view sql) {
     const std::string statements(sql);
-    if (sqlite3_exec(FDb, statements.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    if (Library().exec(FDb, statements.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
         ThrowFailure(FDb);
 }
 
@@ -101,15 +103,15 @@ std::string Connection::QueryText(std::string_view sql) {
 }
 
 bool Connection::IsReadOnly() const {
-    return sqlite3_db_readonly(FDb, "main") == 1;
+    return Library().db_readonly(FDb, "main") == 1;
 }
 
 std::int64_t Connection::LastInsertId() const {
-    return sqlite3_last_insert_rowid(FDb);
+    return Library().last_insert_rowid(FDb);
 }
 
 int Connection::Changes() const {
-    return sqlite3_changes(FDb);
+    return Library().changes(FDb);
 }
 
 Transaction::Transaction(Connection& connection) : FConnection(connection) {
@@ -118,13 +120,13 @@ Transaction::Transaction(Connection& connection) : FConnection(connection) {
 
 Transaction::~Transaction() {
     if (FOpen)
-        sqlite3_exec(FConnection.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        Library().exec(FConnection.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Transaction::Commit() {
     FConnection.Execute("COMMIT");
     FOpen = false;
-    sqlite3_wal_checkpoint_v2(FConnection.Handle(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    Library().wal_checkpoint_v2(FConnection.Handle(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 }  // namespace squamora::sqlite

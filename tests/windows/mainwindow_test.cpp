@@ -6,6 +6,7 @@
 // texts, activation, the settings file and the keyboard.
 
 #include "accelerator_letters.h"
+#include "loaded_libraries.h"
 #include "mainwindow_session.h"
 
 #include "Info.h"
@@ -188,6 +189,8 @@ void MainWindowTest::startState() {
     QCOMPARE(session.label("ImageMain").geometry(), QRect(16, 152, 200, 100));
     QVERIFY(!IsAllWhite(ShownPicture(session)));  // the eel
     QVERIFY(session.boxes.isEmpty());
+    // The catch log's database library waits for the log's first use.
+    QVERIFY(!IsMapped("libsqlite3.so"));
 }
 
 void MainWindowTest::enterOrSpaceOnStartCloses_data() {
