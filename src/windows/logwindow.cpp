@@ -108,7 +108,13 @@ LogWindow::LogWindow(const squamora::StringList& factors, squamora::SharedLogboo
     connect(&FLog, &squamora::SharedLogbook::Changed, this, &LogWindow::LogChanged, Qt::QueuedConnection);
 }
 
-LogWindow::~LogWindow() = default;
+// A cell's field still open is saved now, while the window is whole: the
+// closing that destroying a shown window brings moves the focus, and the
+// table would end the edit by saving through a window half gone.
+LogWindow::~LogWindow() {
+    FUi->TableFaenge->selectionModel()->clearCurrentIndex();
+    FModel->SetEditor({});
+}
 
 void LogWindow::ApplyDesign() {
     move(DesignedPlace);

@@ -280,6 +280,7 @@ private slots:
     void plotShowsTheCatchesOfTheChosenSpecies();
     void editingInTheTable_data();
     void editingInTheTable();
+    void anOpenEditIsSavedWhenTheProgramEnds();
     void deletingAsksFirst();
     void exportThroughTheFileDialog();
     void importAsksAndAddsNothingTwice();
@@ -618,6 +619,29 @@ void LogWindowTest::editingInTheTable() {
     // The field as the user typed it: what editing shows next time.
     if (box.isEmpty() && column == 2)
         QCOMPARE(Table(*window).model()->index(0, 2).data(Qt::EditRole).toString(), u"50,5"_s);
+}
+
+// The program ends while a cell's field is still open: what was typed is
+// saved while the window is whole, never by a window half destroyed (the
+// closing during its destruction moves the focus, which ends the edit).
+void LogWindowTest::anOpenEditIsSavedWhenTheProgramEnds() {
+    MainWindowSession session;
+    Fill(session, {{"03.05.2026", "Lachs", "50", "1600", "Elbe", "Blinker"}});
+    LogWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+    QTableView& table = Table(*window);
+    table.setFocus();
+    table.setCurrentIndex(table.model()->index(0, 6));
+    QTest::keyClick(&table, Qt::Key_F2);
+    auto* editor = table.viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, u"Spinner"_s);
+
+    session.EndProgram();
+    const std::vector<squamora::Catch> logged = LoggedCatches(session.LogFileName());
+    QCOMPARE(logged.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(logged.front().note), u"Spinner"_s);
 }
 
 // "&Löschen" and the Delete key ask first; "Nein" keeps the catch.

@@ -49,6 +49,9 @@ public:
     QWidget& clientArea();
     // Where the window keeps the catch log; nothing lies there at first.
     const QString& LogFileName() const { return logFileName_; }
+    // Ends the program as its end does, every window destroyed; the folders
+    // and the log stay for the test to look into.
+    void EndProgram() { windows_.reset(); }
 
     // "message: text" or "error: text", with "\n" for line breaks.
     QStringList boxes;
