@@ -13,9 +13,21 @@ set(SQUAMORA_PICTURE_FILES
 # The species paintings, NN.png and NN@2x.png, numbered in the order of the
 # engine's built-in table: whatever lies in species/ is compiled in (and
 # looked for again at every build), and the pictures' tests hold it against
-# the table, so that a missing painting fails a test.
+# the table, so that a missing painting fails a test. Their number, counted
+# from 00 up to the first missing one, is SQUAMORA_SPECIES_COUNT.
 set(SQUAMORA_SPECIES_FOLDER ${CMAKE_CURRENT_LIST_DIR}/pictures/species)
 file(GLOB SQUAMORA_SPECIES_PAINTINGS CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_LIST_DIR}/pictures
   ${SQUAMORA_SPECIES_FOLDER}/[0-9][0-9].png ${SQUAMORA_SPECIES_FOLDER}/[0-9][0-9]@2x.png)
 list(SORT SQUAMORA_SPECIES_PAINTINGS)
 list(APPEND SQUAMORA_PICTURE_FILES ${SQUAMORA_SPECIES_PAINTINGS})
+set(SQUAMORA_SPECIES_COUNT 0)
+while(TRUE)
+  set(number ${SQUAMORA_SPECIES_COUNT})
+  if(number LESS 10)
+    set(number 0${number})
+  endif()
+  if(NOT EXISTS ${SQUAMORA_SPECIES_FOLDER}/${number}.png)
+    break()
+  endif()
+  math(EXPR SQUAMORA_SPECIES_COUNT "${SQUAMORA_SPECIES_COUNT} + 1")
+endwhile()

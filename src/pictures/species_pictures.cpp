@@ -3,7 +3,6 @@
 
 #include "species_pictures.h"
 
-#include <QFile>
 #include <QString>
 
 using namespace Qt::StringLiterals;
@@ -26,19 +25,11 @@ QImage DecodePicture(int index, bool doubled) {
     return picture;
 }
 
-// The build compiles in whatever paintings lie in the assets, so they are
-// counted here rather than known in advance: the first missing number ends
-// them.
-int CountCompiledIn() {
-    int count = 0;
-    while (QFile::exists(PicturePath(count, false)))
-        ++count;
-    return count;
-}
-
 }  // namespace
 
-SpeciesPictures::SpeciesPictures() : normal_(CountCompiledIn()), doubled_(normal_.size()) {}
+// The build compiles in whatever paintings lie in the assets and counts them
+// (the first missing number ends them).
+SpeciesPictures::SpeciesPictures() : normal_(SQUAMORA_SPECIES_COUNT), doubled_(SQUAMORA_SPECIES_COUNT) {}
 
 int SpeciesPictures::Count() const {
     return int(normal_.size());
