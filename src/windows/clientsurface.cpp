@@ -3,9 +3,20 @@
 
 #include "clientsurface.h"
 
+#include "entryfield.h"
+
 #include <QMouseEvent>
 
 namespace squamora {
+
+QString ClientSurface::designStyleSheet() const {
+    return designStyleSheet_;
+}
+
+void ClientSurface::setDesignStyleSheet(const QString& rules) {
+    designStyleSheet_ = rules;
+    setStyleSheet(rules + u'\n' + TooltipBackgroundRules(*this));
+}
 
 void ClientSurface::mousePressEvent(QMouseEvent* event) {
     pressedOnSurface_ = event->button() == Qt::LeftButton && IsBareSurface(*event);

@@ -91,20 +91,6 @@ QImage Resized(const QImage& picture, QSize size, qreal devicePixelRatio) {
     return resized;
 }
 
-// Every control that takes the focus shows it: the flat border of the fields
-// and the selector hides the platform's focus frame, so theirs takes the
-// highlight colour instead.
-QString FocusOnFlatBorderRules() {
-    return u"QLineEdit:focus, QComboBox:focus { border-color: palette(highlight); }"_s;
-}
-
-// The pale fields and their focus frame join the design data's rules in one
-// change of the style sheet, as each change polishes every control anew.
-void CompleteClientAreaStyle(QWidget& clientArea) {
-    clientArea.setStyleSheet(clientArea.styleSheet() + u'\n' + squamora::TooltipBackgroundRules(clientArea) +
-                             u'\n' + FocusOnFlatBorderRules());
-}
-
 // The open list is as wide as its longest name; the closed selector keeps its width.
 void FitListToNames(QComboBox& names) {
     QAbstractItemView& list = *names.view();
@@ -166,7 +152,6 @@ void TForm1::ApplyDesign() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowIcon(squamora::PictureIcon(u"gear"));
-    CompleteClientAreaStyle(*FUi->ClientArea);
     SizeToText(*FUi->Label3);
     SizeToText(*FUi->Label4);
     FUi->Image1->setPixmap(QPixmap::fromImage(squamora::LoadJpegResource(u":/pictures/decor.jpg"_s)));
