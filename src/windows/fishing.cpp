@@ -114,8 +114,7 @@ TForm1::TForm1(std::string iniFileName, std::string userIniFileName,
     , FUi(std::make_unique<Ui::TForm1>())
     , FIniFileName(std::move(iniFileName))
     , FSystemIniFileNames(std::move(systemIniFileNames))
-    , FUserIniFileName(std::move(userIniFileName))
-    , FLogbook(std::make_unique<squamora::SharedLogbook>(squamora::LogbookFileName())) {
+    , FUserIniFileName(std::move(userIniFileName)) {
     FUi->setupUi(this);
     FWeightFromLength = {&squamora::WeightFromLength, FUi->EditLeng, FUi->EditGewi, FUi->Gewicht, FUi->Laenge,
                          &TForm1::ShowInvalidLength};
@@ -429,15 +428,23 @@ void TForm1::InfoKFaktorClick() {
 // The window is made when first asked for, so that start-up does not wait for it.
 void TForm1::FangBewertenClick() {
     if (!FCatchWindow)
-        FCatchWindow = new CatchWindow(FFactors, *FLogbook, this);
+        FCatchWindow = new CatchWindow(FFactors, Logbook(), this);
     FCatchWindow->Show(FUi->ComboBoxNames->currentIndex());
 }
 
 // Likewise, and the log is read only once the window is shown.
 void TForm1::FangbuchClick() {
     if (!FLogWindow)
-        FLogWindow = new LogWindow(FFactors, *FLogbook, this);
+        FLogWindow = new LogWindow(FFactors, Logbook(), this);
     FLogWindow->Show();
+}
+
+// The log's code is not even touched at start: a start that only computes
+// weights keeps it out of memory.
+squamora::SharedLogbook& TForm1::Logbook() {
+    if (!FLogbook)
+        FLogbook = std::make_unique<squamora::SharedLogbook>(squamora::LogbookFileName());
+    return *FLogbook;
 }
 
 void TForm1::Info1Click() {

@@ -121,6 +121,7 @@ private:
     void WriteField(QLineEdit& field, const QString& text);
     void UserChanged(QLineEdit& field);
     void WindowFocusChanged(QWindow* window);
+    squamora::SharedLogbook& Logbook();
 
     std::unique_ptr<Ui::TForm1> FUi;
     std::vector<squamora::IniFile> FIniFiles;  // in the order they are read
@@ -133,7 +134,7 @@ private:
     QImage FPicture;  // what ImageMain shows; empty until the first activation
     QPointer<QWindow> FLastActiveWindow;
     // The catch log of the user, which "Fang bewerten" and "Fangbuch" share;
-    // its file is opened only when one of them needs it.
+    // made when one of them first needs it, its file opened only then too.
     std::unique_ptr<squamora::SharedLogbook> FLogbook;
     CatchWindow* FCatchWindow = nullptr;  // a child, created when first asked for
     LogWindow* FLogWindow = nullptr;      // likewise
