@@ -5,11 +5,14 @@
 # Start-up benchmark: starts Squamora and the bare baseline window in turns on
 # a virtual X display and compares, from outside, the time until the window
 # is mapped and painted, the resident memory once idle and the processor time
-# used while idle.
-# usage: bench/startup.sh BUILD_DIRECTORY [RUNS]
+# used while idle. Further programs, such as the build of an earlier commit,
+# take their turns in the same runs and are listed with their own ratios: a
+# busy machine shifts every figure alike, so a change shows only beside them.
+# usage: bench/startup.sh BUILD_DIRECTORY [RUNS [PROGRAM...]]
 set -eu
-build=${1:?usage: bench/startup.sh BUILD_DIRECTORY [RUNS]}
+build=${1:?usage: bench/startup.sh BUILD_DIRECTORY [RUNS [PROGRAM...]]}
 runs=${2:-21}
+shift $(($# < 2 ? $# : 2))
 build=$(cd "$build" && pwd)
 cmake --build "$build" --target squamora startup_probe baseline_window >/dev/null
 
@@ -21,16 +24,20 @@ export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
 
 # A session bus of its own, so that nothing started on it outlives the run.
 dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" \
-  "$build/bench/startup_probe" "$runs" "$build/bench/baseline_window" "$build/src/squamora" \
+  "$build/bench/startup_probe" "$runs" "$build/bench/baseline_window" "$build/src/squamora" "$@" \
   2>/dev/null | tee results.txt
 
 awk '
-  /^summary/ { n++; paint[n] = $6; pmin[n] = $7; pmax[n] = $8; rss[n] = $9; idle[n] = $10 }
+  /^summary/ { n++; path[n] = $2; paint[n] = $6; pmin[n] = $7; pmax[n] = $8; rss[n] = $9; idle[n] = $10 }
   END {
-    if (n != 2) { print "benchmark failed"; exit 1 }
-    printf "\n%-10s %28s %10s %10s\n", "", "painted ms (median min max)", "RSS MiB", "idle cpu"
-    printf "%-10s %12.1f %7.1f %7.1f %10.1f %10d\n", "baseline", paint[1], pmin[1], pmax[1], rss[1] / 1024, idle[1]
-    printf "%-10s %12.1f %7.1f %7.1f %10.1f %10d\n", "squamora", paint[2], pmin[2], pmax[2], rss[2] / 1024, idle[2]
+    if (n < 2) { print "benchmark failed"; exit 1 }
+    name[1] = "baseline"; name[2] = "squamora"
+    for (i = 3; i <= n; i++) name[i] = "program " (i - 2)
+    printf "\n%-10s %28s %10s %10s %8s %8s\n", "", "painted ms (median min max)", "RSS MiB", "idle cpu", "painted", "memory"
+    for (i = 1; i <= n; i++)
+      printf "%-10s %12.1f %7.1f %7.1f %10.1f %10d %7.2fx %7.2fx\n", name[i], paint[i], pmin[i], pmax[i],
+        rss[i] / 1024, idle[i], paint[i] / paint[1], rss[i] / rss[1]
+    for (i = 3; i <= n; i++) printf "%s: %s\n", name[i], path[i]
     rt = paint[2] / paint[1]; rm = rss[2] / rss[1]
     printf "\npainted: %.2f x baseline (target <= 1.10)  %s\n", rt, rt <= 1.1 ? "met" : "NOT MET"
     printf "memory:  %.2f x baseline (target <= 1.10)  %s\n", rm, rm <= 1.1 ? "met" : "NOT MET"
