@@ -360,9 +360,9 @@ Outcome<FilterChoices> Logbook::Choices() {
             return choices;
         // One pass over the log, the distinct values gathered here: a
         // DISTINCT query per part would sort the whole log three times.
-        std::set<std::string, std::less<>> species;
+        std::set<std::string> species;
         std::set<int, std::greater<>> years;
-        std::set<std::string, std::less<>> waters;
+        std::set<std::string> waters;
         Statement rows = connection->Prepare(
             "SELECT species, CAST(substr(caught_on, 1, 4) AS INTEGER), water FROM catches");
         while (rows.Step()) {

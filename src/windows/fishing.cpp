@@ -145,7 +145,8 @@ std::string TForm1::SettingsFileOfUser() {
 }
 
 // What the design data cannot hold: window frame and place, the fixed size,
-// colours taken from the platform, the pictures and the keypad.
+// the pictures and the keypad. (The colours taken from the platform join the
+// style sheet in the client surface.)
 void TForm1::ApplyDesign() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
