@@ -19,6 +19,11 @@ constexpr std::string_view kBadDate = "Das Datum ist kein gültiger Tag.";
 constexpr std::string_view kNoSpecies = "Bitte die Art angeben.";
 constexpr std::string_view kNotUtf8 = "Der Text enthält Zeichen, die Squamora nicht lesen kann.";
 
+// What the log keeps: no fish is longer or heavier, and sums and K-factors
+// of such numbers would no longer be numbers a person reads.
+constexpr double kLongestCatch = 1000;       // cm
+constexpr double kHeaviestCatch = 10000000;  // g
+
 std::string_view Trim(std::string_view text, std::string_view blanks) {
     const std::size_t first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos)
@@ -106,6 +111,14 @@ Outcome<Catch> CheckEntry(const CatchEntry& entry) {
             assessment.field == CatchAssessment::Field::Weight ? CatchField::Weight : CatchField::Length;
         return Rejection(field, assessment.message);
     }
+    if (assessment.measured.length > kLongestCatch)
+        return Rejection(CatchField::Length,
+                         Format("Die Länge %s cm ist zu groß: Das Fangbuch nimmt höchstens %s cm auf.",
+                                lengthText, FloatToStr(kLongestCatch)));
+    if (assessment.measured.weight > kHeaviestCatch)
+        return Rejection(CatchField::Weight,
+                         Format("Das Gewicht %s g ist zu groß: Das Fangbuch nimmt höchstens %s g auf.",
+                                weightText, FloatToStr(kHeaviestCatch)));
 
     Catch checked;
     checked.date = entry.date;

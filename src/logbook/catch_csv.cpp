@@ -2,12 +2,18 @@
 // SPDX-License-Identifier: MIT
 #include "catch_csv.h"
 
+#include "logbook_file.h"
 #include "numtext.h"
 #include "replacement_file.h"
 #include "utf8.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <optional>
 
 namespace squamora {
@@ -101,89 +107,198 @@ void AppendCatch(std::string& out, const Catch& logged, CsvForm form) {
 // ---------------------------------------------------------------------------
 // Reading
 
+// What a line or a field of a file may hold at most: far more than any
+// catch needs, and little enough to keep while the line is read.
+constexpr std::size_t kLongestLine = 1000000;
+constexpr std::size_t kLongestField = 100000;
+// Fields kept of a line; beyond them only whether they hold something.
+constexpr std::size_t kKeptFields = kColumnNames.size() + 1;
+// How much of the file is read at a time.
+constexpr std::size_t kPieceBytes = 64 * 1024;
+
 // One record of the file: its fields, and where it begins.
 struct Record {
     std::size_t line = 0;
-    std::vector<std::string> fields;
-    bool strayQuote = false;  // text after a closing quote
+    std::vector<std::string> fields;  // the first kKeptFields
+    std::size_t usedBeyond = 0;       // fields up to the last one beyond those that holds text
+    bool strayQuote = false;          // text after a closing quote
     bool unclosedQuote = false;
+    bool tooLong = false;       // more than kLongestLine bytes
+    bool fieldTooLong = false;  // a field of more than kLongestField bytes
 };
 
-// Splits text into records as RFC 4180 describes them, accepting any line
-// end. A quote inside an unquoted field is taken as it is.
+// Splits bytes into records as RFC 4180 describes them, accepting any line
+// end, a piece of the source at a time: it keeps no more than one record.
+// A quote inside an unquoted field is taken as it is; byte-order marks
+// before a field are passed over (a file put together from two).
 class RecordReader {
 public:
-    RecordReader(std::string_view text, char separator) : FText(text), FSeparator(separator) {}
+    RecordReader(ByteSource& source, char separator) : FSource(source), FSeparator(separator) {}
+
+    void SetSeparator(char separator) { FSeparator = separator; }
+    bool SawZeroByte() const { return FZeroByte; }
+
+    // The bytes up to the first line end, which is taken too; at most kLongestLine.
+    std::string FirstLine() {
+        std::string line;
+        while (Available() > 0 && !AtLineEnd() && line.size() < kLongestLine) {
+            line += FBuffer[FPos];
+            ++FPos;
+        }
+        TakeLineEnd();
+        return line;
+    }
 
     std::optional<Record> Next() {
-        if (FPos == FText.size())
+        if (Available() == 0)
             return std::nullopt;
         Record record;
         record.line = FLine;
-        record.fields.reserve(kColumnNames.size());
-        record.fields.emplace_back();
-        while (true) {
-            std::string& field = record.fields.back();
+        FRecordBytes = 0;
+        for (std::size_t field = 0;; ++field) {
+            FField.clear();
+            FFieldBlank = true;
+            PassByteOrderMarks();
             const bool quoted = Peek() == '"';
             if (quoted)
-                ReadQuoted(field, record);
-            ReadUnquoted(field, quoted ? &record : nullptr);
-            if (AtEnd() || TakeLineEnd())
+                ReadQuoted(record);
+            ReadUnquoted(record, quoted);
+            Keep(record, field);
+            if (Available() == 0 || TakeLineEnd()) {
+                record.tooLong = record.tooLong || FRecordBytes > kLongestLine;
                 return record;
-            ++FPos;  // the separator
-            record.fields.emplace_back();
+            }
+            Advance();  // the separator
         }
     }
 
 private:
-    bool AtEnd() const { return FPos == FText.size(); }
-    char Peek() const { return AtEnd() ? '\0' : FText[FPos]; }
-    bool AtLineEnd() const { return Peek() == '\n' || Peek() == '\r'; }
+    // The bytes at hand, reading the next piece where none are.
+    std::size_t Available(std::size_t wanted = 1) {
+        if (FEnd - FPos >= wanted || FEndOfSource)
+            return FEnd - FPos;
+        FBuffer.erase(0, FPos);
+        FEnd -= FPos;
+        FPos = 0;
+        while (FEnd < wanted && !FEndOfSource) {
+            FBuffer.resize(FEnd + kPieceBytes);
+            const std::size_t got = FSource.Read(FBuffer.data() + FEnd, kPieceBytes);
+            if (got == 0)
+                FEndOfSource = true;
+            if (std::string_view(FBuffer.data() + FEnd, got).find('\0') != std::string_view::npos)
+                FZeroByte = true;
+            FEnd += got;
+        }
+        return FEnd - FPos;
+    }
+    char Peek() { return Available() > 0 ? FBuffer[FPos] : '\0'; }
+    void Advance() {
+        ++FPos;
+        ++FRecordBytes;
+    }
+    bool AtLineEnd() { return Peek() == '\n' || Peek() == '\r'; }
 
     bool TakeLineEnd() {
         if (!AtLineEnd())
             return false;
-        if (FText[FPos++] == '\r' && Peek() == '\n')
-            ++FPos;
+        const char end = Peek();
+        Advance();
+        if (end == '\r' && Peek() == '\n')
+            Advance();
         ++FLine;
         return true;
     }
 
+    void PassByteOrderMarks() {
+        while (Available(kByteOrderMark.size()) >= kByteOrderMark.size() &&
+               std::string_view(FBuffer).substr(FPos, kByteOrderMark.size()) == kByteOrderMark) {
+            FPos += kByteOrderMark.size();
+            FRecordBytes += kByteOrderMark.size();
+        }
+    }
+
+    // Adds bytes to the field while it and the record are within their limits.
+    void Append(Record& record, std::string_view bytes) {
+        if (FRecordBytes > kLongestLine)
+            record.tooLong = true;
+        if (FField.size() + bytes.size() > kLongestField)
+            record.fieldTooLong = true;
+        if (record.tooLong || record.fieldTooLong)
+            return;
+        if (FFieldBlank && bytes.find_first_not_of(' ') != std::string_view::npos)
+            FFieldBlank = false;
+        FField += bytes;
+    }
+
+    // The field ends: kept, or only noted where it lies beyond those kept.
+    void Keep(Record& record, std::size_t index) {
+        if (record.fields.size() < kKeptFields)
+            record.fields.push_back(std::move(FField));
+        else if (!FFieldBlank)
+            record.usedBeyond = index + 1;
+    }
+
     // From the opening quote to the closing one, line breaks included.
-    void ReadQuoted(std::string& field, Record& record) {
-        ++FPos;
+    void ReadQuoted(Record& record) {
+        Advance();
         while (true) {
-            if (AtEnd()) {
+            if (Available() == 0) {
                 record.unclosedQuote = true;
                 return;
             }
-            const char c = FText[FPos++];
+            const std::string_view piece(FBuffer.data() + FPos, FEnd - FPos);
+            const std::size_t stop = piece.find_first_of("\"\r\n");
+            if (stop == std::string_view::npos) {
+                Append(record, piece);
+                FPos = FEnd;
+                FRecordBytes += piece.size();
+                continue;
+            }
+            Append(record, piece.substr(0, stop));
+            FPos += stop;
+            FRecordBytes += stop;
+            const char c = Peek();
+            Advance();
             if (c == '"') {
                 if (Peek() != '"')
                     return;
-                ++FPos;
+                Advance();
             } else if (c == '\n' || (c == '\r' && Peek() != '\n')) {
                 ++FLine;
             }
-            field += c;
+            Append(record, std::string_view(&c, 1));
         }
     }
 
     // Up to the separator or the line end. Text after a closing quote
-    // (record given) makes the record faulty.
-    void ReadUnquoted(std::string& field, Record* afterQuote) {
-        const std::size_t start = FPos;
-        while (!AtEnd() && !AtLineEnd() && FText[FPos] != FSeparator)
-            ++FPos;
-        if (FPos > start && afterQuote != nullptr)
-            afterQuote->strayQuote = true;
-        field.append(FText, start, FPos - start);
+    // makes the record faulty.
+    void ReadUnquoted(Record& record, bool afterQuote) {
+        const char stops[] = {FSeparator, '\r', '\n'};
+        while (Available() > 0) {
+            const std::string_view piece(FBuffer.data() + FPos, FEnd - FPos);
+            const std::size_t stop = piece.find_first_of(std::string_view(stops, sizeof stops));
+            const std::string_view text = piece.substr(0, stop);
+            if (afterQuote && !text.empty())
+                record.strayQuote = true;
+            FRecordBytes += text.size();
+            Append(record, text);
+            FPos += text.size();
+            if (stop != std::string_view::npos)
+                break;
+        }
     }
 
-    std::string_view FText;
+    ByteSource& FSource;
     char FSeparator;
+    std::string FBuffer;
     std::size_t FPos = 0;
+    std::size_t FEnd = 0;
+    bool FEndOfSource = false;
+    bool FZeroByte = false;
     std::size_t FLine = 1;
+    std::size_t FRecordBytes = 0;
+    std::string FField;
+    bool FFieldBlank = true;
 };
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -195,6 +310,8 @@ std::string_view TrimBlanks(std::string_view text) {
 
 // The fields without the empty ones at the end.
 std::size_t UsedFields(const Record& record) {
+    if (record.usedBeyond > 0)
+        return record.usedBeyond;
     std::size_t used = record.fields.size();
     while (used > 0 && TrimBlanks(record.fields[used - 1]).empty())
         --used;
@@ -210,15 +327,34 @@ bool IsHeader(const Record& record) {
     return true;
 }
 
-// The text as UTF-8, without a byte-order mark: the bytes themselves where
-// they are UTF-8, else their conversion, kept in converted.
-std::string_view DecodedText(std::string_view bytes, std::string& converted) {
-    if (bytes.starts_with(kByteOrderMark))
-        bytes.remove_prefix(kByteOrderMark.size());
-    if (IsValidUtf8(bytes))
-        return bytes;
-    converted = Windows1252ToUtf8(bytes);
-    return converted;
+// The bytes of a text, all at once.
+class TextSource : public ByteSource {
+public:
+    explicit TextSource(std::string_view text) : FText(text) {}
+    std::size_t Read(char* buffer, std::size_t size) override {
+        const std::size_t got = std::min(size, FText.size());
+        FText.copy(buffer, got);
+        FText.remove_prefix(got);
+        return got;
+    }
+
+private:
+    std::string_view FText;
+};
+
+// How the file's text is encoded: told by its first line, which names
+// "Länge" and "Gewässer" and so is never plain ASCII.
+enum class Encoding { Utf8, Windows1252 };
+
+// The record's fields as UTF-8; false where a field of a UTF-8 file is not.
+bool DecodeFields(Record& record, Encoding encoding) {
+    for (std::string& field : record.fields) {
+        if (encoding == Encoding::Windows1252)
+            field = Windows1252ToUtf8(field);
+        else if (!IsValidUtf8(field))
+            return false;
+    }
+    return true;
 }
 
 // The separator in force for a while: numbers of the file are read in the
@@ -248,12 +384,20 @@ const std::string& FieldOrEmpty(const Record& record, std::size_t index) {
 }
 
 // The catch of a record, or why there is none.
-Outcome<Catch> ReadCatch(const Record& record, CsvForm form) {
+Outcome<Catch> ReadCatch(Record& record, CsvForm form, Encoding encoding) {
     const auto reject = [](std::string reason) {
         return LogbookProblem{LogbookProblem::Kind::BadEntry, std::move(reason), CatchField::None};
     };
     if (record.unclosedQuote)
         return reject("Ein Anführungszeichen wird bis zum Ende der Datei nicht geschlossen.");
+    if (record.tooLong)
+        return reject(Format("Die Zeile ist länger als %s Bytes.", std::to_string(kLongestLine)));
+    if (record.fieldTooLong)
+        return reject(Format("Ein Feld der Zeile ist länger als %s Bytes.", std::to_string(kLongestField)));
+    if (!DecodeFields(record, encoding))
+        return reject(
+            "Die Zeile enthält Bytes, die kein UTF-8 sind, anders als die erste Zeile der Datei (vielleicht "
+            "von Hand mit einer anderen Kodierung eingefügt).");
     if (record.strayQuote)
         return reject("Nach einem Anführungszeichen steht Text vor dem Trennzeichen.");
     const std::size_t used = UsedFields(record);
@@ -294,11 +438,12 @@ Outcome<Catch> ReadCatch(const Record& record, CsvForm form) {
 }
 
 // The form whose separator splits the first line into the column names.
-std::optional<CsvForm> FormOfHeader(std::string_view text) {
+std::optional<CsvForm> FormOfHeader(std::string_view line) {
     for (const CsvForm form : {kSemicolonForm, kCommaForm}) {
-        RecordReader reader(text, form.field);
+        TextSource source(line);
+        RecordReader reader(source, form.field);
         const std::optional<Record> header = reader.Next();
-        if (header && IsHeader(*header))
+        if (header && !header->tooLong && IsHeader(*header))
             return form;
     }
     return std::nullopt;
@@ -324,7 +469,12 @@ std::string CatchesToCsv(const std::vector<Catch>& catches) {
     return out;
 }
 
-Done ExportCsv(const std::vector<Catch>& catches, const std::string& fileName) {
+Done ExportCsv(const std::vector<Catch>& catches, const std::string& fileName,
+               const std::string& logFileName) {
+    if (IsLogOrCompanion(fileName, logFileName))
+        return LogbookProblem{LogbookProblem::Kind::SameFile,
+                              "Die Tabelle kann nicht in das Fangbuch selbst geschrieben werden. Bitte eine "
+                              "andere Datei wählen."};
     try {
         ReplacementFile file(fileName);
         file.Write(CatchesToCsv(catches));
@@ -339,31 +489,101 @@ std::string SkippedLine::Text() const {
     return Format("Zeile %s: %s", std::to_string(line), reason);
 }
 
-Outcome<CsvReading> ReadCatchCsv(std::string_view bytes) {
-    if (bytes.find('\0') != std::string_view::npos)
+Outcome<CsvReading> ReadCatchCsv(ByteSource& source) {
+    RecordReader reader(source, kSemicolonForm.field);
+    std::string header = reader.FirstLine();
+    Encoding encoding = Encoding::Utf8;
+    if (!IsValidUtf8(header)) {
+        encoding = Encoding::Windows1252;
+        header = Windows1252ToUtf8(header);
+    }
+    const std::optional<CsvForm> form = FormOfHeader(header);
+    if (reader.SawZeroByte())
         return NotACatchTable("Die Datei ist keine Textdatei.");
-    std::string converted;
-    const std::string_view text = DecodedText(bytes, converted);
-    const std::optional<CsvForm> form = FormOfHeader(text);
     if (!form)
         return NotACatchTable(
             "Die Datei ist keine Tabelle von Fängen: Ihre erste Zeile muss die Spalten Datum, Art, "
             "Länge/cm, Gewicht/g, K-Faktor, Gewässer und Notiz nennen.");
 
     CsvReading reading;
-    reading.catches.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
-    RecordReader reader(text, form->field);
-    reader.Next();  // the header
-    while (const std::optional<Record> record = reader.Next()) {
-        if (UsedFields(*record) == 0 && !record->unclosedQuote && !record->strayQuote)
+    reader.SetSeparator(form->field);
+    while (std::optional<Record> record = reader.Next()) {
+        if (UsedFields(*record) == 0 && !record->unclosedQuote && !record->strayQuote && !record->tooLong &&
+            !record->fieldTooLong)
             continue;
-        Outcome<Catch> read = ReadCatch(*record, *form);
+        Outcome<Catch> read = ReadCatch(*record, *form, encoding);
         if (read)
             reading.catches.push_back({record->line, std::move(read.Value())});
         else
             reading.skipped.push_back({record->line, read.Problem().message});
     }
+    if (reader.SawZeroByte())
+        return NotACatchTable("Die Datei ist keine Textdatei.");
     return reading;
+}
+
+Outcome<CsvReading> ReadCatchCsv(std::string_view bytes) {
+    TextSource source(bytes);
+    return ReadCatchCsv(source);
+}
+
+namespace {
+
+// A table of catches a person keeps is far smaller: what is read of it is kept.
+constexpr std::uintmax_t kLargestImport = 256 * 1024 * 1024;
+
+// An open file's bytes; closes it when it goes.
+class FileSource : public ByteSource {
+public:
+    explicit FileSource(int descriptor) : FDescriptor(descriptor) {}
+    ~FileSource() override { ::close(FDescriptor); }
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+
+    std::size_t Read(char* buffer, std::size_t size) override {
+        while (true) {
+            const ssize_t got = ::read(FDescriptor, buffer, size);
+            if (got >= 0)
+                return static_cast<std::size_t>(got);
+            if (errno != EINTR)
+                throw FileFailure{errno};
+        }
+    }
+
+private:
+    int FDescriptor;
+};
+
+LogbookProblem Unreadable(std::string message) {
+    return {LogbookProblem::Kind::BadFile, std::move(message), CatchField::None};
+}
+
+}  // namespace
+
+Outcome<CsvReading> ReadCatchCsvFile(const std::string& fileName) {
+    const std::string cannotRead =
+        Format("Die Datei '%s' kann nicht als Tabelle von Fängen gelesen werden.", fileName);
+    // Not waiting for a writer of a pipe, nor for a device.
+    const int descriptor = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor == -1)
+        return Unreadable(cannotRead);
+    FileSource source(descriptor);
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return Unreadable(cannotRead);
+    if (!S_ISREG(status.st_mode))
+        return Unreadable(Format("'%s' ist keine gewöhnliche Datei.", fileName));
+    if (static_cast<std::uintmax_t>(status.st_size) > kLargestImport)
+        return Unreadable(
+            Format("Die Datei '%s' ist größer als 256 MB und damit keine Tabelle von Fängen.", fileName));
+    try {
+        Outcome<CsvReading> reading = ReadCatchCsv(source);
+        if (!reading)
+            return Unreadable(Format("'%s': %s", fileName, reading.Problem().message));
+        return reading;
+    } catch (const FileFailure&) {
+        return Unreadable(cannotRead);
+    }
 }
 
 std::string ImportPreview::Question() const {

@@ -29,8 +29,11 @@ namespace squamora {
 std::string CatchesToCsv(const std::vector<Catch>& catches);
 
 // Writes that table to a file: all of it or, on failure, nothing (an
-// existing file is replaced only once the new one is complete).
-Done ExportCsv(const std::vector<Catch>& catches, const std::string& fileName);
+// existing file is replaced only once the new one is complete; see
+// ReplacementFile). Refuses the log logFileName itself and SQLite's files
+// beside it, by whatever name they are reached.
+Done ExportCsv(const std::vector<Catch>& catches, const std::string& fileName,
+               const std::string& logFileName = {});
 
 // A line of a file that was not taken, with the reason in German.
 struct SkippedLine {
@@ -52,15 +55,32 @@ struct CsvReading {
     std::vector<SkippedLine> skipped;  // in file order
 };
 
+// Bytes to read, a piece at a time.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Up to size bytes into buffer; 0 at the end. Throws FileFailure.
+    virtual std::size_t Read(char* buffer, std::size_t size) = 0;
+};
+
 // Reads a CSV table of either form, told apart by its header, whatever the
 // separator in force. The number texts of a catch are kept as in the file,
-// with its decimal sign replaced by the one in force. UTF-8 with or without
-// byte-order mark; a file that is not valid UTF-8 is read as Windows-1252.
+// with its decimal sign replaced by the one in force. A file whose header
+// is UTF-8 (with or without byte-order mark) is read as UTF-8, and a line
+// that is not is skipped; a file whose header is not is read as
+// Windows-1252. Byte-order marks before a field are not part of it.
 // Lines end with CR LF, LF or CR; empty lines are passed over. Columns
 // Gewässer and Notiz may be missing at the end of a line; the K-Faktor
-// column is not read. A problem (BadFile) when the bytes are no such table
-// at all: no header of those names, or a zero byte (not a text file).
+// column is not read. A line of more than 1,000,000 bytes, or with a field
+// of more than 100,000, is skipped. A problem (BadFile) when the bytes are
+// no such table at all: no header of those names, or a zero byte (not a
+// text file). The source is read a piece at a time: besides what is read
+// from it, memory holds no more than a few times its longest line.
+Outcome<CsvReading> ReadCatchCsv(ByteSource& source);
 Outcome<CsvReading> ReadCatchCsv(std::string_view bytes);
+// The same for a file, with messages naming it. Only a regular file is
+// read, and opening it never waits (for a pipe's writer, say).
+Outcome<CsvReading> ReadCatchCsvFile(const std::string& fileName);
 
 // What an import would do, for the question before it.
 struct ImportPreview {

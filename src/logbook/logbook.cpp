@@ -13,9 +13,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
+#include <utility>
 
 namespace squamora {
 
@@ -31,9 +33,6 @@ constexpr std::string_view kNotChanged = "Die Änderung wurde nicht gespeichert.
 constexpr std::string_view kNotRemoved = "Der Fang wurde nicht gelöscht.";
 constexpr std::string_view kNotImported = "Es wurde nichts importiert.";
 constexpr std::string_view kNotBackedUp = "Die Sicherung wurde nicht geschrieben.";
-
-// A CSV file larger than this is no table of catches a person keeps.
-constexpr std::uintmax_t kLargestImport = 256 * 1024 * 1024;
 
 constexpr std::string_view kCatchColumns =
     "id, caught_on, species, length_cm, length_text, weight_g, weight_text, water, note";
@@ -54,9 +53,8 @@ Catch CatchOfRow(const Statement& row) {
 }
 
 // A row that the log's own checks would never have written is damage.
-void RequireWellFormed(const Catch& logged, const std::string& fileName) {
-    if (!logged.date.ok() || !(logged.length > 0) || !(logged.weight > 0))
-        throw DamagedLog(fileName);
+bool IsWellFormed(const Catch& logged) {
+    return logged.date.ok() && logged.length > 0 && logged.weight > 0;
 }
 
 // The texts of the filter row in German alphabetical order.
@@ -78,8 +76,12 @@ void Configure(Connection& connection) {
     sqlite3* db = connection.Handle();
     sqlite::Library().busy_timeout(db, BusyWaitMilliseconds);
     // The log's file holds nothing that runs code, and SQL cannot damage it.
+    // Triggers and views that a hand or another program put into the file
+    // never run: the log's own schema has none.
     sqlite::Library().db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite::Library().db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite::Library().db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite::Library().db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     // A commit is on the disk before the program goes on.
     connection.Execute("PRAGMA synchronous = FULL");
 }
@@ -188,22 +190,6 @@ LogbookProblem CopyProblem(const sqlite::Failure& failure, const std::string& lo
     }
 }
 
-// The file's bytes; nothing where it cannot be read or is too large for a
-// table of catches.
-std::optional<std::string> ReadTable(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary | std::ios::ate);
-    if (!in)
-        return std::nullopt;
-    const std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<std::uintmax_t>(size) > kLargestImport)
-        return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.seekg(0);
-    if (!in.read(bytes.data(), size))
-        return std::nullopt;
-    return bytes;
-}
-
 // Runs one action of the log: any refusal or failure becomes the
 // outcome's problem, with what did not happen added.
 template <typename Action>
@@ -211,11 +197,14 @@ auto Guarded(Logbook& logbook, std::string_view consequence, Action&& action) ->
     try {
         return action();
     } catch (const Refusal& refusal) {
+        if (refusal.kind == LogbookProblem::Kind::Damaged)
+            logbook.CloseAfter(refusal.Problem(consequence));
         return refusal.Problem(consequence);
     } catch (const sqlite::Failure& failure) {
         // Whatever went wrong, the next action starts with a fresh look at the file.
-        logbook.Close();
-        return RefusalOf(failure, logbook.FileName()).Problem(consequence);
+        LogbookProblem problem = RefusalOf(failure, logbook.FileName()).Problem(consequence);
+        logbook.CloseAfter(problem);
+        return problem;
     }
 }
 
@@ -232,13 +221,36 @@ void Logbook::Close() {
     FReadOnlyNotice.clear();
 }
 
+void Logbook::CloseAfter(const LogbookProblem& problem) {
+    if (problem.kind == LogbookProblem::Kind::Damaged)
+        FDamaged = IdentityOf(FFileName);
+    Close();
+}
+
+bool Logbook::IsKnownDamaged() const {
+    return FDamaged && IdentityOf(FFileName) == FDamaged;
+}
+
+std::string Logbook::TakePrivacyNotice() {
+    return std::exchange(FPrivacyNotice, {});
+}
+
+void Logbook::OpenReadOnly(std::string notice, const Refusal& writeRefusal) {
+    FReadOnly = true;
+    FReadOnlyNotice = std::move(notice);
+    FWriteRefusal = {writeRefusal.kind, writeRefusal.reason, CatchField::None};
+}
+
 Connection* Logbook::Open(Access access) {
     // Saving into a file that no longer has the log's name would lose the catch.
     if (FConnection && IdentityOf(FFileName) != FIdentity)
         Close();
+    // A damaged log is not written at all, also where a change would not touch the damage.
+    if (access == Access::Write && IsKnownDamaged())
+        throw DamagedRows(FFileName);
     if (FConnection) {
         if (access == Access::Write && FReadOnly)
-            throw WrittenByNewerVersion(FFileName);
+            throw Refusal{FWriteRefusal.kind, FWriteRefusal.message};
         return FConnection.get();
     }
     if (FFileName.empty())
@@ -253,8 +265,10 @@ Connection* Logbook::Open(Access access) {
     if (look != FileLook::Ours)
         throw RefusalOf(look, FFileName);
     OpenExisting();
+    if (IsKnownDamaged())
+        OpenReadOnly(DamagedRowsNotice(FFileName), DamagedRows(FFileName));
     if (access == Access::Write && FReadOnly)
-        throw WrittenByNewerVersion(FFileName);
+        throw Refusal{FWriteRefusal.kind, FWriteRefusal.message};
     return FConnection.get();
 }
 
@@ -263,9 +277,15 @@ Connection& Logbook::OpenForWriting() {
 }
 
 void Logbook::Create() {
+    const std::string linked = FileALinkNames(FFileName);
+    if (linked != FFileName && !IdentityOf(std::filesystem::path(linked).parent_path()))
+        throw BrokenLinkToLog(FFileName, std::filesystem::path(linked).parent_path().string());
     std::string failedFolder;
     if (const int error = CreateFolderFor(FFileName, failedFolder))
         throw FolderNotCreated(error, failedFolder);
+    // Created private, so that SQLite's files beside it are too.
+    if (const int error = CreatePrivateFile(linked); error != 0 && error != EEXIST)
+        throw FileNotCreated(error, FFileName);
     {
         Connection connection(FFileName, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         Configure(connection);
@@ -282,8 +302,18 @@ void Logbook::Create() {
 }
 
 void Logbook::OpenExisting() {
-    auto connection = std::make_unique<Connection>(FFileName, SQLITE_OPEN_READWRITE);
+    // Where nothing may be written, SQLite is told so, for it could not
+    // even read a log with a write-ahead log otherwise.
+    const bool readOnlyPlace = PlaceIsReadOnly(FFileName);
+    auto connection = readOnlyPlace ? std::make_unique<Connection>(ReadOnlyUri(FFileName),
+                                                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)
+                                    : std::make_unique<Connection>(FFileName, SQLITE_OPEN_READWRITE);
     Configure(*connection);
+    if (!FPrivacyChecked) {
+        FPrivacyChecked = true;
+        if (OthersCanRead(FFileName))
+            FPrivacyNotice = NotPrivateNotice(FFileName);
+    }
     // Only reading until the file has shown that it is a log of ours.
     const auto applicationId = static_cast<std::uint32_t>(connection->QueryInteger("PRAGMA application_id"));
     const auto version = connection->QueryInteger("PRAGMA user_version");
@@ -300,8 +330,13 @@ void Logbook::OpenExisting() {
         Configure(*connection);
         FConnection = std::move(connection);
         FIdentity = IdentityOf(FFileName);
-        FReadOnly = true;
-        FReadOnlyNotice = NewerVersionNotice(FFileName);
+        OpenReadOnly(NewerVersionNotice(FFileName), WrittenByNewerVersion(FFileName));
+        return;
+    }
+    if (readOnlyPlace) {
+        FConnection = std::move(connection);
+        FIdentity = IdentityOf(FFileName);
+        OpenReadOnly(ReadOnlyPlaceNotice(FFileName), ReadOnlyPlace(FFileName));
         return;
     }
     if (!connection->IsReadOnly()) {
@@ -339,9 +374,18 @@ Outcome<std::vector<Catch>> Logbook::List(const CatchFilter& filter) {
         }
         if (filter.water)
             query.Bind(4, std::string_view(*filter.water));
+        bool damaged = false;
         while (query.Step()) {
-            catches.push_back(CatchOfRow(query));
-            RequireWellFormed(catches.back(), FFileName);
+            Catch row = CatchOfRow(query);
+            if (IsWellFormed(row))
+                catches.push_back(std::move(row));
+            else
+                damaged = true;
+        }
+        // What can be read is shown, and may be rescued; nothing is written any more.
+        if (damaged) {
+            FDamaged = FIdentity;
+            OpenReadOnly(DamagedRowsNotice(FFileName), DamagedRows(FFileName));
         }
         // Sorted here rather than by the date index: reading the rows in the
         // index's order visits the table at random wherever catches were not
@@ -446,15 +490,9 @@ Done Logbook::Remove(CatchId id) {
 }
 
 Outcome<ImportPreview> Logbook::PrepareImport(const std::string& csvFileName) {
-    const std::optional<std::string> bytes = ReadTable(csvFileName);
-    if (!bytes)
-        return LogbookProblem{
-            LogbookProblem::Kind::BadFile,
-            Format("Die Datei '%s' kann nicht als Tabelle von Fängen gelesen werden.", csvFileName)};
-    Outcome<CsvReading> reading = ReadCatchCsv(*bytes);
+    Outcome<CsvReading> reading = ReadCatchCsvFile(csvFileName);
     if (!reading)
-        return LogbookProblem{LogbookProblem::Kind::BadFile,
-                              Format("'%s': %s", csvFileName, reading.Problem().message)};
+        return reading.Problem();
     return Guarded(*this, kNotImported, [&]() -> Outcome<ImportPreview> {
         ImportPreview preview;
         std::vector<CsvCatch>& read = reading.Value().catches;
@@ -497,12 +535,11 @@ Outcome<std::size_t> Logbook::Import(const ImportPreview& preview) {
 }
 
 Done Logbook::BackUp(const std::string& targetFileName) {
-    for (const char* companion : {"", "-wal", "-shm", "-journal"})
-        if (SameFile(targetFileName, FFileName + companion))
-            return LogbookProblem{
-                LogbookProblem::Kind::SameFile,
-                "Die Sicherung kann nicht in das Fangbuch selbst geschrieben werden. Bitte eine "
-                "andere Datei wählen."};
+    if (IsLogOrCompanion(targetFileName, FFileName))
+        return LogbookProblem{
+            LogbookProblem::Kind::SameFile,
+            "Die Sicherung kann nicht in das Fangbuch selbst geschrieben werden. Bitte eine "
+            "andere Datei wählen."};
     return Guarded(*this, kNotBackedUp, [&]() -> Done {
         Connection* source = Open(Access::Read);
         if (source == nullptr)

@@ -15,6 +15,7 @@
 //   BusyWaitMilliseconds for another one to finish.
 // - A file that is not a Squamora log, or is damaged, is never written,
 //   "repaired" or overwritten: the answer is a problem naming the file.
+//   Triggers and views in the file never run.
 //   A foreign file is recognised from its first bytes, before SQLite
 //   opens it.
 // - A log from a newer version of the program is only read; ReadOnlyNotice
@@ -44,6 +45,7 @@ namespace squamora {
 namespace sqlite {
 class Connection;
 }
+struct Refusal;
 
 inline constexpr int BusyWaitMilliseconds = 10000;
 
@@ -90,12 +92,23 @@ public:
     // "-journal" files. The copy replaces the file only once complete.
     Done BackUp(const std::string& targetFileName);
 
-    // Not empty while the log is open only for reading because a newer
-    // version of the program wrote it: the message saying so.
+    // Not empty while the log is open only for reading: a newer version of
+    // the program wrote it, it lies where it cannot be changed (a read-only
+    // folder or file system), or it holds rows that cannot be read (then
+    // the rest is shown, and may be exported and backed up, but nothing is
+    // written to the file any more while it is the same file). The message
+    // saying so.
     const std::string& ReadOnlyNotice() const { return FReadOnlyNotice; }
+    // Once per log: where other users may read the log's file, the notice
+    // with the command that makes it private. The log never changes the
+    // file's permissions on its own.
+    std::string TakePrivacyNotice();
 
     // Lets go of the database; the next call opens it again.
     void Close();
+    // The same after a failure; where the failure is damage, the file is
+    // not written any more while it is the same file.
+    void CloseAfter(const LogbookProblem& problem);
 
 private:
     enum class Access { Read, Write };
@@ -110,8 +123,17 @@ private:
     std::unique_ptr<sqlite::Connection> FConnection;
     // The file that the connection has open.
     std::optional<FileIdentity> FIdentity;
+    void OpenReadOnly(std::string notice, const Refusal& writeRefusal);
+    bool IsKnownDamaged() const;
+
     bool FReadOnly = false;
     std::string FReadOnlyNotice;
+    // Why writing is refused while FReadOnly: its kind and reason.
+    LogbookProblem FWriteRefusal;
+    // The file found damaged, never written while it has the log's name.
+    std::optional<FileIdentity> FDamaged;
+    std::string FPrivacyNotice;
+    bool FPrivacyChecked = false;
 };
 
 }  // namespace squamora

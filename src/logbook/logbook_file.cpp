@@ -144,4 +144,68 @@ bool SameFile(const std::string& a, const std::string& b) {
     return !pathA.empty() && pathA == pathB;
 }
 
+std::string FileALinkNames(const std::string& fileName) {
+    // As many links as the system follows before it calls it a loop.
+    constexpr int kMostLinks = 40;
+    fs::path current = fileName;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        struct stat status {};
+        if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return current.string();
+        std::error_code error;
+        const fs::path target = fs::read_symlink(current, error);
+        if (error)
+            return current.string();
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return fileName;
+}
+
+int CreatePrivateFile(const std::string& fileName) {
+    const int descriptor =
+        ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+    if (descriptor == -1)
+        return errno;
+    const int error = ::fchmod(descriptor, 0600) == 0 ? 0 : errno;
+    ::close(descriptor);
+    return error;
+}
+
+bool OthersCanRead(const std::string& fileName) {
+    struct stat status {};
+    return ::stat(fileName.c_str(), &status) == 0 && (status.st_mode & (S_IRGRP | S_IROTH)) != 0;
+}
+
+bool PlaceIsReadOnly(const std::string& fileName) {
+    const fs::path folder = fs::path(fileName).parent_path();
+    return ::access(fileName.c_str(), W_OK) != 0 ||
+           ::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0;
+}
+
+std::string ReadOnlyUri(const std::string& fileName) {
+    std::string uri = "file:";
+    for (const char c : fs::absolute(fileName).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[static_cast<unsigned char>(c) & 15];
+        } else {
+            uri += c;
+        }
+    }
+    struct stat wal {};
+    const bool changesInWal = ::stat((fileName + "-wal").c_str(), &wal) == 0 && wal.st_size > 0;
+    return uri + (changesInWal ? "?mode=ro" : "?mode=ro&immutable=1");
+}
+
+bool IsLogOrCompanion(const std::string& fileName, const std::string& logFileName) {
+    if (logFileName.empty())
+        return false;
+    for (const char* companion : {"", "-wal", "-shm", "-journal"})
+        if (SameFile(fileName, logFileName + companion))
+            return true;
+    return false;
+}
+
 }  // namespace squamora

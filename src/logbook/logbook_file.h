@@ -47,4 +47,30 @@ bool OnNetworkFileSystem(const std::string& fileName);
 // number, or, where either is missing, the same path once resolved.
 bool SameFile(const std::string& a, const std::string& b);
 
+// The name a chain of symbolic links from fileName ends in, also where the
+// last one leads nowhere; fileName itself where it is no link.
+std::string FileALinkNames(const std::string& fileName);
+
+// Creates the empty file with mode 0600, whatever the file mode mask, so
+// that SQLite's files beside it get that mode too. Returns the errno of
+// the failure (EEXIST where it is there already), or 0.
+int CreatePrivateFile(const std::string& fileName);
+
+// True where users other than the owner may read the file.
+bool OthersCanRead(const std::string& fileName);
+
+// True where the file or its folder cannot be written: a read-only folder
+// or file system.
+bool PlaceIsReadOnly(const std::string& fileName);
+
+// The name under which SQLite opens the file only for reading where
+// nothing beside it may be written: as immutable where no write-ahead log
+// holds changes not yet in the file itself (then SQLite needs no shared
+// memory), else read-only with the shared memory beside it.
+std::string ReadOnlyUri(const std::string& fileName);
+
+// True where the file is the log or one of SQLite's files beside it
+// ("-wal", "-shm", "-journal"), by whatever name or link it is reached.
+bool IsLogOrCompanion(const std::string& fileName, const std::string& logFileName);
+
 }  // namespace squamora

@@ -27,7 +27,9 @@ Refusal RefusalOf(const sqlite::Failure& failure, const std::string& logFileName
     // Even reading a log with a write-ahead log needs its folder writable.
     const bool folderNeeded =
         failure.code == SQLITE_READONLY_CANTINIT || failure.code == SQLITE_READONLY_DIRECTORY;
-    switch (folderNeeded ? SQLITE_CANTOPEN : failure.Primary()) {
+    // SQLite calls some writes that found the disk full input/output errors.
+    const bool diskFull = failure.systemError == ENOSPC || failure.systemError == EDQUOT;
+    switch (folderNeeded ? SQLITE_CANTOPEN : diskFull ? SQLITE_FULL : failure.Primary()) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
             return DamagedLog(logFileName);
@@ -98,6 +100,16 @@ Refusal FolderNotCreated(int error, const std::string& folder) {
             Format("Der Ordner '%s' für das Fangbuch kann nicht angelegt werden.", folder)};
 }
 
+Refusal FileNotCreated(int error, const std::string& logFileName) {
+    if (error == ENOSPC || error == EDQUOT)
+        return {Kind::DiskFull,
+                Format("Auf dem Datenträger des Fangbuchs '%s' ist kein Platz mehr.", logFileName)};
+    return {Kind::NotWritable,
+            Format("Das Fangbuch '%s' kann nicht angelegt werden: Der Ordner '%s' kann nicht beschrieben "
+                   "werden.",
+                   logFileName, FolderOf(logFileName))};
+}
+
 Refusal WrittenByNewerVersion(const std::string& logFileName) {
     return {Kind::NewerVersion,
             Format("Das Fangbuch '%s' stammt von einer neueren Version von Squamora und wird nur gelesen.",
@@ -109,6 +121,55 @@ std::string NewerVersionNotice(const std::string& logFileName) {
         "Das Fangbuch '%s' stammt von einer neueren Version von Squamora. Es wird nur gelesen: "
         "Fänge können nur mit der neueren Version gespeichert, geändert oder gelöscht werden.",
         logFileName);
+}
+
+namespace {
+
+constexpr std::string_view kRescue =
+    "Die lesbaren Fänge lassen sich mit „Exportieren…“ als Tabelle und mit „Sichern…“ als Kopie des "
+    "Fangbuchs retten.";
+
+}  // namespace
+
+Refusal ReadOnlyPlace(const std::string& logFileName) {
+    return {Kind::NotWritable,
+            Format("Das Fangbuch '%s' kann dort, wo es liegt, nicht geändert werden: Die Datei, ihr Ordner "
+                   "'%s' oder sein Datenträger lässt kein Schreiben zu.",
+                   logFileName, FolderOf(logFileName))};
+}
+
+std::string ReadOnlyPlaceNotice(const std::string& logFileName) {
+    return ReadOnlyPlace(logFileName).reason +
+           " Es wird nur gelesen: Fänge können angezeigt, exportiert und gesichert, aber nicht gespeichert, "
+           "geändert oder gelöscht werden.";
+}
+
+Refusal DamagedRows(const std::string& logFileName) {
+    return {Kind::Damaged,
+            Format("Das Fangbuch '%s' ist beschädigt: Es enthält Fänge, die nicht lesbar sind. "
+                   "Die Datei bleibt unverändert. %s",
+                   logFileName, kRescue)};
+}
+
+std::string DamagedRowsNotice(const std::string& logFileName) {
+    return Format(
+        "Das Fangbuch '%s' ist beschädigt: Es enthält Fänge, die nicht lesbar sind; sie werden nicht "
+        "gezeigt. Es wird nichts mehr darin gespeichert, geändert oder gelöscht. %s",
+        logFileName, kRescue);
+}
+
+Refusal BrokenLinkToLog(const std::string& logFileName, const std::string& missingFolder) {
+    return {Kind::NotWritable,
+            Format("'%s' ist ein Verweis in den Ordner '%s', den es nicht gibt; dort kann kein Fangbuch "
+                   "angelegt werden.",
+                   logFileName, missingFolder)};
+}
+
+std::string NotPrivateNotice(const std::string& logFileName) {
+    return Format(
+        "Das Fangbuch '%s' können auch andere Benutzer dieses Rechners lesen. Privat wird es mit dem "
+        "Befehl: chmod 600 '%s'",
+        logFileName, logFileName);
 }
 
 }  // namespace squamora

@@ -7,7 +7,7 @@
 namespace squamora::sqlite {
 
 void ThrowFailure(sqlite3* db) {
-    throw Failure{Library().extended_errcode(db), Library().errmsg(db)};
+    throw Failure{Library().extended_errcode(db), Library().errmsg(db), Library().system_errno(db)};
 }
 
 Statement::Statement(sqlite3* db, std::string_view sql) : FDb(db) {
@@ -76,7 +76,8 @@ Connection::Connection(const std::string& fileName, int flags) {
     const int opened = Library().open_v2(fileName.c_str(), &FDb,
                                          flags | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (opened != SQLITE_OK) {
-        Failure failure{opened, FDb != nullptr ? Library().errmsg(FDb) : Library().errstr(opened)};
+        Failure failure{opened, FDb != nullptr ? Library().errmsg(FDb) : Library().errstr(opened),
+                        FDb != nullptr ? Library().system_errno(FDb) : 0};
         Library().close_v2(FDb);
         throw failure;
     }

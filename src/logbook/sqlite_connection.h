@@ -18,6 +18,7 @@ namespace squamora::sqlite {
 struct Failure {
     int code = SQLITE_ERROR;  // extended result code
     std::string detail;       // SQLite's own English text
+    int systemError = 0;      // the errno of the system call that failed, where one did
 
     int Primary() const { return code & 0xff; }
 };

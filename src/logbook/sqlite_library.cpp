@@ -66,6 +66,7 @@ std::optional<Functions> Load() {
     loader.Resolve(f.backup_step, "sqlite3_backup_step");
     loader.Resolve(f.backup_finish, "sqlite3_backup_finish");
     loader.Resolve(f.sleep, "sqlite3_sleep");
+    loader.Resolve(f.system_errno, "sqlite3_system_errno");
     if (!loader.complete)
         return std::nullopt;
     return f;

@@ -39,6 +39,7 @@ struct Functions {
     decltype(&sqlite3_backup_step) backup_step;
     decltype(&sqlite3_backup_finish) backup_finish;
     decltype(&sqlite3_sleep) sleep;
+    decltype(&sqlite3_system_errno) system_errno;
 };
 
 // The library's functions, loaded by the first call. Throws a Failure

@@ -344,7 +344,8 @@ void LogWindow::ExportierenClick() {
                                         kCsvFiles, u"csv"_s);
         if (file.isEmpty())
             return;
-        const squamora::Done written = squamora::ExportCsv(FModel->Catches(), FileNameOf(file));
+        const squamora::Done written =
+            squamora::ExportCsv(FModel->Catches(), FileNameOf(file), FLog.FileName());
         if (!written) {
             squamora::ShowMessage(written.Problem().message);
             return;

@@ -279,21 +279,26 @@ TEST_F(LogbookFaults, ALogThatCannotBeWritten) {
     const std::string locked = FFolder.PathOf("offen/fangbuch.sqlite");
     FillLog(inLockedFolder, 3);
     FillLog(locked, 3);
+    ASSERT_EQ(::chmod(inLockedFolder.c_str(), 0644), 0);  // a log is made private; this one is not
     ASSERT_EQ(::chmod(FFolder.PathOf("gesperrt").c_str(), 0555), 0);
     ASSERT_EQ(::chmod(FFolder.PathOf("offen").c_str(), 0777), 0);
     ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
     const std::optional<bool> refused = CheckAsNobody([&] {
-        // Even reading needs the folder, for the write-ahead log's shared memory.
+        // A log in a folder that cannot be written is only read, and says so.
         Logbook folderLocked(inLockedFolder);
-        const Outcome<std::vector<Catch>> unread = folderLocked.List();
+        const Outcome<std::vector<Catch>> inFolder = folderLocked.List();
+        const Outcome<Catch> notAdded = folderLocked.Add(Entry(2026y / 1 / 1, "Aal", "70", "900"));
+        const bool folderReadOnly = inFolder && inFolder.Value().size() == 3 &&
+                                    Mentions({Kind::NotWritable, folderLocked.ReadOnlyNotice()},
+                                             "'" + FFolder.PathOf("gesperrt") + "'") &&
+                                    !notAdded && notAdded.Problem().kind == Kind::NotWritable &&
+                                    Mentions(notAdded.Problem(), "Der Fang wurde nicht gespeichert.");
         // A log that may only be read is read, and saving is refused.
         Logbook fileLocked(locked);
         const Outcome<std::vector<Catch>> read = fileLocked.List();
         const Outcome<Catch> added = fileLocked.Add(Entry(2026y / 1 / 1, "Aal", "70", "900"));
-        return !unread && unread.Problem().kind == Kind::NotWritable &&
-               Mentions(unread.Problem(), "'" + FFolder.PathOf("gesperrt") + "'") && read &&
-               read.Value().size() == 3 && !added && added.Problem().kind == Kind::NotWritable &&
-               Mentions(added.Problem(), "'" + locked + "'") &&
+        return folderReadOnly && read && read.Value().size() == 3 && !added &&
+               added.Problem().kind == Kind::NotWritable && Mentions(added.Problem(), "'" + locked + "'") &&
                Mentions(added.Problem(), "Der Fang wurde nicht gespeichert.");
     });
     if (!refused)
