@@ -149,7 +149,10 @@ public:
         return line;
     }
 
+    // The next record; empty lines are passed over.
     std::optional<Record> Next() {
+        while (TakeLineEnd()) {
+        }
         if (Available() == 0)
             return std::nullopt;
         Record record;

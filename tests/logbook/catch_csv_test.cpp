@@ -7,9 +7,13 @@
 #include "catch_csv.h"
 
 #include "catch_assessment.h"
+#include "child_process.h"
 #include "logbook_fixture.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
 
 namespace squamora {
 namespace {
@@ -241,6 +245,127 @@ TEST(ReadCatchCsv, NoTableOfCatchesAtAll) {
         EXPECT_EQ(reading.Problem().kind, LogbookProblem::Kind::BadFile);
         EXPECT_FALSE(reading.Problem().message.empty());
     }
+}
+
+// A Latin-1 byte typed into a note of an exported file costs that line only.
+TEST(ReadCatchCsv, ABadByteInAUtf8FileSkipsOnlyItsLine) {
+    const Separator comma(',');
+    const std::string csv = kBom +
+                            "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz\r\n"
+                            "16.12.2026;Äsche;35;400;;Mühlbach;\r\n"
+                            "17.12.2026;Hecht;80;4000;;;gro\xDF\r\n"
+                            "18.12.2026;Zander;60;2000;;Möhne;\"zwei\r\nZeilen \xFF\"\r\n"
+                            "19.12.2026;Barsch;25;200;;;schön\r\n";
+    const Outcome<CsvReading> reading = ReadCatchCsv(csv);
+    ASSERT_TRUE(reading) << reading.Problem().message;
+    const std::vector<CsvCatch>& catches = reading.Value().catches;
+    ASSERT_EQ(catches.size(), 2u);
+    EXPECT_EQ(catches[0].read.species, "Äsche") << "read as UTF-8, not as Windows-1252";
+    EXPECT_EQ(catches[0].read.water, "Mühlbach");
+    EXPECT_EQ(catches[1].line, 6u);
+    EXPECT_EQ(catches[1].read.note, "schön");
+    const std::vector<SkippedLine>& skipped = reading.Value().skipped;
+    ASSERT_EQ(skipped.size(), 2u);
+    EXPECT_EQ(skipped[0].line, 3u);
+    EXPECT_EQ(skipped[1].line, 4u);
+    for (const SkippedLine& line : skipped)
+        EXPECT_NE(line.reason.find("kein UTF-8"), std::string::npos) << line.Text();
+}
+
+// Two exports put together, or a spreadsheet's own marks: a byte-order mark
+// before a field is not part of it, so "Hecht" is one species.
+TEST(ReadCatchCsv, ByteOrderMarksBeforeFieldsAreNotRead) {
+    const Separator comma(',');
+    const std::string csv = kBom + kBom + "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz\r\n" + kBom +
+                            "16.12.2026;" + kBom + "Hecht;80;4000;;" + kBom + "\"Rhein\";\r\n" +
+                            "17.12.2026;Hecht;81;4100;;Rhein;" + kBom + "\r\n";
+    const std::vector<Catch> read = Read(csv);
+    ASSERT_EQ(read.size(), 2u);
+    for (const Catch& c : read) {
+        EXPECT_EQ(c.species, "Hecht");
+        EXPECT_EQ(c.water, "Rhein");
+        EXPECT_EQ(c.note, "");
+    }
+    EXPECT_EQ(read[0].date, 2026y / 12 / 16);
+}
+
+TEST(ReadCatchCsv, OverlongLinesAndFieldsAreSkippedWithTheirNumbers) {
+    const Separator point('.');
+    const std::string csv =
+        "Datum,Art,Länge/cm,Gewicht/g,K-Faktor,Gewässer,Notiz\r\n"
+        "16.12.2026,Lachs,50,1600,,,\r\n" +  // 2
+        std::string(1100000, ',') +
+        "\r\n" +                                                           // 3
+        "16.12.2026,Lachs,50,1600,,," + std::string(200000, 'n') + "\n" +  // 4
+        "16.12.2026,Lachs,50,1600,,,\"" + std::string(1100000, 'q') +      // 5
+        "\nnoch\"\n"                                                       // 6
+        "17.12.2026,Aal,70,900,,,\r\n";                                    // 7
+    const Outcome<CsvReading> reading = ReadCatchCsv(csv);
+    ASSERT_TRUE(reading) << reading.Problem().message;
+    const std::vector<CsvCatch>& catches = reading.Value().catches;
+    ASSERT_EQ(catches.size(), 2u);
+    EXPECT_EQ(catches[0].line, 2u);
+    EXPECT_EQ(catches[1].line, 7u);
+    EXPECT_EQ(catches[1].read.species, "Aal");
+    const std::vector<SkippedLine>& skipped = reading.Value().skipped;
+    ASSERT_EQ(skipped.size(), 3u);
+    EXPECT_EQ(skipped[0].Text(), "Zeile 3: Die Zeile ist länger als 1000000 Bytes.");
+    EXPECT_EQ(skipped[1].Text(), "Zeile 4: Ein Feld der Zeile ist länger als 100000 Bytes.");
+    EXPECT_EQ(skipped[2].line, 5u);
+}
+
+// Bytes made as they are read: a header, then count times the piece.
+class Repeated : public ByteSource {
+public:
+    Repeated(std::string header, char piece, std::size_t count)
+        : FHeader(std::move(header)), FPiece(piece), FLeft(count) {}
+
+    std::size_t Read(char* buffer, std::size_t size) override {
+        if (!FHeader.empty()) {
+            const std::size_t got = std::min(size, FHeader.size());
+            FHeader.copy(buffer, got);
+            FHeader.erase(0, got);
+            return got;
+        }
+        const std::size_t got = std::min(size, FLeft);
+        std::fill_n(buffer, got, FPiece);
+        FLeft -= got;
+        return got;
+    }
+
+private:
+    std::string FHeader;
+    char FPiece;
+    std::size_t FLeft;
+};
+
+// Memory stays near what one line needs, however many lines or fields a
+// file has: read with little room to spare in a process of its own.
+TEST(ReadCatchCsv, ReadingNeedsLittleMemoryWhateverTheFileHolds) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer reserves far more address space than any limit";
+#else
+    const std::string header = "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz\r\n";
+    struct Case {
+        char piece;
+        std::size_t count;
+        std::size_t skipped;
+    };
+    // 40 million line feeds, then a line of 40 million semicolons: a slot per
+    // line or a field per semicolon takes well over a gigabyte.
+    for (const Case c : {Case{'\n', 40000000, 0}, Case{';', 40000000, 1}}) {
+        ChildProcess child([&] {
+            rlimit limit{};
+            ::getrlimit(RLIMIT_AS, &limit);
+            limit.rlim_cur = 512 * 1024 * 1024;
+            ::setrlimit(RLIMIT_AS, &limit);
+            Repeated source(header, c.piece, c.count);
+            const Outcome<CsvReading> reading = ReadCatchCsv(source);
+            return reading ? std::to_string(reading.Value().skipped.size()) : reading.Problem().message;
+        });
+        EXPECT_EQ(child.Answer(), std::to_string(c.skipped)) << "piece " << int(c.piece);
+    }
+#endif
 }
 
 TEST(ImportPreview, QuestionAndSkippedList) {
