@@ -186,6 +186,8 @@ std::optional<LogbookProblem> LogWindow::ShowList() {
     if (!listed)
         return ShowUnreadable(listed.Problem());
     FReadable = true;
+    if (std::string privacy = FLog.TakePrivacyNotice(); !privacy.empty())
+        FPrivacyNotice = std::move(privacy);
     FModel->SetCatches(std::move(listed).Value());
     FUi->Summary->setText(QString::fromStdString(squamora::SummaryLine(FModel->Catches())));
     ShowPlot();
@@ -210,8 +212,10 @@ LogbookProblem LogWindow::ShowUnreadable(const LogbookProblem& problem) {
 void LogWindow::ShowAccess() {
     const std::string& readOnly = FLog.ReadOnlyNotice();
     const bool writable = FReadable && readOnly.empty();
-    if (FReadable)
-        FUi->Notice->setText(QString::fromStdString(readOnly));
+    if (FReadable) {
+        const std::string between = readOnly.empty() || FPrivacyNotice.empty() ? "" : "\n";
+        FUi->Notice->setText(QString::fromStdString(readOnly + between + FPrivacyNotice));
+    }
     FUi->Notice->setVisible(!FUi->Notice->text().isEmpty());
     for (QWidget* filter : {FUi->ComboBoxArt, FUi->ComboBoxJahr, FUi->ComboBoxGewaesser})
         filter->setEnabled(FReadable);

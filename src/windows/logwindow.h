@@ -84,7 +84,8 @@ private:
     const squamora::StringList& FFactors;
     squamora::SharedLogbook& FLog;
     squamora::CatchTableModel* FModel;
-    bool FReadable = false;  // the last reading of the log succeeded
-    bool FStale = true;      // the log changed while the window was hidden
-    QString FFolder;         // where the last file was chosen
+    bool FReadable = false;      // the last reading of the log succeeded
+    std::string FPrivacyNotice;  // shown from the first reading on that found the log readable by others
+    bool FStale = true;          // the log changed while the window was hidden
+    QString FFolder;             // where the last file was chosen
 };

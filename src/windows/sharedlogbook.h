@@ -25,6 +25,7 @@ public:
 
     const std::string& FileName() const { return FLog.FileName(); }
     const std::string& ReadOnlyNotice() const { return FLog.ReadOnlyNotice(); }
+    std::string TakePrivacyNotice() { return FLog.TakePrivacyNotice(); }
 
     // Reading, as Logbook does it.
     Outcome<std::vector<Catch>> List(const CatchFilter& filter = {}) { return FLog.List(filter); }
