@@ -222,8 +222,10 @@ void Logbook::Close() {
 }
 
 void Logbook::CloseAfter(const LogbookProblem& problem) {
-    if (problem.kind == LogbookProblem::Kind::Damaged)
+    if (problem.kind == LogbookProblem::Kind::Damaged && !IsKnownDamaged()) {
         FDamaged = IdentityOf(FFileName);
+        FDamagedRows = false;
+    }
     Close();
 }
 
@@ -247,7 +249,7 @@ Connection* Logbook::Open(Access access) {
         Close();
     // A damaged log is not written at all, also where a change would not touch the damage.
     if (access == Access::Write && IsKnownDamaged())
-        throw DamagedRows(FFileName);
+        throw FDamagedRows ? DamagedRows(FFileName) : DamagedLog(FFileName);
     if (FConnection) {
         if (access == Access::Write && FReadOnly)
             throw Refusal{FWriteRefusal.kind, FWriteRefusal.message};
@@ -265,7 +267,7 @@ Connection* Logbook::Open(Access access) {
     if (look != FileLook::Ours)
         throw RefusalOf(look, FFileName);
     OpenExisting();
-    if (IsKnownDamaged())
+    if (IsKnownDamaged() && FDamagedRows)
         OpenReadOnly(DamagedRowsNotice(FFileName), DamagedRows(FFileName));
     if (access == Access::Write && FReadOnly)
         throw Refusal{FWriteRefusal.kind, FWriteRefusal.message};
@@ -385,6 +387,7 @@ Outcome<std::vector<Catch>> Logbook::List(const CatchFilter& filter) {
         // What can be read is shown, and may be rescued; nothing is written any more.
         if (damaged) {
             FDamaged = FIdentity;
+            FDamagedRows = true;
             OpenReadOnly(DamagedRowsNotice(FFileName), DamagedRows(FFileName));
         }
         // Sorted here rather than by the date index: reading the rows in the

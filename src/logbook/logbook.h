@@ -132,6 +132,7 @@ private:
     LogbookProblem FWriteRefusal;
     // The file found damaged, never written while it has the log's name.
     std::optional<FileIdentity> FDamaged;
+    bool FDamagedRows = false;  // its damage: rows, the rest readable; else the file itself
     std::string FPrivacyNotice;
     bool FPrivacyChecked = false;
 };
