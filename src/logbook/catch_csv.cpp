@@ -157,16 +157,20 @@ public:
             return std::nullopt;
         Record record;
         record.line = FLine;
+        record.fields.reserve(kKeptFields);
         FRecordBytes = 0;
-        for (std::size_t field = 0;; ++field) {
-            FField.clear();
-            FFieldBlank = true;
+        for (std::size_t index = 0;; ++index) {
+            // Fields beyond those kept are read only to see whether they hold text.
+            const bool kept = record.fields.size() < kKeptFields;
+            std::string& field = kept ? record.fields.emplace_back() : FBeyond;
+            field.clear();
             PassByteOrderMarks();
             const bool quoted = Peek() == '"';
             if (quoted)
-                ReadQuoted(record);
-            ReadUnquoted(record, quoted);
-            Keep(record, field);
+                ReadQuoted(record, field);
+            ReadUnquoted(record, field, quoted);
+            if (!kept && field.find_first_not_of(' ') != std::string::npos)
+                record.usedBeyond = index + 1;
             if (Available() == 0 || TakeLineEnd()) {
                 record.tooLong = record.tooLong || FRecordBytes > kLongestLine;
                 return record;
@@ -221,28 +225,26 @@ private:
     }
 
     // Adds bytes to the field while it and the record are within their limits.
-    void Append(Record& record, std::string_view bytes) {
-        if (FRecordBytes > kLongestLine)
+    static void Append(Record& record, std::string& field, std::string_view bytes, std::size_t recordBytes) {
+        if (recordBytes > kLongestLine)
             record.tooLong = true;
-        if (FField.size() + bytes.size() > kLongestField)
+        if (field.size() + bytes.size() > kLongestField)
             record.fieldTooLong = true;
-        if (record.tooLong || record.fieldTooLong)
-            return;
-        if (FFieldBlank && bytes.find_first_not_of(' ') != std::string_view::npos)
-            FFieldBlank = false;
-        FField += bytes;
+        if (!record.tooLong && !record.fieldTooLong)
+            field += bytes;
     }
 
-    // The field ends: kept, or only noted where it lies beyond those kept.
-    void Keep(Record& record, std::size_t index) {
-        if (record.fields.size() < kKeptFields)
-            record.fields.push_back(std::move(FField));
-        else if (!FFieldBlank)
-            record.usedBeyond = index + 1;
+    // Where the piece holds the character or a line end first; a plain
+    // loop, several times as fast as a search for any of a set.
+    static std::size_t FindStop(std::string_view piece, char stop) {
+        for (std::size_t i = 0; i < piece.size(); ++i)
+            if (piece[i] == stop || piece[i] == '\n' || piece[i] == '\r')
+                return i;
+        return std::string_view::npos;
     }
 
     // From the opening quote to the closing one, line breaks included.
-    void ReadQuoted(Record& record) {
+    void ReadQuoted(Record& record, std::string& field) {
         Advance();
         while (true) {
             if (Available() == 0) {
@@ -250,16 +252,16 @@ private:
                 return;
             }
             const std::string_view piece(FBuffer.data() + FPos, FEnd - FPos);
-            const std::size_t stop = piece.find_first_of("\"\r\n");
+            const std::size_t stop = FindStop(piece, '"');
             if (stop == std::string_view::npos) {
-                Append(record, piece);
-                FPos = FEnd;
                 FRecordBytes += piece.size();
+                Append(record, field, piece, FRecordBytes);
+                FPos = FEnd;
                 continue;
             }
-            Append(record, piece.substr(0, stop));
-            FPos += stop;
             FRecordBytes += stop;
+            Append(record, field, piece.substr(0, stop), FRecordBytes);
+            FPos += stop;
             const char c = Peek();
             Advance();
             if (c == '"') {
@@ -269,22 +271,21 @@ private:
             } else if (c == '\n' || (c == '\r' && Peek() != '\n')) {
                 ++FLine;
             }
-            Append(record, std::string_view(&c, 1));
+            Append(record, field, std::string_view(&c, 1), FRecordBytes);
         }
     }
 
     // Up to the separator or the line end. Text after a closing quote
     // makes the record faulty.
-    void ReadUnquoted(Record& record, bool afterQuote) {
-        const char stops[] = {FSeparator, '\r', '\n'};
+    void ReadUnquoted(Record& record, std::string& field, bool afterQuote) {
         while (Available() > 0) {
             const std::string_view piece(FBuffer.data() + FPos, FEnd - FPos);
-            const std::size_t stop = piece.find_first_of(std::string_view(stops, sizeof stops));
+            const std::size_t stop = FindStop(piece, FSeparator);
             const std::string_view text = piece.substr(0, stop);
             if (afterQuote && !text.empty())
                 record.strayQuote = true;
             FRecordBytes += text.size();
-            Append(record, text);
+            Append(record, field, text, FRecordBytes);
             FPos += text.size();
             if (stop != std::string_view::npos)
                 break;
@@ -300,8 +301,7 @@ private:
     bool FZeroByte = false;
     std::size_t FLine = 1;
     std::size_t FRecordBytes = 0;
-    std::string FField;
-    bool FFieldBlank = true;
+    std::string FBeyond;
 };
 
 std::string_view TrimBlanks(std::string_view text) {

@@ -142,8 +142,9 @@ TEST_F(LogbookGuard, NumbersNoFishHasAreRefusedEverywhere) {
         ASSERT_FALSE(added) << context;
         EXPECT_EQ(added.Problem().kind, Kind::BadEntry) << context;
         EXPECT_EQ(added.Problem().field, c.field) << context;
-        if (c.windowTakesIt)
+        if (c.windowTakesIt) {
             EXPECT_TRUE(Mentions(added.Problem().message, "höchstens")) << added.Problem().message;
+        }
         ASSERT_FALSE(changed) << context;
         EXPECT_EQ(changed.Problem().field, c.field) << context;
     }
