@@ -23,7 +23,11 @@
 //   transaction, when it is first opened for writing.
 // - Nothing is written besides the log and SQLite's own "-wal" and "-shm"
 //   files (or "-journal" where the write-ahead log cannot work, as on a
-//   network file system) and the files the user names for export and backup.
+//   network file system) and the files the user names for export and backup
+//   (see ReplacementFile). The log and SQLite's files are made with mode
+//   0600, readable by the user alone, whatever the file mode mask.
+// - Where the log's file or folder cannot be written (a read-only folder
+//   or file system), it is only read; ReadOnlyNotice says so.
 // - A problem changes nothing; the catch that was being saved stays with
 //   the caller, so nothing typed is lost.
 // - Where the file was moved, removed or replaced while the log was open,

@@ -287,6 +287,7 @@ private slots:
     void backUpThroughTheFileDialog();
     void unreadableLogIsReportedAndLeftAlone();
     void logOfANewerVersionIsOnlyRead();
+    void logOthersMayReadIsReportedWithTheCommandThatMakesItPrivate();
     void changesOfAnotherProgramShowWhenShownAgain();
 };
 
@@ -864,6 +865,26 @@ void LogWindowTest::logOfANewerVersionIsOnlyRead() {
     QTest::keyClick(window->windowHandle(), Qt::Key_Delete);
     QVERIFY(noQuestions.asked.isEmpty());
     QCOMPARE(Contents(session.LogFileName()), before);
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// The notice names the command; the log stays as the user set it, and usable.
+void LogWindowTest::logOthersMayReadIsReportedWithTheCommandThatMakesItPrivate() {
+    MainWindowSession session;
+    Fill(session, {{"03.05.2026", "Lachs", "50", "1600"}});
+    const QFileDevice::Permissions shared =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(session.LogFileName(), shared));
+
+    LogWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+    auto& notice = Find<QLabel>(*window, "Notice");
+    QVERIFY(notice.isVisible());
+    QVERIFY2(notice.text().contains(u"chmod 600 '"_s + session.LogFileName() + u"'"_s),
+             qPrintable(notice.text()));
+    QVERIFY(Find<QPushButton>(*window, "Importieren").isEnabled());
+    QVERIFY(
+        QFile::permissions(session.LogFileName()).testFlags(QFileDevice::ReadGroup | QFileDevice::ReadOther));
     QVERIFY(session.boxes.isEmpty());
 }
 
