@@ -145,6 +145,20 @@ void Upgrade(Connection& connection) {
     upgrade.Commit();
 }
 
+// True where the database's pages are sound: rows that break the table's
+// checks (hand-made ones, shown as damage) are copied as they are, so that
+// the rest of such a log can be rescued.
+bool PagesAreSound(Connection& database) {
+    Statement check = database.Prepare("PRAGMA quick_check");
+    while (check.Step()) {
+        const std::string finding = check.Text(0);
+        if (finding != "ok" && !finding.starts_with("CHECK constraint failed") &&
+            !finding.starts_with("NULL value in"))
+            return false;
+    }
+    return true;
+}
+
 // A complete copy of the database in the file at copyPath, with the
 // rollback journal, so that the copy is one file wherever it goes.
 void CopyDatabase(Connection& source, const std::string& copyPath) {
@@ -165,7 +179,7 @@ void CopyDatabase(Connection& source, const std::string& copyPath) {
     copy.QueryText("PRAGMA journal_mode = delete");
     // The backup copies pages as they are: a damaged log would give a
     // damaged copy, which must not take the place of an older, sound one.
-    if (copy.QueryText("PRAGMA quick_check") != "ok")
+    if (!PagesAreSound(copy))
         throw sqlite::Failure{SQLITE_CORRUPT, "the copy is damaged"};
 }
 

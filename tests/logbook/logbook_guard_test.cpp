@@ -75,43 +75,51 @@ TEST_F(LogbookGuard, TriggersAndViewsInTheFileNeverRun) {
     EXPECT_EQ(CountInFile(), 4u);
 }
 
-// One row changed by hand into something the log never writes.
+// Rows changed by hand into something the log never writes: a date that is
+// none, and a weight that the table's own check forbids.
 TEST_F(LogbookGuard, ALogWithUnreadableRowsIsShownAndRescuedButNeverWritten) {
-    FillLog();
-    RawSql(LogFile(), "UPDATE catches SET caught_on = 'irgendwann' WHERE id = 2");
-    const std::optional<std::string> before = FileBytes(LogFile());
-    {
-        Logbook log(LogFile());
-        const Outcome<std::vector<Catch>> listed = log.List();
-        ASSERT_TRUE(listed) << listed.Problem().message;
-        ASSERT_EQ(listed.Value().size(), 2u) << "the readable rows";
-        EXPECT_TRUE(Mentions(log.ReadOnlyNotice(), "'" + LogFile() + "' ist beschädigt"))
-            << log.ReadOnlyNotice();
-        EXPECT_TRUE(Mentions(log.ReadOnlyNotice(), "„Exportieren…“")) << log.ReadOnlyNotice();
-        EXPECT_TRUE(Mentions(log.ReadOnlyNotice(), "„Sichern…“")) << log.ReadOnlyNotice();
+    for (const std::string damage : {"UPDATE catches SET caught_on = 'irgendwann' WHERE id = 2",
+                                     "PRAGMA ignore_check_constraints = 1; UPDATE catches SET weight_g = 0 "
+                                     "WHERE id = 2"}) {
+        std::filesystem::remove_all(FFolder.PathOf("daten"));
+        std::filesystem::remove(FFolder.PathOf("gerettet.sqlite"));
+        FillLog();
+        ASSERT_EQ(RawSql(LogFile(), damage), "") << damage;
+        const std::optional<std::string> before = FileBytes(LogFile());
+        {
+            Logbook log(LogFile());
+            const Outcome<std::vector<Catch>> listed = log.List();
+            ASSERT_TRUE(listed) << listed.Problem().message;
+            ASSERT_EQ(listed.Value().size(), 2u) << "the readable rows";
+            EXPECT_TRUE(Mentions(log.ReadOnlyNotice(), "'" + LogFile() + "' ist beschädigt"))
+                << log.ReadOnlyNotice();
+            EXPECT_TRUE(Mentions(log.ReadOnlyNotice(), "„Exportieren…“")) << log.ReadOnlyNotice();
+            EXPECT_TRUE(Mentions(log.ReadOnlyNotice(), "„Sichern…“")) << log.ReadOnlyNotice();
 
-        const Outcome<Catch> added = log.Add(Entry(2026y / 6 / 4, "Barsch", "25", "200"));
-        ASSERT_FALSE(added);
-        EXPECT_EQ(added.Problem().kind, Kind::Damaged);
-        EXPECT_TRUE(Mentions(added.Problem().message, "Der Fang wurde nicht gespeichert."));
-        EXPECT_EQ(log.Update(1, Entry(2026y / 6 / 1, "Hecht", "81", "4000")).Problem().kind, Kind::Damaged);
-        EXPECT_EQ(log.Remove(3).Problem().kind, Kind::Damaged);
-        ImportPreview one;
-        one.fileCatches.push_back(CheckEntry(Entry(2026y / 1 / 1, "Aal", "70", "900")).Value());
-        EXPECT_EQ(log.Import(one).Problem().kind, Kind::Damaged);
-        // Still refused after the log was let go, and from a log not yet listed.
-        log.Close();
-        EXPECT_FALSE(log.Add(Entry(2026y / 6 / 4, "Barsch", "25", "200")));
+            const Outcome<Catch> added = log.Add(Entry(2026y / 6 / 4, "Barsch", "25", "200"));
+            ASSERT_FALSE(added);
+            EXPECT_EQ(added.Problem().kind, Kind::Damaged);
+            EXPECT_TRUE(Mentions(added.Problem().message, "Der Fang wurde nicht gespeichert."));
+            EXPECT_EQ(log.Update(1, Entry(2026y / 6 / 1, "Hecht", "81", "4000")).Problem().kind,
+                      Kind::Damaged);
+            EXPECT_EQ(log.Remove(3).Problem().kind, Kind::Damaged);
+            ImportPreview one;
+            one.fileCatches.push_back(CheckEntry(Entry(2026y / 1 / 1, "Aal", "70", "900")).Value());
+            EXPECT_EQ(log.Import(one).Problem().kind, Kind::Damaged);
+            // Still refused after the log was let go, and from a log not yet listed.
+            log.Close();
+            EXPECT_FALSE(log.Add(Entry(2026y / 6 / 4, "Barsch", "25", "200")));
 
-        // The rescue: the readable rows as a table, the whole file as a copy.
-        const std::string table = FFolder.PathOf("gerettet.csv");
-        ASSERT_TRUE(ExportCsv(listed.Value(), table, LogFile()));
-        EXPECT_EQ(FileBytes(table), CatchesToCsv(listed.Value()));
-        const Done copied = log.BackUp(FFolder.PathOf("gerettet.sqlite"));
-        ASSERT_TRUE(copied) << copied.Problem().message;
-        EXPECT_EQ(RawSql(FFolder.PathOf("gerettet.sqlite"), "SELECT count(*) FROM catches"), "3");
+            // The rescue: the readable rows as a table, the whole file as a copy.
+            const std::string table = FFolder.PathOf("gerettet.csv");
+            ASSERT_TRUE(ExportCsv(listed.Value(), table, LogFile()));
+            EXPECT_EQ(FileBytes(table), CatchesToCsv(listed.Value()));
+            const Done copied = log.BackUp(FFolder.PathOf("gerettet.sqlite"));
+            ASSERT_TRUE(copied) << copied.Problem().message;
+            EXPECT_EQ(RawSql(FFolder.PathOf("gerettet.sqlite"), "SELECT count(*) FROM catches"), "3");
+        }
+        EXPECT_EQ(FileBytes(LogFile()), before) << damage;
     }
-    EXPECT_EQ(FileBytes(LogFile()), before);
 }
 
 TEST_F(LogbookGuard, NumbersNoFishHasAreRefusedEverywhere) {
