@@ -183,7 +183,10 @@ TEST_F(WrittenFiles, NamesThatCannotWorkGetTheirOwnMessage) {
         const Done broken = writer.write(dangling);
         ASSERT_FALSE(broken) << writer.what;
         EXPECT_NE(broken.Problem().message.find("Verweis"), std::string::npos) << broken.Problem().message;
-        EXPECT_NE(broken.Problem().message.find("'" + FFolder.PathOf("fehlt/ganz") + "'"), std::string::npos)
+        std::string missingFolder = FFolder.PathOf("fehlt/ganz");
+        missingFolder.insert(missingFolder.begin(), '\'');
+        missingFolder.push_back('\'');
+        EXPECT_NE(broken.Problem().message.find(missingFolder), std::string::npos)
             << broken.Problem().message;
         EXPECT_TRUE(std::filesystem::is_symlink(dangling));
     }
