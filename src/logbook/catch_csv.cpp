@@ -4,6 +4,7 @@
 
 #include "numtext.h"
 #include "replacement_file.h"
+#include "stringlist.h"
 #include "utf8.h"
 
 #include <algorithm>
@@ -30,8 +31,8 @@ struct CsvForm {
 constexpr CsvForm kSemicolonForm{';', ','};
 constexpr CsvForm kCommaForm{',', '.'};
 
-CsvForm FormInForce() {
-    return DecimalSeparator() == ',' ? kSemicolonForm : kCommaForm;
+CsvForm FormOf(char separator) {
+    return separator == ',' ? kSemicolonForm : kCommaForm;
 }
 
 std::string ReplaceAll(std::string text, char from, char to) {
@@ -77,20 +78,18 @@ void AppendTextField(std::string& line, std::string_view text, char separator) {
     AppendField(line, marked, separator);
 }
 
+// The numbers are written with the form's decimal sign.
 void AppendCatch(std::string& out, const Catch& logged, CsvForm form) {
     const char separator = form.field;
-    const auto number = [&](std::string text) {
-        return ReplaceAll(std::move(text), DecimalSeparator(), form.decimal);
-    };
     AppendField(out, ShownDate(logged.date), separator);
     out += separator;
     AppendTextField(out, logged.species, separator);
     out += separator;
-    AppendField(out, number(ShownLength(logged)), separator);
+    AppendField(out, ShownLength(logged, form.decimal), separator);
     out += separator;
-    AppendField(out, number(ShownWeight(logged)), separator);
+    AppendField(out, ShownWeight(logged, form.decimal), separator);
     out += separator;
-    AppendField(out, number(ShownKFactor(logged)), separator);
+    AppendField(out, ShownKFactor(logged, form.decimal), separator);
     out += separator;
     AppendTextField(out, logged.water, separator);
     out += separator;
@@ -187,10 +186,7 @@ private:
 };
 
 std::string_view TrimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return Trim(text, " ");
 }
 
 // The fields without the empty ones at the end.
@@ -221,21 +217,6 @@ std::string_view DecodedText(std::string_view bytes, std::string& converted) {
     return converted;
 }
 
-// The separator in force for a while: numbers of the file are read in the
-// file's form, so a bad one is reported with the text the file holds.
-class ScopedDecimalSeparator {
-public:
-    explicit ScopedDecimalSeparator(char separator) : FBefore(DecimalSeparator()) {
-        SetDecimalSeparator(separator);
-    }
-    ~ScopedDecimalSeparator() { SetDecimalSeparator(FBefore); }
-    ScopedDecimalSeparator(const ScopedDecimalSeparator&) = delete;
-    ScopedDecimalSeparator& operator=(const ScopedDecimalSeparator&) = delete;
-
-private:
-    char FBefore;
-};
-
 std::string WithoutFormulaMark(const std::string& field) {
     if (field.starts_with('\'') && LooksLikeFormula(field))
         return field.substr(1);
@@ -247,8 +228,10 @@ const std::string& FieldOrEmpty(const Record& record, std::size_t index) {
     return index < record.fields.size() ? record.fields[index] : kEmpty;
 }
 
-// The catch of a record, or why there is none.
-Outcome<Catch> ReadCatch(const Record& record, CsvForm form) {
+// The catch of a record, or why there is none. Its numbers are read in the
+// file's form, so a bad one is reported with the text the file holds; the
+// texts kept take separator.
+Outcome<Catch> ReadCatch(const Record& record, CsvForm form, char separator) {
     const auto reject = [](std::string reason) {
         return LogbookProblem{LogbookProblem::Kind::BadEntry, std::move(reason), CatchField::None};
     };
@@ -277,19 +260,16 @@ Outcome<Catch> ReadCatch(const Record& record, CsvForm form) {
     entry.weightText = record.fields[3];
     entry.water = WithoutFormulaMark(FieldOrEmpty(record, 5));
     entry.note = WithoutFormulaMark(FieldOrEmpty(record, 6));
+    entry.decimalSeparator = form.decimal;
     if (entry.species.find_first_not_of(" \t\r\n") == std::string::npos)
         return reject("Die Art fehlt.");
 
-    const char separatorInForce = DecimalSeparator();
-    Outcome<Catch> checked = [&] {
-        const ScopedDecimalSeparator fileForm(form.decimal);
-        return CheckEntry(entry);
-    }();
+    Outcome<Catch> checked = CheckEntry(entry);
     if (!checked)
         return reject(checked.Problem().message);
     Catch& read = checked.Value();
-    read.lengthText = ReplaceAll(read.lengthText, form.decimal, separatorInForce);
-    read.weightText = ReplaceAll(read.weightText, form.decimal, separatorInForce);
+    read.lengthText = ReplaceAll(read.lengthText, form.decimal, separator);
+    read.weightText = ReplaceAll(read.weightText, form.decimal, separator);
     return checked;
 }
 
@@ -310,8 +290,8 @@ LogbookProblem NotACatchTable(std::string reason) {
 
 }  // namespace
 
-std::string CatchesToCsv(const std::vector<Catch>& catches) {
-    const CsvForm form = FormInForce();
+std::string CatchesToCsv(const std::vector<Catch>& catches, char separator) {
+    const CsvForm form = FormOf(separator);
     std::string out(kByteOrderMark);
     for (std::size_t i = 0; i < kColumnNames.size(); ++i) {
         if (i > 0)
@@ -324,10 +304,10 @@ std::string CatchesToCsv(const std::vector<Catch>& catches) {
     return out;
 }
 
-Done ExportCsv(const std::vector<Catch>& catches, const std::string& fileName) {
+Done ExportCsv(const std::vector<Catch>& catches, const std::string& fileName, char separator) {
     try {
         ReplacementFile file(fileName);
-        file.Write(CatchesToCsv(catches));
+        file.Write(CatchesToCsv(catches, separator));
         file.Commit();
         return Nothing{};
     } catch (const FileFailure& failure) {
@@ -339,7 +319,7 @@ std::string SkippedLine::Text() const {
     return Format("Zeile %s: %s", std::to_string(line), reason);
 }
 
-Outcome<CsvReading> ReadCatchCsv(std::string_view bytes) {
+Outcome<CsvReading> ReadCatchCsv(std::string_view bytes, char separator) {
     if (bytes.find('\0') != std::string_view::npos)
         return NotACatchTable("Die Datei ist keine Textdatei.");
     std::string converted;
@@ -357,7 +337,7 @@ Outcome<CsvReading> ReadCatchCsv(std::string_view bytes) {
     while (const std::optional<Record> record = reader.Next()) {
         if (UsedFields(*record) == 0 && !record->unclosedQuote && !record->strayQuote)
             continue;
-        Outcome<Catch> read = ReadCatch(*record, *form);
+        Outcome<Catch> read = ReadCatch(*record, *form, separator);
         if (read)
             reading.catches.push_back({record->line, std::move(read.Value())});
         else

@@ -3,7 +3,7 @@
 #pragma once
 // Catches as a CSV table that a spreadsheet opens with a double click, and
 // back. The file is UTF-8 with a byte-order mark. Its form follows the
-// decimal separator in force: with the decimal comma the fields are
+// decimal separator given: with the decimal comma the fields are
 // separated by ";", otherwise by "," and numbers carry the decimal point.
 // The first line names the columns, the same under every locale:
 //   Datum, Art, Länge/cm, Gewicht/g, K-Faktor, Gewässer, Notiz
@@ -25,12 +25,12 @@
 
 namespace squamora {
 
-// The CSV table of the catches, in the given order.
-std::string CatchesToCsv(const std::vector<Catch>& catches);
+// The CSV table of the catches, in the given order, in the form of separator.
+std::string CatchesToCsv(const std::vector<Catch>& catches, char separator);
 
 // Writes that table to a file: all of it or, on failure, nothing (an
 // existing file is replaced only once the new one is complete).
-Done ExportCsv(const std::vector<Catch>& catches, const std::string& fileName);
+Done ExportCsv(const std::vector<Catch>& catches, const std::string& fileName, char separator);
 
 // A line of a file that was not taken, with the reason in German.
 struct SkippedLine {
@@ -53,14 +53,15 @@ struct CsvReading {
 };
 
 // Reads a CSV table of either form, told apart by its header, whatever the
-// separator in force. The number texts of a catch are kept as in the file,
-// with its decimal sign replaced by the one in force. UTF-8 with or without
+// separator given; the numbers are read with the file's own decimal sign.
+// The number texts of a catch are kept as in the file, with its decimal sign
+// replaced by separator. UTF-8 with or without
 // byte-order mark; a file that is not valid UTF-8 is read as Windows-1252.
 // Lines end with CR LF, LF or CR; empty lines are passed over. Columns
 // Gewässer and Notiz may be missing at the end of a line; the K-Faktor
 // column is not read. A problem (BadFile) when the bytes are no such table
 // at all: no header of those names, or a zero byte (not a text file).
-Outcome<CsvReading> ReadCatchCsv(std::string_view bytes);
+Outcome<CsvReading> ReadCatchCsv(std::string_view bytes, char separator);
 
 // What an import would do, for the question before it.
 struct ImportPreview {

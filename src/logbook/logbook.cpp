@@ -445,13 +445,13 @@ Done Logbook::Remove(CatchId id) {
     });
 }
 
-Outcome<ImportPreview> Logbook::PrepareImport(const std::string& csvFileName) {
+Outcome<ImportPreview> Logbook::PrepareImport(const std::string& csvFileName, char separator) {
     const std::optional<std::string> bytes = ReadTable(csvFileName);
     if (!bytes)
         return LogbookProblem{
             LogbookProblem::Kind::BadFile,
             Format("Die Datei '%s' kann nicht als Tabelle von Fängen gelesen werden.", csvFileName)};
-    Outcome<CsvReading> reading = ReadCatchCsv(*bytes);
+    Outcome<CsvReading> reading = ReadCatchCsv(*bytes, separator);
     if (!reading)
         return LogbookProblem{LogbookProblem::Kind::BadFile,
                               Format("'%s': %s", csvFileName, reading.Problem().message)};
