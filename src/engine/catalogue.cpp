@@ -42,4 +42,8 @@ double GetKFactor(const StringList& factors, std::string_view name, char separat
     return 0;
 }
 
+double KFactorAsShown(const StringList& factors, std::string_view name, char separator) {
+    return ToDouble(GeneralFormValue(GetKFactor(factors, name, separator)));
+}
+
 }  // namespace squamora

@@ -29,4 +29,9 @@ void LoadFactors(StringList& factors, const StringList& defaults, const std::vec
 // as its decimal sign.
 double GetKFactor(const StringList& factors, std::string_view name, char separator);
 
+// The K-factor as the main window's K-factor field shows it, as a number:
+// GetKFactor's, cut to the 15 digits of the general form (GeneralFormValue).
+// Fails as GetKFactor fails.
+double KFactorAsShown(const StringList& factors, std::string_view name, char separator);
+
 }  // namespace squamora

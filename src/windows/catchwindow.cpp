@@ -144,8 +144,7 @@ void CatchWindow::FillWaters() {
 // a settings species leaves here.
 double CatchWindow::ShownKFactor() const {
     const std::string name = FUi->ComboBoxNames->currentText().toStdString();
-    const double k = squamora::GetKFactor(FFactors, name, squamora::DecimalSeparator());
-    return squamora::ToDouble(squamora::GeneralFormValue(k));
+    return squamora::KFactorAsShown(FFactors, name, squamora::DecimalSeparator());
 }
 
 // The factor that the plot draws: the one the assessment uses, or none

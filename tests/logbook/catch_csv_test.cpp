@@ -28,17 +28,16 @@ Catch Checked(const CatchEntry& entry) {
 
 // Written with the comma.
 std::vector<Catch> Catches() {
-    const Separator comma(',');
     return {
-        Checked(Entry(2026y / 12 / 16, "Lachs", "50", "1600", "Rhein", "Blinker; rot")),
-        Checked(Entry(2026y / 6 / 1, "Hecht", "98,50", " 5200 ", "", "Sagte \"Petri Heil\"")),
-        Checked(Entry(2025y / 1 / 2, "Äsche", "35,25", "400,5", "Lech, Oberlauf", "=SUMME(A1:A9)")),
-        Checked(Entry(2024y / 3 / 4, "Barsch", "0,5", "1E-1", "See\nam Wald", "zwei\r\nZeilen")),
+        Checked(Entry(',', 2026y / 12 / 16, "Lachs", "50", "1600", "Rhein", "Blinker; rot")),
+        Checked(Entry(',', 2026y / 6 / 1, "Hecht", "98,50", " 5200 ", "", "Sagte \"Petri Heil\"")),
+        Checked(Entry(',', 2025y / 1 / 2, "Äsche", "35,25", "400,5", "Lech, Oberlauf", "=SUMME(A1:A9)")),
+        Checked(Entry(',', 2024y / 3 / 4, "Barsch", "0,5", "1E-1", "See\nam Wald", "zwei\r\nZeilen")),
     };
 }
 
-std::vector<Catch> Read(std::string_view bytes) {
-    const Outcome<CsvReading> reading = ReadCatchCsv(bytes);
+std::vector<Catch> Read(std::string_view bytes, char separator) {
+    const Outcome<CsvReading> reading = ReadCatchCsv(bytes, separator);
     EXPECT_TRUE(reading) << reading.Problem().message;
     std::vector<Catch> catches;
     if (reading)
@@ -48,8 +47,7 @@ std::vector<Catch> Read(std::string_view bytes) {
 }
 
 TEST(CatchesToCsv, SemicolonsAndDecimalCommasUnderTheComma) {
-    const Separator comma(',');
-    EXPECT_EQ(CatchesToCsv(Catches()),
+    EXPECT_EQ(CatchesToCsv(Catches(), ','),
               kBom +
                   "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz\r\n"
                   "16.12.2026;Lachs;50;1600;1,28;Rhein;\"Blinker; rot\"\r\n"
@@ -60,14 +58,14 @@ TEST(CatchesToCsv, SemicolonsAndDecimalCommasUnderTheComma) {
 
 TEST(CatchesToCsv, CommasAndDecimalPointsUnderThePoint) {
     const std::vector<Catch> catches = Catches();
-    EXPECT_EQ(CatchesToCsv(catches),
+    EXPECT_EQ(CatchesToCsv(catches, '.'),
               kBom +
                   "Datum,Art,Länge/cm,Gewicht/g,K-Faktor,Gewässer,Notiz\r\n"
                   "16.12.2026,Lachs,50,1600,1.28,Rhein,Blinker; rot\r\n"
                   "01.06.2026,Hecht,98.5,5200,0.54,,\"Sagte \"\"Petri Heil\"\"\"\r\n"
                   "02.01.2025,Äsche,35.25,400.5,0.91,\"Lech, Oberlauf\",'=SUMME(A1:A9)\r\n"
                   "04.03.2024,Barsch,0.5,0.1,80.00,\"See\nam Wald\",\"zwei\r\nZeilen\"\r\n");
-    EXPECT_EQ(CatchesToCsv({}), kBom + "Datum,Art,Länge/cm,Gewicht/g,K-Faktor,Gewässer,Notiz\r\n");
+    EXPECT_EQ(CatchesToCsv({}, '.'), kBom + "Datum,Art,Länge/cm,Gewicht/g,K-Faktor,Gewässer,Notiz\r\n");
 }
 
 TEST(CatchesToCsv, FormulaMarkAndItsRemoval) {
@@ -90,17 +88,18 @@ TEST(CatchesToCsv, FormulaMarkAndItsRemoval) {
         {"", ""},
     };
     for (const Case& c : cases) {
-        const std::string csv = CatchesToCsv({Checked(Entry(2026y / 1 / 1, "Aal", "50", "900", "", c.note))});
+        const std::string csv =
+            CatchesToCsv({Checked(Entry(2026y / 1 / 1, "Aal", "50", "900", "", c.note))}, '.');
         EXPECT_TRUE(csv.ends_with("\r\n01.01.2026,Aal,50,900,0.72,," + c.field + "\r\n")) << c.note << "\n"
                                                                                           << csv;
-        const std::vector<Catch> read = Read(csv);
+        const std::vector<Catch> read = Read(csv, '.');
         ASSERT_EQ(read.size(), 1u) << c.note;
         EXPECT_EQ(read[0].note, c.note) << "exactly the added apostrophe is removed";
     }
     // Species and water are marked and read back the same way.
-    const std::string csv = CatchesToCsv({Checked(Entry(2026y / 1 / 1, "-Hecht", "50", "900", "@See"))});
+    const std::string csv = CatchesToCsv({Checked(Entry(2026y / 1 / 1, "-Hecht", "50", "900", "@See"))}, '.');
     EXPECT_TRUE(csv.ends_with("\r\n01.01.2026,'-Hecht,50,900,0.72,'@See,\r\n")) << csv;
-    const std::vector<Catch> read = Read(csv);
+    const std::vector<Catch> read = Read(csv, '.');
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].species, "-Hecht");
     EXPECT_EQ(read[0].water, "@See");
@@ -111,13 +110,8 @@ TEST(ReadCatchCsv, RoundTripInBothFormsUnderBothSeparators) {
     const std::vector<Catch> original = Catches();
     for (const char writing : {',', '.'}) {
         for (const char reading : {',', '.'}) {
-            std::string csv;
-            {
-                const Separator separator(writing);
-                csv = CatchesToCsv(original);
-            }
-            const Separator separator(reading);
-            const std::vector<Catch> read = Read(csv);
+            const std::string csv = CatchesToCsv(original, writing);
+            const std::vector<Catch> read = Read(csv, reading);
             ASSERT_EQ(read.size(), original.size());
             for (std::size_t i = 0; i < read.size(); ++i) {
                 const Catch& o = original[i];
@@ -131,15 +125,14 @@ TEST(ReadCatchCsv, RoundTripInBothFormsUnderBothSeparators) {
                 EXPECT_EQ(r.note, o.note) << context;
                 EXPECT_EQ(r.id, 0) << context;
                 // The texts as the table held them, in the form in force.
-                EXPECT_EQ(r.lengthText, ShownLength(o)) << context;
-                EXPECT_EQ(r.weightText, ShownWeight(o)) << context;
+                EXPECT_EQ(r.lengthText, ShownLength(o, reading)) << context;
+                EXPECT_EQ(r.weightText, ShownWeight(o, reading)) << context;
             }
         }
     }
 }
 
 TEST(ReadCatchCsv, WhatASpreadsheetMayChange) {
-    const Separator comma(',');
     // No byte-order mark, quoted names, LF and CR line ends, blank lines,
     // separators at the end, missing last columns, any K-factor, ISO dates.
     const std::string csv =
@@ -149,7 +142,7 @@ TEST(ReadCatchCsv, WhatASpreadsheetMayChange) {
         ";;;;;;\n"
         "1.2.2026; Hecht ; 98,5 ;5200\n"
         "2026-03-04;Aal;70;900;;Elbe\n";
-    const Outcome<CsvReading> reading = ReadCatchCsv(csv);
+    const Outcome<CsvReading> reading = ReadCatchCsv(csv, ',');
     ASSERT_TRUE(reading) << reading.Problem().message;
     EXPECT_TRUE(reading.Value().skipped.empty());
     const std::vector<CsvCatch>& catches = reading.Value().catches;
@@ -168,7 +161,7 @@ TEST(ReadCatchCsv, Windows1252FromAnOlderSpreadsheet) {
     const std::string csv =
         "Datum;Art;L\xE4nge/cm;Gewicht/g;K-Faktor;Gew\xE4sser;Notiz\r\n"
         "16.12.2026;\xC4sche;35;400;0,93;M\xFChlbach;Fliege \x80 5\r\n";
-    const std::vector<Catch> read = Read(csv);
+    const std::vector<Catch> read = Read(csv, '.');
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].species, "Äsche");
     EXPECT_EQ(read[0].water, "Mühlbach");
@@ -176,12 +169,11 @@ TEST(ReadCatchCsv, Windows1252FromAnOlderSpreadsheet) {
 }
 
 TEST(ReadCatchCsv, BadLinesWithTheirNumbersAndReasons) {
-    const Separator point('.');
     const auto lengthMessage = [](const std::string& length) {
-        return AssessCatch("0", length, "1").message;
+        return AssessCatch(0, length, "1", '.').message;
     };
     const auto weightMessage = [](const std::string& weight) {
-        return AssessCatch("0", "1", weight).message;
+        return AssessCatch(0, "1", weight, '.').message;
     };
     const std::string csv =
         "Datum,Art,Länge/cm,Gewicht/g,K-Faktor,Gewässer,Notiz\r\n"
@@ -198,7 +190,7 @@ TEST(ReadCatchCsv, BadLinesWithTheirNumbersAndReasons) {
         "16.12.2026,Lachs,fünfzig,1600\r\n"                  // 13
         "16.12.2026,Lachs,50,1600,,,\"offen\r\n"             // 14 to the end
         "16.12.2026,Lachs,50,1600\r\n";
-    const Outcome<CsvReading> reading = ReadCatchCsv(csv);
+    const Outcome<CsvReading> reading = ReadCatchCsv(csv, '.');
     ASSERT_TRUE(reading) << reading.Problem().message;
     ASSERT_EQ(reading.Value().catches.size(), 2u);
     EXPECT_EQ(reading.Value().catches[0].line, 2u);
@@ -236,7 +228,7 @@ TEST(ReadCatchCsv, NoTableOfCatchesAtAll) {
         "16.12.2026;Lachs;50;1600;1,28;;\r\n",
     };
     for (const std::string& bytes : notTables) {
-        const Outcome<CsvReading> reading = ReadCatchCsv(bytes);
+        const Outcome<CsvReading> reading = ReadCatchCsv(bytes, '.');
         ASSERT_FALSE(reading) << bytes;
         EXPECT_EQ(reading.Problem().kind, LogbookProblem::Kind::BadFile);
         EXPECT_FALSE(reading.Problem().message.empty());
