@@ -42,7 +42,7 @@ constexpr std::string_view kNotes[] = {
 
 // Made-up catches, the same every time: species, day, length and a weight
 // near the one the species' K-factor expects, water and note.
-ImportPreview MadeUpCatches(std::size_t count) {
+ImportPreview MadeUpCatches(std::size_t count, char separator) {
     std::mt19937 random(23);
     std::uniform_int_distribution<int> species(0, FishCount - 1);
     std::uniform_int_distribution<int> day(0, 3652);
@@ -58,9 +58,9 @@ ImportPreview MadeUpCatches(std::size_t count) {
         const double grams = std::round(FishKFactors[s] * cm * cm * cm / 100 * condition(random)) + 1;
         const CatchDate date{std::chrono::sys_days(std::chrono::year(2016) / 1 / 1) +
                              std::chrono::days(day(random))};
-        const Outcome<Catch> checked =
-            CheckEntry({date, std::string(FishNames[s]), FloatToStr(cm), FloatToStr(grams),
-                        std::string(kWaters[water(random)]), std::string(kNotes[note(random)])});
+        const Outcome<Catch> checked = CheckEntry(
+            {date, std::string(FishNames[s]), FloatToStr(cm, separator), FloatToStr(grams, separator),
+             std::string(kWaters[water(random)]), std::string(kNotes[note(random)]), separator});
         if (checked)
             catches.fileCatches.push_back(checked.Value());
     }
@@ -72,10 +72,10 @@ int Fail(const LogbookProblem& problem) {
     return 1;
 }
 
-int Run(const std::string& action, const std::string& first, const std::string& second) {
+int Run(const std::string& action, const std::string& first, const std::string& second, char separator) {
     if (action == "generate") {
         Logbook log(first);
-        const Outcome<std::size_t> added = log.Import(MadeUpCatches(std::stoul(second)));
+        const Outcome<std::size_t> added = log.Import(MadeUpCatches(std::stoul(second), separator));
         if (!added)
             return Fail(added.Problem());
         std::cout << added.Value() << " catches\n";
@@ -90,13 +90,13 @@ int Run(const std::string& action, const std::string& first, const std::string& 
         const Outcome<std::vector<Catch>> listed = log.List();
         if (!listed)
             return Fail(listed.Problem());
-        const Done exported = ExportCsv(listed.Value(), second);
+        const Done exported = ExportCsv(listed.Value(), second, separator);
         if (!exported)
             return Fail(exported.Problem());
         std::cout << listed.Value().size() << " catches exported\n";
     } else if (action == "import") {
         Logbook log(second);
-        const Outcome<ImportPreview> preview = log.PrepareImport(first);
+        const Outcome<ImportPreview> preview = log.PrepareImport(first, separator);
         if (!preview)
             return Fail(preview.Problem());
         const Outcome<std::size_t> added = log.Import(preview.Value());
@@ -118,6 +118,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     SetFloatingPointSettings();
-    SetDecimalSeparator(DecimalSeparatorFromEnvironment());
-    return Run(argv[1], argv[2], argv[3]);
+    return Run(argv[1], argv[2], argv[3], DecimalSeparatorFromEnvironment());
 }

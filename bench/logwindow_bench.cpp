@@ -15,9 +15,9 @@
 // usage: logwindow_bench [RUNS] [CATCHES]   (defaults: 7 runs, 100000 catches)
 
 #include "catch.h"
+#include "decimalseparator.h"
 #include "fishing.h"
 #include "fpenv.h"
-#include "locale_separator.h"
 #include "logbook.h"
 #include "logbook_location.h"
 #include "logwindow.h"
@@ -90,10 +90,11 @@ std::vector<squamora::Catch> GeneratedCatches(int count) {
         const double weight = species.kFactor * length * length * length / 100 * (0.8 + below(41) / 100.0);
         const squamora::CatchEntry entry{squamora::CatchDate(first + std::chrono::days(below(3650))),
                                          species.name,
-                                         squamora::FloatToStr(length),
+                                         squamora::FloatToStr(length, squamora::DecimalSeparator()),
                                          std::to_string(static_cast<long>(weight) + 1),
                                          kWaters[static_cast<std::size_t>(below(kWaters.size()))],
-                                         kNotes[static_cast<std::size_t>(below(kNotes.size()))]};
+                                         kNotes[static_cast<std::size_t>(below(kNotes.size()))],
+                                         squamora::DecimalSeparator()};
         const squamora::Outcome<squamora::Catch> checked = squamora::CheckEntry(entry);
         if (!checked) {
             std::fprintf(stderr, "generated catch refused: %s\n", checked.Problem().message.c_str());
@@ -226,7 +227,7 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(u"konfiguration"_s)));
     QApplication application(argc, argv);
     squamora::SetFloatingPointSettings();
-    squamora::SetDecimalSeparator(squamora::DecimalSeparatorFromEnvironment());
+    squamora::ReadDecimalSeparator();
     TablePaint paint;
     application.installEventFilter(&paint);
 

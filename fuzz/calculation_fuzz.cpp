@@ -40,10 +40,11 @@ bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-void CheckOutcome(const CalcOutcome& outcome, std::string_view input, std::string_view failure) {
+void CheckOutcome(const CalcOutcome& outcome, std::string_view input, std::string_view failure,
+                  char separator) {
     switch (outcome.kind) {
         case CalcOutcome::Kind::Result: {
-            const Extended value = StrToFloat(outcome.text);
+            const Extended value = StrToFloat(outcome.text, separator);
             Require(std::trunc(value) == value);
             break;
         }
@@ -57,9 +58,10 @@ void CheckOutcome(const CalcOutcome& outcome, std::string_view input, std::strin
 }
 
 template <typename Calculation>
-void Run(Calculation calculation, std::string_view kText, std::string_view input, std::string_view failure) {
+void Run(Calculation calculation, std::string_view kText, std::string_view input, std::string_view failure,
+         char separator) {
     try {
-        CheckOutcome(calculation(kText, input), input, failure);
+        CheckOutcome(calculation(kText, input, separator), input, failure, separator);
     } catch (const EConvertError&) {
     } catch (const EOverflow&) {
     }
@@ -80,20 +82,20 @@ std::string_view NextField(std::string_view& rest) {
 }
 
 // A field's value as the log would hold it, when it is a number at all.
-std::optional<double> Value(std::string_view text) {
+std::optional<double> Value(std::string_view text, char separator) {
     try {
-        return ToDouble(StrToFloat(text));
+        return ToDouble(StrToFloat(text, separator));
     } catch (const Exception&) {
         return std::nullopt;
     }
 }
 
 // Further "|"-separated pairs of length and weight: the earlier catches.
-std::vector<MeasuredCatch> EarlierCatches(std::string_view rest) {
+std::vector<MeasuredCatch> EarlierCatches(std::string_view rest, char separator) {
     std::vector<MeasuredCatch> catches;
     while (!rest.empty()) {
-        const std::optional<double> length = Value(NextField(rest));
-        const std::optional<double> weight = Value(NextField(rest));
+        const std::optional<double> length = Value(NextField(rest), separator);
+        const std::optional<double> weight = Value(NextField(rest), separator);
         if (length && weight)
             catches.push_back({*length, *weight});
     }
@@ -132,13 +134,15 @@ void CheckTicks(const std::vector<MeasuredCatch>& catches, int maxIntervals) {
 }
 
 // The input split at "|" into length, weight and the earlier catches' pairs.
-void RunAssessment(std::string_view kText, std::string_view input, int maxIntervals) {
+// The factor as the catch window takes it: the number its text shows.
+void RunAssessment(std::string_view kText, std::string_view input, int maxIntervals, char separator) {
     std::string_view rest = input;
     const std::string_view length = NextField(rest);
     const std::string_view weight = NextField(rest);
-    const std::vector<MeasuredCatch> earlier = EarlierCatches(rest);
+    const std::vector<MeasuredCatch> earlier = EarlierCatches(rest, separator);
     try {
-        const CatchAssessment assessment = AssessCatch(kText, length, weight, earlier);
+        const double k = ToDouble(GeneralFormValue(ToDouble(StrToFloat(kText, separator))));
+        const CatchAssessment assessment = AssessCatch(k, length, weight, separator, earlier);
         if (assessment.kind == CatchAssessment::Kind::Result) {
             Require(StartsWith(assessment.catchFactor, "K-Faktor des Fangs: "));
             Require(ShowsNoSpecialValue(assessment.catchFactor));
@@ -148,8 +152,7 @@ void RunAssessment(std::string_view kText, std::string_view input, int maxInterv
             std::vector<MeasuredCatch> all = earlier;
             all.push_back(assessment.measured);
             CheckTicks(all, maxIntervals);
-            if (const std::optional<double> k = Value(kText))
-                CheckCurve(*k, earlier);
+            CheckCurve(k, earlier);
         } else {
             Require(assessment.field != CatchAssessment::Field::None && !assessment.message.empty());
         }
@@ -166,13 +169,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    SetDecimalSeparator(data[0] & 1 ? ',' : '.');
+    const char separator = data[0] & 1 ? ',' : '.';
     const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
     const std::size_t kLength = std::min<std::size_t>(data[0] >> 1, rest.size());
     const std::string_view kText = rest.substr(0, kLength);
     const std::string_view input = rest.substr(kLength);
-    Run(WeightFromLength, kText, input, "GewichtClick failed.\n");
-    Run(LengthFromWeight, kText, input, "LaengeClick failed.\n");
-    RunAssessment(kText, input, 2 + (data[0] >> 1) % 11);
+    Run(WeightFromLength, kText, input, "GewichtClick failed.\n", separator);
+    Run(LengthFromWeight, kText, input, "LaengeClick failed.\n", separator);
+    RunAssessment(kText, input, 2 + (data[0] >> 1) % 11, separator);
     return 0;
 }

@@ -24,18 +24,18 @@ void Require(bool condition) {
 
 // A catch whose general number forms read back: all but values within a
 // rounding of the largest double, whose 15-digit form lies beyond it.
-bool NumbersReadBack(const Catch& read) {
-    return static_cast<bool>(
-        CheckEntry({read.date, read.species, ShownLength(read), ShownWeight(read), read.water, read.note}));
+bool NumbersReadBack(const Catch& read, char separator) {
+    return static_cast<bool>(CheckEntry({read.date, read.species, ShownLength(read, separator),
+                                         ShownWeight(read, separator), read.water, read.note, separator}));
 }
 
 bool SameCatch(const Catch& a, const Catch& b) {
-    return a.date == b.date && a.species == b.species && ShownLength(a) == ShownLength(b) &&
-           ShownWeight(a) == ShownWeight(b) && a.water == b.water && a.note == b.note;
+    return a.date == b.date && a.species == b.species && ShownLength(a, '.') == ShownLength(b, '.') &&
+           ShownWeight(a, '.') == ShownWeight(b, '.') && a.water == b.water && a.note == b.note;
 }
 
-void CheckReading(std::string_view bytes) {
-    const Outcome<CsvReading> reading = ReadCatchCsv(bytes);
+void CheckReading(std::string_view bytes, char separator) {
+    const Outcome<CsvReading> reading = ReadCatchCsv(bytes, separator);
     if (!reading) {
         Require(reading.Problem().kind == LogbookProblem::Kind::BadFile &&
                 !reading.Problem().message.empty());
@@ -47,11 +47,11 @@ void CheckReading(std::string_view bytes) {
         Require(read.line > lastLine);
         lastLine = read.line;
         // What the log would store, checked as an entry of the window.
-        const Outcome<Catch> again = CheckEntry(EntryOf(read.read));
+        const Outcome<Catch> again = CheckEntry(EntryOf(read.read, separator));
         Require(again && again.Value() == read.read);
         Require(IsValidUtf8(read.read.species) && IsValidUtf8(read.read.water) &&
                 IsValidUtf8(read.read.note));
-        if (NumbersReadBack(read.read))
+        if (NumbersReadBack(read.read, separator))
             roundTrip.push_back(read.read);
     }
     lastLine = 1;
@@ -60,7 +60,7 @@ void CheckReading(std::string_view bytes) {
         lastLine = skipped.line;
     }
 
-    const Outcome<CsvReading> back = ReadCatchCsv(CatchesToCsv(roundTrip));
+    const Outcome<CsvReading> back = ReadCatchCsv(CatchesToCsv(roundTrip, separator), separator);
     Require(back && back.Value().skipped.empty() && back.Value().catches.size() == roundTrip.size());
     for (std::size_t i = 0; i < roundTrip.size(); ++i)
         Require(SameCatch(back.Value().catches[i].read, roundTrip[i]));
@@ -70,10 +70,7 @@ void CheckReading(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    for (const char separator : {'.', ','}) {
-        SetDecimalSeparator(separator);
-        CheckReading(bytes);
-    }
-    SetDecimalSeparator('.');
+    for (const char separator : {'.', ','})
+        CheckReading(bytes, separator);
     return 0;
 }

@@ -25,19 +25,20 @@ void Require(bool condition) {
 }
 
 // The general form of a parsed value parses again, to within its 15 digits.
-void CheckGeneralFormReadsBack(Extended value) {
-    const std::string text = FloatToStr(value);
-    const Extended again = StrToFloat(text);
+void CheckGeneralFormReadsBack(Extended value, char separator) {
+    const std::string text = FloatToStr(value, separator);
+    const Extended again = StrToFloat(text, separator);
+    Require(GeneralFormValue(value) == again);
     if (std::fabs(value) >= 1e-4900L) {
         Require(std::fabs(again - value) <= std::fabs(value) * 6e-15L);
     }
 }
 
-void CheckFixedForm(Extended value) {
-    const std::string text = Format("%f", value);
+void CheckFixedForm(Extended value, char separator) {
+    const std::string text = Format(separator, "%f", value);
     Require(!text.empty());
     if (std::fabs(value) < 1e17L) {
-        Require(text.size() >= 4 && text[text.size() - 3] == DecimalSeparator());
+        Require(text.size() >= 4 && text[text.size() - 3] == separator);
     }
 }
 
@@ -61,19 +62,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    SetDecimalSeparator(data[0] & 1 ? ',' : '.');
+    const char separator = data[0] & 1 ? ',' : '.';
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     Extended value;
     try {
-        value = StrToFloat(text);
+        value = StrToFloat(text, separator);
     } catch (const EConvertError& error) {
         Require(error.Message() == "'" + std::string(text) + "' ist kein gültiger Gleitkommawert");
         Require(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) == 0);
         return 0;
     }
     Require(std::isfinite(value));
-    CheckGeneralFormReadsBack(value);
-    CheckFixedForm(value);
+    CheckGeneralFormReadsBack(value, separator);
+    CheckFixedForm(value, separator);
     CheckRoundingAndPower(value);
     Require(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) == 0);
     return 0;

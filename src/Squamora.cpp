@@ -6,11 +6,10 @@
 // windows hidden), then the event loop until the main window closes.
 
 #include "commandline.h"
+#include "decimalseparator.h"
 #include "fishing.h"
 #include "fpenv.h"
 #include "icons.h"
-#include "locale_separator.h"
-#include "numtext.h"
 #include "programwindows.h"
 
 #include <QApplication>
@@ -42,7 +41,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(squamora::PictureIcon(u"squamora"));
     QTranslator qtTexts;
     LoadQtGermanTexts(application, qtTexts);
-    squamora::SetDecimalSeparator(squamora::DecimalSeparatorFromEnvironment());
+    squamora::ReadDecimalSeparator();
 
     squamora::ProgramWindows windows(TForm1::SettingsFileBesideProgram(), TForm1::SettingsFileOfUser(),
                                      TForm1::SettingsFilesOfSystem());

@@ -29,9 +29,9 @@ constexpr Extended kOneThird = 0xa.aaaaaaaaaaaaaabp-5L;
 constexpr Extended kHundred = 100.0L;
 
 // The input field's value, or nothing when it is unusable.
-std::optional<double> ReadInput(std::string_view text) {
+std::optional<double> ReadInput(std::string_view text, char separator) {
     try {
-        return ToDouble(StrToFloat(text));
+        return ToDouble(StrToFloat(text, separator));
     } catch (const Exception&) {
         return std::nullopt;
     }
@@ -42,10 +42,11 @@ std::optional<double> ReadInput(std::string_view text) {
 // errors an invalid operation counts as unusable input while any other goes
 // to the error box.
 template <typename Computation>
-CalcOutcome Calculate(std::string_view kText, std::string_view inputText, std::string_view invalidInputFormat,
-                      std::string_view failureFormat, const Computation& computation) {
-    const double k = ToDouble(StrToFloat(kText));
-    const std::optional<double> input = ReadInput(inputText);
+CalcOutcome Calculate(std::string_view kText, std::string_view inputText, char separator,
+                      std::string_view invalidInputFormat, std::string_view failureFormat,
+                      const Computation& computation) {
+    const double k = ToDouble(StrToFloat(kText, separator));
+    const std::optional<double> input = ReadInput(inputText, separator);
     if (!input) {
         return {CalcOutcome::Kind::InvalidInput, Format(invalidInputFormat, inputText)};
     }
@@ -60,26 +61,29 @@ CalcOutcome Calculate(std::string_view kText, std::string_view inputText, std::s
 
 }  // namespace
 
-CalcOutcome WeightFromLength(std::string_view kText, std::string_view lengthText) {
-    return Calculate(kText, lengthText, kInvalidLengthFormat, "GewichtClick failed.\n%s",
-                     [](double k, double length) {
-                         Extended product = fp::Checked(fp::Mul, k, length);
-                         product = fp::Checked(fp::Mul, product, length);
-                         product = fp::Checked(fp::Mul, product, length);
-                         product = fp::Checked(fp::Div, product, kHundred);
-                         const double weight = ToDouble(product);
-                         return FloatToStr(SimpleRoundTo(weight, 0));
-                     });
+double WholeWeightAt(double k, double length) {
+    Extended product = fp::Checked(fp::Mul, k, length);
+    product = fp::Checked(fp::Mul, product, length);
+    product = fp::Checked(fp::Mul, product, length);
+    product = fp::Checked(fp::Div, product, kHundred);
+    const double weight = ToDouble(product);
+    return SimpleRoundTo(weight, 0);
 }
 
-CalcOutcome LengthFromWeight(std::string_view kText, std::string_view weightText) {
-    return Calculate(kText, weightText, kInvalidWeightFormat, "LaengeClick failed.\n%s",
-                     [](double k, double weight) {
+CalcOutcome WeightFromLength(std::string_view kText, std::string_view lengthText, char separator) {
+    return Calculate(
+        kText, lengthText, separator, kInvalidLengthFormat, "GewichtClick failed.\n%s",
+        [separator](double k, double length) { return FloatToStr(WholeWeightAt(k, length), separator); });
+}
+
+CalcOutcome LengthFromWeight(std::string_view kText, std::string_view weightText, char separator) {
+    return Calculate(kText, weightText, separator, kInvalidWeightFormat, "LaengeClick failed.\n%s",
+                     [separator](double k, double weight) {
                          Extended quotient = fp::Checked(fp::Mul, weight, kHundred);
                          quotient = fp::Checked(fp::Div, quotient, k);
                          const double base = ToDouble(quotient);
                          const double length = ToDouble(Power(base, kOneThird));
-                         return FloatToStr(SimpleRoundTo(length, 0));
+                         return FloatToStr(SimpleRoundTo(length, 0), separator);
                      });
 }
 

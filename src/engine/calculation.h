@@ -20,9 +20,16 @@ struct CalcOutcome {
     std::string text;
 };
 
-// Raise EConvertError (or EOverflow) when kText is not a usable K-factor,
-// before anything else happens, as the handlers' unguarded first step.
-CalcOutcome WeightFromLength(std::string_view kText, std::string_view lengthText);
-CalcOutcome LengthFromWeight(std::string_view kText, std::string_view weightText);
+// Both texts are read with separator as their decimal sign, and the result
+// is written with it. Raise EConvertError (or EOverflow) when kText is not a
+// usable K-factor, before anything else happens, as the handlers' unguarded
+// first step.
+CalcOutcome WeightFromLength(std::string_view kText, std::string_view lengthText, char separator);
+CalcOutcome LengthFromWeight(std::string_view kText, std::string_view weightText, char separator);
+
+// The weight calculation's number: K × L³ / 100 in extended precision,
+// narrowed to a double and rounded to whole grams. EOverflow beyond the
+// double range, EInvalidOp from 2^63 g on (the rounding's limit).
+double WholeWeightAt(double k, double length);
 
 }  // namespace squamora

@@ -13,10 +13,10 @@ namespace {
 constexpr std::string_view SettingsSection = "K-Faktor";
 }  // namespace
 
-void FillDefaults(StringList& defaults) {
+void FillDefaults(StringList& defaults, char separator) {
     defaults.Clear();
     for (int i = 0; i < FishCount; ++i)
-        defaults.Add(Format("%s=%f", FishNames[i], static_cast<Extended>(FishKFactors[i])));
+        defaults.Add(Format(separator, "%s=%f", FishNames[i], static_cast<Extended>(FishKFactors[i])));
 }
 
 // The section is not copied to a file of its own: nothing would read the
@@ -33,13 +33,17 @@ void LoadFactors(StringList& factors, const StringList& defaults, const std::vec
 
 // The entry is found by SameText, but its value comes from the first entry
 // that the locale's comparison takes for the same name, which may lie before.
-double GetKFactor(const StringList& factors, std::string_view name) {
+double GetKFactor(const StringList& factors, std::string_view name, char separator) {
     for (std::size_t i = 0; i < factors.Count(); ++i) {
         const std::string entryName = factors.Names(i);
         if (SameText(name, entryName))
-            return ToDouble(StrToFloat(factors.Values(entryName)));
+            return ToDouble(StrToFloat(factors.Values(entryName), separator));
     }
     return 0;
+}
+
+double KFactorAsShown(const StringList& factors, std::string_view name, char separator) {
+    return ToDouble(GeneralFormValue(GetKFactor(factors, name, separator)));
 }
 
 }  // namespace squamora

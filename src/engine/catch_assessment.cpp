@@ -65,12 +65,12 @@ bool OnlyBlanks(std::string_view text) {
 
 // The value of a length or weight field: a number above zero that a double
 // holds without turning into zero.
-double ReadMeasure(std::string_view text, const Measure& measure) {
+double ReadMeasure(std::string_view text, const Measure& measure, char separator) {
     if (OnlyBlanks(text))
         throw Rejection{measure.field, std::string(measure.missing)};
     Extended value;
     try {
-        value = StrToFloat(text);
+        value = StrToFloat(text, separator);
     } catch (const EConvertError&) {
         throw Rejection{measure.field, Format(measure.noNumber, text)};
     }
@@ -102,14 +102,15 @@ double CatchFactor(double length, double weight) {
 
 // "(Art: 1,2)": the species' factor as its field shows it; 0 for one that
 // has none above zero.
-std::string CatchFactorText(double length, double weight, double k) {
-    return Format("K-Faktor des Fangs: %f (Art: %s)", CatchFactor(length, weight), FloatToStr(k > 0 ? k : 0));
+std::string CatchFactorText(double length, double weight, double k, char separator) {
+    return Format(separator, "K-Faktor des Fangs: %f (Art: %s)", CatchFactor(length, weight),
+                  FloatToStr(k > 0 ? k : 0, separator));
 }
 
 // The catch against its species, in words. The percentage is taken against
 // the unrounded expected weight K × L³ / 100, so a fish of a few grams is
 // judged as finely as a large one.
-std::string ComparisonText(double k, MeasuredCatch measured) {
+std::string ComparisonText(double k, MeasuredCatch measured, char separator) {
     const Extended expected = ExpectedWeightAt(k, measured.length);
     if (IsUnusualWeight(expected, measured.weight))
         return std::string(kUnusual);
@@ -118,33 +119,41 @@ std::string ComparisonText(double k, MeasuredCatch measured) {
     if (percent == 0)
         return Format("wie erwartet – %s", verdict);
     if (percent > 0)
-        return Format("%s %% schwerer als erwartet – %s", FloatToStr(percent), verdict);
-    return Format("%s %% leichter als erwartet – %s", FloatToStr(-percent), verdict);
+        return Format("%s %% schwerer als erwartet – %s", FloatToStr(percent, separator), verdict);
+    return Format("%s %% leichter als erwartet – %s", FloatToStr(-percent, separator), verdict);
 }
 
 // The kilograms of a gram figure as shown, to one decimal (half away from
 // zero) and in the general number form: "13,1", "10", "9,22337175317053E15".
 // They are taken from the shown grams, so that both figures agree.
-std::string KilogramsText(double grams) {
+std::string KilogramsText(double grams, char separator) {
     const Extended tenths = std::roundl(fp::Div(grams, kHundred));
-    return FloatToStr(fp::Div(tenths, 10.0L));
+    return FloatToStr(fp::Div(tenths, 10.0L), separator);
 }
 
-// The expected weight exactly as the main window's weight calculation gives it.
-std::string ExpectedWeightText(std::string_view kText, std::string_view lengthText, double length) {
-    const CalcOutcome expected = WeightFromLength(kText, lengthText);
-    if (expected.kind != CalcOutcome::Kind::Result)
+// The expected weight exactly as the main window's weight calculation gives
+// it; where that calculation fails, the length is out of range. From 1E15 g
+// on the grams shown have fewer digits than the grams computed: the
+// kilograms follow the ones shown.
+std::string ExpectedWeightText(double k, double length, std::string_view lengthText, char separator) {
+    double grams;
+    try {
+        grams = WholeWeightAt(k, length);
+    } catch (const Exception&) {
         throw Rejection{Field::Length, Format(kLength.outOfRange, lengthText)};
-    const std::string line = Format("Erwartet bei %s cm: %s g", FloatToStr(length), expected.text);
-    const Extended grams = StrToFloat(expected.text);
-    if (grams < kKilogramsFrom)
+    }
+    const std::string line =
+        Format("Erwartet bei %s cm: %s g", FloatToStr(length, separator), FloatToStr(grams, separator));
+    const Extended shownGrams = GeneralFormValue(grams);
+    if (shownGrams < kKilogramsFrom)
         return line;
-    return Format("%s (%s kg)", line, KilogramsText(static_cast<double>(grams)));
+    return Format("%s (%s kg)", line, KilogramsText(static_cast<double>(shownGrams), separator));
 }
 
 // The catch against the angler's own curve, when he has one and the catch
 // is not unusual: an unusual catch is compared with nothing.
-std::string OwnComparisonText(double k, MeasuredCatch measured, std::span<const MeasuredCatch> ownCatches) {
+std::string OwnComparisonText(double k, MeasuredCatch measured, std::span<const MeasuredCatch> ownCatches,
+                              char separator) {
     if (k > 0 && IsUnusualWeight(ExpectedWeightAt(k, measured.length), measured.weight))
         return {};
     const std::optional<PowerCurve> curve = FitOwnCurve(k, ownCatches);
@@ -156,14 +165,15 @@ std::string OwnComparisonText(double k, MeasuredCatch measured, std::span<const 
     if (*percent == 0)
         return "Gegenüber den eigenen Fängen: gleich schwer";
     if (*percent > 0)
-        return Format("Gegenüber den eigenen Fängen: %s %% schwerer", FloatToStr(*percent));
-    return Format("Gegenüber den eigenen Fängen: %s %% leichter", FloatToStr(-*percent));
+        return Format("Gegenüber den eigenen Fängen: %s %% schwerer", FloatToStr(*percent, separator));
+    return Format("Gegenüber den eigenen Fängen: %s %% leichter", FloatToStr(-*percent, separator));
 }
 
 // Length and weight, each checked alone and both together: their K-factor
 // must be a number a double holds.
-MeasuredCatch ReadMeasured(std::string_view lengthText, std::string_view weightText) {
-    const MeasuredCatch measured{ReadMeasure(lengthText, kLength), ReadMeasure(weightText, kWeight)};
+MeasuredCatch ReadMeasured(std::string_view lengthText, std::string_view weightText, char separator) {
+    const MeasuredCatch measured{ReadMeasure(lengthText, kLength, separator),
+                                 ReadMeasure(weightText, kWeight, separator)};
     CatchFactor(measured.length, measured.weight);
     return measured;
 }
@@ -176,38 +186,37 @@ CatchAssessment Rejected(const Rejection& rejection) {
     return bad;
 }
 
-CatchAssessment Assess(double k, std::string_view kText, std::string_view lengthText,
-                       std::string_view weightText, std::span<const MeasuredCatch> ownCatches) {
+CatchAssessment Assess(double k, std::string_view lengthText, std::string_view weightText, char separator,
+                       std::span<const MeasuredCatch> ownCatches) {
     CatchAssessment result;
-    result.measured = ReadMeasured(lengthText, weightText);
-    result.catchFactor = CatchFactorText(result.measured.length, result.measured.weight, k);
+    result.measured = ReadMeasured(lengthText, weightText, separator);
+    result.catchFactor = CatchFactorText(result.measured.length, result.measured.weight, k, separator);
     // Without a K-factor above zero there is nothing to compare with.
     if (k > 0) {
-        result.expectedWeight = ExpectedWeightText(kText, lengthText, result.measured.length);
-        result.comparison = ComparisonText(k, result.measured);
+        result.expectedWeight = ExpectedWeightText(k, result.measured.length, lengthText, separator);
+        result.comparison = ComparisonText(k, result.measured, separator);
     } else {
         result.comparison = kNoFactor;
     }
-    result.ownComparison = OwnComparisonText(k, result.measured, ownCatches);
+    result.ownComparison = OwnComparisonText(k, result.measured, ownCatches, separator);
     return result;
 }
 
 }  // namespace
 
-CatchAssessment AssessCatch(std::string_view kText, std::string_view lengthText, std::string_view weightText,
-                            std::span<const MeasuredCatch> ownCatches) {
-    const double k = ToDouble(StrToFloat(kText));
+CatchAssessment AssessCatch(double k, std::string_view lengthText, std::string_view weightText,
+                            char separator, std::span<const MeasuredCatch> ownCatches) {
     try {
-        return Assess(k, kText, lengthText, weightText, ownCatches);
+        return Assess(k, lengthText, weightText, separator, ownCatches);
     } catch (const Rejection& rejection) {
         return Rejected(rejection);
     }
 }
 
-CatchAssessment MeasureCatch(std::string_view lengthText, std::string_view weightText) {
+CatchAssessment MeasureCatch(std::string_view lengthText, std::string_view weightText, char separator) {
     try {
         CatchAssessment result;
-        result.measured = ReadMeasured(lengthText, weightText);
+        result.measured = ReadMeasured(lengthText, weightText, separator);
         return result;
     } catch (const Rejection& rejection) {
         return Rejected(rejection);

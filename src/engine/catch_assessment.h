@@ -5,7 +5,8 @@
 // weighed beside its species' own, the weight the species is expected to
 // have at that length, how far the catch lies above or below it with a
 // verdict in words, and, given the angler's earlier catches of the species,
-// how it compares with his own curve. Texts in, texts out, in the engine's
+// how it compares with his own curve. The species' factor comes in as a
+// number, length and weight as the texts typed; texts out, in the engine's
 // extended arithmetic and with its number text.
 
 #include "condition.h"
@@ -43,18 +44,18 @@ struct CatchAssessment {
     std::string ownComparison;
 };
 
-// kText is the species' K-factor as the main window's K-factor field shows
-// it, so the expected weight has the digits of the main window's weight
-// calculation. Raises EConvertError (or EOverflow) when kText is not a usable
-// number, before the inputs are read, as that calculation does.
-// ownCatches are the angler's earlier catches of the species, for the
-// comparison with his own curve (see FitOwnCurve).
-CatchAssessment AssessCatch(std::string_view kText, std::string_view lengthText, std::string_view weightText,
-                            std::span<const MeasuredCatch> ownCatches = {});
+// k is the species' K-factor as the main window's K-factor field shows it
+// (GeneralFormValue of the factor looked up), so the expected weight has the
+// digits of the main window's weight calculation. Length and weight are read
+// with separator as their decimal sign, and the result lines are written
+// with it. ownCatches are the angler's earlier catches of the species, for
+// the comparison with his own curve (see FitOwnCurve).
+CatchAssessment AssessCatch(double k, std::string_view lengthText, std::string_view weightText,
+                            char separator, std::span<const MeasuredCatch> ownCatches = {});
 
 // Reads and checks length and weight exactly as AssessCatch does, with the
 // same messages, but writes none of the result lines: for catches read in
 // bulk, where only the values count.
-CatchAssessment MeasureCatch(std::string_view lengthText, std::string_view weightText);
+CatchAssessment MeasureCatch(std::string_view lengthText, std::string_view weightText, char separator);
 
 }  // namespace squamora

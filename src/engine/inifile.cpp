@@ -83,13 +83,8 @@ std::optional<std::string> DecodeText(std::string_view bytes) {
     return Windows1252ToUtf8(bytes);
 }
 
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view blanks = " \t\v\f";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
+// The white space passed over around lines, names and values.
+constexpr std::string_view kBlanks = " \t\v\f";
 
 // Steps through text one line at a time; LF, CR LF and CR end a line.
 class LineReader {
@@ -121,7 +116,7 @@ Key ParseKeyLine(std::string_view line) {
     const std::size_t separator = line.find('=');
     if (separator == std::string_view::npos)
         return {line, {}};
-    return {Trim(line.substr(0, separator)), Trim(line.substr(separator + 1))};
+    return {Trim(line.substr(0, separator), kBlanks), Trim(line.substr(separator + 1), kBlanks)};
 }
 
 std::size_t CountCharacters(std::string_view text) {
@@ -139,15 +134,15 @@ std::vector<Key> ListedKeys(std::string_view text, std::string_view section) {
     bool inside = false;
     LineReader lines(text);
     for (std::string_view rawLine; lines.Next(rawLine);) {
-        const std::string_view line = Trim(rawLine);
+        const std::string_view line = Trim(rawLine, kBlanks);
         if (line.empty() || line.front() == ';')
             continue;
         if (line.front() == '[') {
             if (inside)
                 break;
             const std::size_t close = line.find(']');
-            inside =
-                close != std::string_view::npos && AnsiSameText(Trim(line.substr(1, close - 1)), section);
+            inside = close != std::string_view::npos &&
+                     AnsiSameText(Trim(line.substr(1, close - 1), kBlanks), section);
             continue;
         }
         if (!inside)

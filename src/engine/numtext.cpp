@@ -20,8 +20,6 @@ namespace squamora {
 
 namespace {
 
-char g_decimalSeparator = '.';
-
 // ---------------------------------------------------------------------------
 // Reading number text
 
@@ -430,16 +428,8 @@ bool IsWholeNumber(Extended value) {
 
 // ---------------------------------------------------------------------------
 
-char DecimalSeparator() {
-    return g_decimalSeparator;
-}
-
-void SetDecimalSeparator(char separator) {
-    g_decimalSeparator = separator;
-}
-
-Extended StrToFloat(std::string_view text) {
-    const std::optional<NumberText> number = ReadNumberText(text, DecimalSeparator());
+Extended StrToFloat(std::string_view text, char separator) {
+    const std::optional<NumberText> number = ReadNumberText(text, separator);
     const FpGuard guard;
     std::optional<Extended> magnitude;
     if (number) {
@@ -452,17 +442,39 @@ Extended StrToFloat(std::string_view text) {
     return number->negative ? -*magnitude : *magnitude;
 }
 
-std::string FloatToStr(Extended value) {
+std::string FloatToStr(Extended value, char separator) {
     if (const auto special = NonFiniteText(value)) {
         return *special;
     }
     return WriteGeneral(ToDecimalDigits(value, kGeneralPrecision, std::nullopt), kGeneralPrecision,
-                        DecimalSeparator());
+                        separator);
+}
+
+// The general form's digits d1…dk × 10^(E−k) taken as one run of integer
+// digits: reading the text accumulates the same digits, with or without a
+// separator among them, and scales by the same power of ten.
+Extended GeneralFormValue(Extended value) {
+    if (!std::isfinite(value)) {
+        return value;
+    }
+    const DecimalDigits digits = ToDecimalDigits(value, kGeneralPrecision, std::nullopt);
+    NumberText number;
+    number.negative = digits.negative;
+    number.integerDigits = digits.digits;
+    number.exponent = digits.exponent - static_cast<int>(digits.digits.size());
+    const FpGuard guard;
+    const std::optional<Extended> magnitude = Evaluate(number, guard);
+    if (!magnitude) {
+        guard.ClearFlags();
+        throw EOverflow();
+    }
+    return number.negative ? -*magnitude : *magnitude;
 }
 
 namespace detail {
 
-std::string FormatArgs(std::string_view format, std::initializer_list<FormatArg> args) {
+std::string FormatArgs(std::optional<char> separator, std::string_view format,
+                       std::initializer_list<FormatArg> args) {
     std::string text;
     auto arg = args.begin();
     for (size_t i = 0; i < format.size(); ++i) {
@@ -483,8 +495,8 @@ std::string FormatArgs(std::string_view format, std::initializer_list<FormatArg>
         }
         if (conversion == 's' && arg->kind == FormatArg::Kind::Text) {
             text.append(arg->text);
-        } else if (conversion == 'f' && arg->kind == FormatArg::Kind::Number) {
-            text += WriteFixed(arg->number, DecimalSeparator());
+        } else if (conversion == 'f' && arg->kind == FormatArg::Kind::Number && separator) {
+            text += WriteFixed(arg->number, *separator);
         } else {
             ThrowUnsupportedFormat(format);
         }

@@ -31,6 +31,9 @@ private:
     std::vector<std::string> lines_;
 };
 
+// The text without the characters of blanks before and after it.
+std::string_view Trim(std::string_view text, std::string_view blanks);
+
 // Only the ASCII letters compared without regard to case; same byte length.
 bool SameText(std::string_view a, std::string_view b);
 

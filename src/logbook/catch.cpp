@@ -5,6 +5,7 @@
 #include "catch_assessment.h"
 #include "fpenv.h"
 #include "numtext.h"
+#include "stringlist.h"
 #include "utf8.h"
 
 #include <cstdio>
@@ -23,13 +24,6 @@ constexpr std::string_view kNotUtf8 = "Der Text enthält Zeichen, die Squamora n
 // of such numbers would no longer be numbers a person reads.
 constexpr double kLongestCatch = 1000;       // cm
 constexpr double kHeaviestCatch = 10000000;  // g
-
-std::string_view Trim(std::string_view text, std::string_view blanks) {
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 // Number fields lose only the blanks that reading a number passes over.
 std::string_view TrimNumber(std::string_view text) {
@@ -105,7 +99,7 @@ Outcome<Catch> CheckEntry(const CatchEntry& entry) {
     // "Fang bewerten" checks them.
     const std::string_view lengthText = TrimNumber(entry.lengthText);
     const std::string_view weightText = TrimNumber(entry.weightText);
-    const CatchAssessment assessment = MeasureCatch(lengthText, weightText);
+    const CatchAssessment assessment = MeasureCatch(lengthText, weightText, entry.decimalSeparator);
     if (assessment.kind == CatchAssessment::Kind::BadInput) {
         const CatchField field =
             assessment.field == CatchAssessment::Field::Weight ? CatchField::Weight : CatchField::Length;
@@ -114,11 +108,11 @@ Outcome<Catch> CheckEntry(const CatchEntry& entry) {
     if (assessment.measured.length > kLongestCatch)
         return Rejection(CatchField::Length,
                          Format("Die Länge %s cm ist zu groß: Das Fangbuch nimmt höchstens %s cm auf.",
-                                lengthText, FloatToStr(kLongestCatch)));
+                                lengthText, FloatToStr(kLongestCatch, entry.decimalSeparator)));
     if (assessment.measured.weight > kHeaviestCatch)
         return Rejection(CatchField::Weight,
                          Format("Das Gewicht %s g ist zu groß: Das Fangbuch nimmt höchstens %s g auf.",
-                                weightText, FloatToStr(kHeaviestCatch)));
+                                weightText, FloatToStr(kHeaviestCatch, entry.decimalSeparator)));
 
     Catch checked;
     checked.date = entry.date;
@@ -132,8 +126,9 @@ Outcome<Catch> CheckEntry(const CatchEntry& entry) {
     return checked;
 }
 
-CatchEntry EntryOf(const Catch& logged) {
-    return {logged.date, logged.species, logged.lengthText, logged.weightText, logged.water, logged.note};
+CatchEntry EntryOf(const Catch& logged, char separator) {
+    return {logged.date,  logged.species, logged.lengthText, logged.weightText,
+            logged.water, logged.note,    separator};
 }
 
 std::string ShownDate(CatchDate date) {
@@ -143,16 +138,16 @@ std::string ShownDate(CatchDate date) {
     return text;
 }
 
-std::string ShownLength(const Catch& logged) {
-    return FloatToStr(logged.length);
+std::string ShownLength(const Catch& logged, char separator) {
+    return FloatToStr(logged.length, separator);
 }
 
-std::string ShownWeight(const Catch& logged) {
-    return FloatToStr(logged.weight);
+std::string ShownWeight(const Catch& logged, char separator) {
+    return FloatToStr(logged.weight, separator);
 }
 
-std::string ShownKFactor(const Catch& logged) {
-    return Format("%f", logged.KFactor());
+std::string ShownKFactor(const Catch& logged, char separator) {
+    return Format(separator, "%f", logged.KFactor());
 }
 
 // Written digit by digit rather than formatted: the log writes one for every

@@ -23,11 +23,12 @@ using CatchDate = std::chrono::year_month_day;
 // A catch as the user enters or edits it: the texts of the fields.
 struct CatchEntry {
     CatchDate date;
-    std::string species;     // required; blanks around it are dropped
-    std::string lengthText;  // cm, in the number form of the decimal separator in force
-    std::string weightText;  // g, likewise
-    std::string water;       // optional ("Gewässer"); blanks around it are dropped
-    std::string note;        // optional ("Notiz"); kept exactly as given
+    std::string species;          // required; blanks around it are dropped
+    std::string lengthText;       // cm, in the number form of decimalSeparator
+    std::string weightText;       // g, likewise
+    std::string water;            // optional ("Gewässer"); blanks around it are dropped
+    std::string note;             // optional ("Notiz"); kept exactly as given
+    char decimalSeparator = '.';  // the one that length and weight were typed with
 
     bool operator==(const CatchEntry&) const = default;
 };
@@ -56,16 +57,17 @@ struct Catch {
 // year 1 to 9999, the species not empty, every text valid UTF-8.
 Outcome<Catch> CheckEntry(const CatchEntry& entry);
 
-// The entry that shows a catch for editing: its texts as typed.
-CatchEntry EntryOf(const Catch& logged);
+// The entry that shows a catch for editing: its texts as typed, to be read
+// with separator, the one they are shown and edited with.
+CatchEntry EntryOf(const Catch& logged, char separator);
 
 // How the windows show a catch's fields: the date as 16.12.2026, length
 // and weight from their values in the general number form, the K-factor
-// with two decimals ("1,28"), all with the decimal separator in force.
+// with two decimals ("1,28"), all with the decimal separator given.
 std::string ShownDate(CatchDate date);
-std::string ShownLength(const Catch& logged);
-std::string ShownWeight(const Catch& logged);
-std::string ShownKFactor(const Catch& logged);
+std::string ShownLength(const Catch& logged, char separator);
+std::string ShownWeight(const Catch& logged, char separator);
+std::string ShownKFactor(const Catch& logged, char separator);
 
 // Dates as text: ISO 8601 (2026-12-16, as the log stores them) and the
 // German form (16.12.2026; reading also takes 1.2.2026). Reading gives

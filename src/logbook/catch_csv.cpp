@@ -5,6 +5,7 @@
 #include "logbook_file.h"
 #include "numtext.h"
 #include "replacement_file.h"
+#include "stringlist.h"
 #include "utf8.h"
 
 #include <fcntl.h>
@@ -36,8 +37,8 @@ struct CsvForm {
 constexpr CsvForm kSemicolonForm{';', ','};
 constexpr CsvForm kCommaForm{',', '.'};
 
-CsvForm FormInForce() {
-    return DecimalSeparator() == ',' ? kSemicolonForm : kCommaForm;
+CsvForm FormOf(char separator) {
+    return separator == ',' ? kSemicolonForm : kCommaForm;
 }
 
 std::string ReplaceAll(std::string text, char from, char to) {
@@ -83,20 +84,18 @@ void AppendTextField(std::string& line, std::string_view text, char separator) {
     AppendField(line, marked, separator);
 }
 
+// The numbers are written with the form's decimal sign.
 void AppendCatch(std::string& out, const Catch& logged, CsvForm form) {
     const char separator = form.field;
-    const auto number = [&](std::string text) {
-        return ReplaceAll(std::move(text), DecimalSeparator(), form.decimal);
-    };
     AppendField(out, ShownDate(logged.date), separator);
     out += separator;
     AppendTextField(out, logged.species, separator);
     out += separator;
-    AppendField(out, number(ShownLength(logged)), separator);
+    AppendField(out, ShownLength(logged, form.decimal), separator);
     out += separator;
-    AppendField(out, number(ShownWeight(logged)), separator);
+    AppendField(out, ShownWeight(logged, form.decimal), separator);
     out += separator;
-    AppendField(out, number(ShownKFactor(logged)), separator);
+    AppendField(out, ShownKFactor(logged, form.decimal), separator);
     out += separator;
     AppendTextField(out, logged.water, separator);
     out += separator;
@@ -305,10 +304,7 @@ private:
 };
 
 std::string_view TrimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return Trim(text, " ");
 }
 
 // The fields without the empty ones at the end.
@@ -360,21 +356,6 @@ bool DecodeFields(Record& record, Encoding encoding) {
     return true;
 }
 
-// The separator in force for a while: numbers of the file are read in the
-// file's form, so a bad one is reported with the text the file holds.
-class ScopedDecimalSeparator {
-public:
-    explicit ScopedDecimalSeparator(char separator) : FBefore(DecimalSeparator()) {
-        SetDecimalSeparator(separator);
-    }
-    ~ScopedDecimalSeparator() { SetDecimalSeparator(FBefore); }
-    ScopedDecimalSeparator(const ScopedDecimalSeparator&) = delete;
-    ScopedDecimalSeparator& operator=(const ScopedDecimalSeparator&) = delete;
-
-private:
-    char FBefore;
-};
-
 std::string WithoutFormulaMark(const std::string& field) {
     if (field.starts_with('\'') && LooksLikeFormula(field))
         return field.substr(1);
@@ -386,8 +367,10 @@ const std::string& FieldOrEmpty(const Record& record, std::size_t index) {
     return index < record.fields.size() ? record.fields[index] : kEmpty;
 }
 
-// The catch of a record, or why there is none.
-Outcome<Catch> ReadCatch(Record& record, CsvForm form, Encoding encoding) {
+// The catch of a record, or why there is none. Its numbers are read in the
+// file's form, so a bad one is reported with the text the file holds; the
+// texts kept take separator.
+Outcome<Catch> ReadCatch(Record& record, CsvForm form, Encoding encoding, char separator) {
     const auto reject = [](std::string reason) {
         return LogbookProblem{LogbookProblem::Kind::BadEntry, std::move(reason), CatchField::None};
     };
@@ -424,19 +407,16 @@ Outcome<Catch> ReadCatch(Record& record, CsvForm form, Encoding encoding) {
     entry.weightText = record.fields[3];
     entry.water = WithoutFormulaMark(FieldOrEmpty(record, 5));
     entry.note = WithoutFormulaMark(FieldOrEmpty(record, 6));
+    entry.decimalSeparator = form.decimal;
     if (entry.species.find_first_not_of(" \t\r\n") == std::string::npos)
         return reject("Die Art fehlt.");
 
-    const char separatorInForce = DecimalSeparator();
-    Outcome<Catch> checked = [&] {
-        const ScopedDecimalSeparator fileForm(form.decimal);
-        return CheckEntry(entry);
-    }();
+    Outcome<Catch> checked = CheckEntry(entry);
     if (!checked)
         return reject(checked.Problem().message);
     Catch& read = checked.Value();
-    read.lengthText = ReplaceAll(read.lengthText, form.decimal, separatorInForce);
-    read.weightText = ReplaceAll(read.weightText, form.decimal, separatorInForce);
+    read.lengthText = ReplaceAll(read.lengthText, form.decimal, separator);
+    read.weightText = ReplaceAll(read.weightText, form.decimal, separator);
     return checked;
 }
 
@@ -458,8 +438,8 @@ LogbookProblem NotACatchTable(std::string reason) {
 
 }  // namespace
 
-std::string CatchesToCsv(const std::vector<Catch>& catches) {
-    const CsvForm form = FormInForce();
+std::string CatchesToCsv(const std::vector<Catch>& catches, char separator) {
+    const CsvForm form = FormOf(separator);
     std::string out(kByteOrderMark);
     for (std::size_t i = 0; i < kColumnNames.size(); ++i) {
         if (i > 0)
@@ -472,7 +452,7 @@ std::string CatchesToCsv(const std::vector<Catch>& catches) {
     return out;
 }
 
-Done ExportCsv(const std::vector<Catch>& catches, const std::string& fileName,
+Done ExportCsv(const std::vector<Catch>& catches, const std::string& fileName, char separator,
                const std::string& logFileName) {
     if (IsLogOrCompanion(fileName, logFileName))
         return LogbookProblem{LogbookProblem::Kind::SameFile,
@@ -480,7 +460,7 @@ Done ExportCsv(const std::vector<Catch>& catches, const std::string& fileName,
                               "andere Datei wählen."};
     try {
         ReplacementFile file(fileName);
-        file.Write(CatchesToCsv(catches));
+        file.Write(CatchesToCsv(catches, separator));
         file.Commit();
         return Nothing{};
     } catch (const FileFailure& failure) {
@@ -492,7 +472,7 @@ std::string SkippedLine::Text() const {
     return Format("Zeile %s: %s", std::to_string(line), reason);
 }
 
-Outcome<CsvReading> ReadCatchCsv(ByteSource& source) {
+Outcome<CsvReading> ReadCatchCsv(ByteSource& source, char separator) {
     RecordReader reader(source, kSemicolonForm.field);
     std::string header = reader.FirstLine();
     Encoding encoding = Encoding::Utf8;
@@ -514,7 +494,7 @@ Outcome<CsvReading> ReadCatchCsv(ByteSource& source) {
         if (UsedFields(*record) == 0 && !record->unclosedQuote && !record->strayQuote && !record->tooLong &&
             !record->fieldTooLong)
             continue;
-        Outcome<Catch> read = ReadCatch(*record, *form, encoding);
+        Outcome<Catch> read = ReadCatch(*record, *form, encoding, separator);
         if (read)
             reading.catches.push_back({record->line, std::move(read.Value())});
         else
@@ -525,9 +505,9 @@ Outcome<CsvReading> ReadCatchCsv(ByteSource& source) {
     return reading;
 }
 
-Outcome<CsvReading> ReadCatchCsv(std::string_view bytes) {
+Outcome<CsvReading> ReadCatchCsv(std::string_view bytes, char separator) {
     TextSource source(bytes);
-    return ReadCatchCsv(source);
+    return ReadCatchCsv(source, separator);
 }
 
 namespace {
@@ -563,7 +543,7 @@ LogbookProblem Unreadable(std::string message) {
 
 }  // namespace
 
-Outcome<CsvReading> ReadCatchCsvFile(const std::string& fileName) {
+Outcome<CsvReading> ReadCatchCsvFile(const std::string& fileName, char separator) {
     const std::string cannotRead =
         Format("Die Datei '%s' kann nicht als Tabelle von Fängen gelesen werden.", fileName);
     // Not waiting for a writer of a pipe, nor for a device.
@@ -580,7 +560,7 @@ Outcome<CsvReading> ReadCatchCsvFile(const std::string& fileName) {
         return Unreadable(
             Format("Die Datei '%s' ist größer als 256 MB und damit keine Tabelle von Fängen.", fileName));
     try {
-        Outcome<CsvReading> reading = ReadCatchCsv(source);
+        Outcome<CsvReading> reading = ReadCatchCsv(source, separator);
         if (!reading)
             return Unreadable(Format("'%s': %s", fileName, reading.Problem().message));
         return reading;

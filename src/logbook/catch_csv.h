@@ -3,7 +3,7 @@
 #pragma once
 // Catches as a CSV table that a spreadsheet opens with a double click, and
 // back. The file is UTF-8 with a byte-order mark. Its form follows the
-// decimal separator in force: with the decimal comma the fields are
+// decimal separator given: with the decimal comma the fields are
 // separated by ";", otherwise by "," and numbers carry the decimal point.
 // The first line names the columns, the same under every locale:
 //   Datum, Art, Länge/cm, Gewicht/g, K-Faktor, Gewässer, Notiz
@@ -25,14 +25,14 @@
 
 namespace squamora {
 
-// The CSV table of the catches, in the given order.
-std::string CatchesToCsv(const std::vector<Catch>& catches);
+// The CSV table of the catches, in the given order, in the form of separator.
+std::string CatchesToCsv(const std::vector<Catch>& catches, char separator);
 
 // Writes that table to a file: all of it or, on failure, nothing (an
 // existing file is replaced only once the new one is complete; see
 // ReplacementFile). Refuses the log logFileName itself and SQLite's files
 // beside it, by whatever name they are reached.
-Done ExportCsv(const std::vector<Catch>& catches, const std::string& fileName,
+Done ExportCsv(const std::vector<Catch>& catches, const std::string& fileName, char separator,
                const std::string& logFileName = {});
 
 // A line of a file that was not taken, with the reason in German.
@@ -76,11 +76,11 @@ public:
 // no such table at all: no header of those names, or a zero byte (not a
 // text file). The source is read a piece at a time: besides what is read
 // from it, memory holds no more than a few times its longest line.
-Outcome<CsvReading> ReadCatchCsv(ByteSource& source);
-Outcome<CsvReading> ReadCatchCsv(std::string_view bytes);
+Outcome<CsvReading> ReadCatchCsv(ByteSource& source, char separator);
+Outcome<CsvReading> ReadCatchCsv(std::string_view bytes, char separator);
 // The same for a file, with messages naming it. Only a regular file is
 // read, and opening it never waits (for a pipe's writer, say).
-Outcome<CsvReading> ReadCatchCsvFile(const std::string& fileName);
+Outcome<CsvReading> ReadCatchCsvFile(const std::string& fileName, char separator);
 
 // What an import would do, for the question before it.
 struct ImportPreview {

@@ -150,21 +150,22 @@ void SortCatches(std::vector<Catch>& catches, CatchOrder order) {
     MoveIntoOrder(catches, positions);
 }
 
-std::string SummaryLine(const std::vector<Catch>& catches) {
+std::string SummaryLine(const std::vector<Catch>& catches, char separator) {
     if (catches.empty())
         return "Keine Fänge";
     const Catch& longest = Largest(catches, &Catch::length);
     const Catch& heaviest = Largest(catches, &Catch::weight);
     if (catches.size() == 1)
-        return Format("1 Fang: %s %s cm, %s g", longest.species, FloatToStr(longest.length),
-                      FloatToStr(longest.weight));
+        return Format("1 Fang: %s %s cm, %s g", longest.species, FloatToStr(longest.length, separator),
+                      FloatToStr(longest.weight, separator));
     Extended total = 0;
     for (const Catch& logged : catches)
         total += logged.weight;
     const Extended totalInHundredths = std::roundl(total * 100) / 100;
     return Format("%s Fänge, zusammen %s g; längster: %s %s cm; schwerster: %s %s g",
-                  std::to_string(catches.size()), FloatToStr(totalInHundredths), longest.species,
-                  FloatToStr(longest.length), heaviest.species, FloatToStr(heaviest.weight));
+                  std::to_string(catches.size()), FloatToStr(totalInHundredths, separator), longest.species,
+                  FloatToStr(longest.length, separator), heaviest.species,
+                  FloatToStr(heaviest.weight, separator));
 }
 
 }  // namespace squamora

@@ -56,12 +56,12 @@ void SortNewestFirst(std::vector<Catch>& catches);
 // texts equal so are ordered by their bytes. Negative, zero or positive.
 int CompareGerman(std::string_view a, std::string_view b);
 
-// The line under the table, numbers with the decimal separator in force:
+// The line under the table, numbers with the decimal separator given:
 //   "Keine Fänge"
 //   "1 Fang: Hecht 98 cm, 5200 g"
 //   "12 Fänge, zusammen 23456 g; längster: Hecht 98 cm; schwerster: Karpfen 11366 g"
 // The total is rounded to hundredths of a gram. Of catches equally long or
 // heavy the one saved first is named.
-std::string SummaryLine(const std::vector<Catch>& catches);
+std::string SummaryLine(const std::vector<Catch>& catches, char separator);
 
 }  // namespace squamora

@@ -12,10 +12,12 @@ namespace squamora {
 
 namespace {
 
-using MatchKey = std::tuple<CatchDate, std::string, std::string, std::string, std::string, std::string>;
+// Length and weight as the numbers that their general forms denote: equal
+// exactly when those forms are.
+using MatchKey = std::tuple<CatchDate, std::string, Extended, Extended, std::string, std::string>;
 
 MatchKey KeyOf(const Catch& logged) {
-    return {logged.date,  logged.species, FloatToStr(logged.length), FloatToStr(logged.weight),
+    return {logged.date,  logged.species, GeneralFormValue(logged.length), GeneralFormValue(logged.weight),
             logged.water, logged.note};
 }
 

@@ -506,8 +506,8 @@ Done Logbook::Remove(CatchId id) {
     });
 }
 
-Outcome<ImportPreview> Logbook::PrepareImport(const std::string& csvFileName) {
-    Outcome<CsvReading> reading = ReadCatchCsvFile(csvFileName);
+Outcome<ImportPreview> Logbook::PrepareImport(const std::string& csvFileName, char separator) {
+    Outcome<CsvReading> reading = ReadCatchCsvFile(csvFileName, separator);
     if (!reading)
         return reading.Problem();
     return Guarded(*this, kNotImported, [&]() -> Outcome<ImportPreview> {

@@ -83,8 +83,9 @@ public:
     // of the file counts as already there while the log holds as many
     // catches with equal date, species, length, weight, water and note as
     // the file holds such lines so far (lengths and weights are equal when
-    // their general number forms are). Changes nothing.
-    Outcome<ImportPreview> PrepareImport(const std::string& csvFileName);
+    // their general number forms are). The catches' texts take separator.
+    // Changes nothing.
+    Outcome<ImportPreview> PrepareImport(const std::string& csvFileName, char separator);
     // Adds the preview's catches in one transaction, comparing once more
     // with the log as it is then, so that nothing is added twice; the
     // number of catches added.

@@ -3,6 +3,7 @@
 
 #include "catchplot.h"
 
+#include "decimalseparator.h"
 #include "numtext.h"
 #include "plotlabels.h"
 
@@ -58,7 +59,7 @@ double Clipped(Extended value) {
 }
 
 QString NumberText(double value) {
-    return QString::fromStdString(FloatToStr(value));
+    return QString::fromStdString(FloatToStr(value, DecimalSeparator()));
 }
 
 // The middle of the pixel a coordinate falls in: a one-pixel line there

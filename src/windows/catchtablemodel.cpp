@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "catchtablemodel.h"
 
+#include "decimalseparator.h"
+
 #include <QString>
 
 #include <string>
@@ -41,11 +43,11 @@ QString Shown(const Catch& logged, CatchColumn column) {
         case CatchColumn::Species:
             return QString::fromStdString(logged.species);
         case CatchColumn::Length:
-            return QString::fromStdString(ShownLength(logged));
+            return QString::fromStdString(ShownLength(logged, DecimalSeparator()));
         case CatchColumn::Weight:
-            return QString::fromStdString(ShownWeight(logged));
+            return QString::fromStdString(ShownWeight(logged, DecimalSeparator()));
         case CatchColumn::KFactor:
-            return QString::fromStdString(ShownKFactor(logged));
+            return QString::fromStdString(ShownKFactor(logged, DecimalSeparator()));
         case CatchColumn::Water:
             return QString::fromStdString(logged.water);
         case CatchColumn::Note:
@@ -192,9 +194,10 @@ bool CatchTableModel::setData(const QModelIndex& index, const QVariant& value, i
     const Catch* before = CatchAt(index.row());
     if (role != Qt::EditRole || before == nullptr || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    CatchEntry edited = EntryOf(*before);
+    const CatchEntry unchanged = EntryOf(*before, DecimalSeparator());
+    CatchEntry edited = unchanged;
     Replace(edited, ColumnOf(index), value.toString().toStdString());
-    if (edited == EntryOf(*before))
+    if (edited == unchanged)
         return true;  // an editor closed without a change writes nothing
     std::optional<Catch> saved = FEditor(*before, edited);
     if (!saved)

@@ -7,7 +7,9 @@
 #include "catalogue.h"
 #include "catch_assessment.h"
 #include "catchplot.h"
+#include "decimalseparator.h"
 #include "entryfield.h"
+#include "fieldtext.h"
 #include "fishing_types.h"
 #include "messages.h"
 #include "numtext.h"
@@ -22,6 +24,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <exception>
 #include <initializer_list>
 
 using namespace Qt::StringLiterals;
@@ -30,10 +33,6 @@ namespace {
 
 // Beside the main window, as designed.
 constexpr QPoint DesignedPlace(590, 108);
-
-std::string Text(const QLineEdit& field) {
-    return field.text().toStdString();
-}
 
 squamora::CatchDate CatchDateOf(QDate date) {
     return std::chrono::year(date.year()) / std::chrono::month(static_cast<unsigned>(date.month())) /
@@ -102,10 +101,7 @@ void CatchWindow::FocusChanged(QWidget* now) {
 }
 
 void CatchWindow::FillNames() {
-    QStringList items;
-    for (std::size_t i = 0; i < FFactors.Count(); ++i)
-        items.append(QString::fromStdString(FFactors.Names(i)));
-    FUi->ComboBoxNames->addItems(items);
+    FUi->ComboBoxNames->addItems(squamora::CatalogueNames(FFactors));
 }
 
 void CatchWindow::Show(int speciesIndex) {
@@ -143,18 +139,19 @@ void CatchWindow::FillWaters() {
     field.setEditText(typed);
 }
 
-// The factor as the main window's K-factor field would show it for the
-// selected species; the conversion failure of a settings species leaves here.
-std::string CatchWindow::KFactorText() const {
+// The factor that the main window's K-factor field would show for the
+// selected species, as a number, from one lookup; the conversion failure of
+// a settings species leaves here.
+double CatchWindow::ShownKFactor() const {
     const std::string name = FUi->ComboBoxNames->currentText().toStdString();
-    return squamora::FloatToStr(squamora::GetKFactor(FFactors, name));
+    return squamora::KFactorAsShown(FFactors, name, squamora::DecimalSeparator());
 }
 
 // The factor that the plot draws: the one the assessment uses, or none
 // where that cannot be read.
-double CatchWindow::SpeciesFactor() const {
+double CatchWindow::PlotFactor() const {
     try {
-        return static_cast<double>(squamora::StrToFloat(KFactorText()));
+        return ShownKFactor();
     } catch (const squamora::Exception&) {
         return 0;
     }
@@ -176,16 +173,32 @@ std::vector<squamora::MeasuredCatch> CatchWindow::OwnCatches() {
 // The plot of the selected species with the own catches as the log holds
 // them now; a catch shown stays.
 void CatchWindow::ShowSpecies() {
-    FOwnCatches = OwnCatches();
-    FUi->Plot->SetSpecies(SpeciesFactor(), FOwnCatches);
+    ShowSpecies(PlotFactor());
 }
 
+void CatchWindow::ShowSpecies(double k) {
+    FOwnCatches = OwnCatches();
+    FUi->Plot->SetSpecies(k, FOwnCatches);
+}
+
+// One lookup serves the plot and the assessment. Where it fails, the plot
+// shows the species without a factor before the failure is reported.
 void CatchWindow::BewertenClick() {
     ClearResult();
     squamora::RunHandler([this] {
-        ShowSpecies();
+        double k = 0;
+        std::exception_ptr lookupFailure;
+        try {
+            k = ShownKFactor();
+        } catch (const squamora::Exception&) {
+            lookupFailure = std::current_exception();
+        }
+        ShowSpecies(k);
+        if (lookupFailure)
+            std::rethrow_exception(lookupFailure);
         const squamora::CatchAssessment assessment =
-            squamora::AssessCatch(KFactorText(), Text(*FUi->EditLeng), Text(*FUi->EditGewi), FOwnCatches);
+            squamora::AssessCatch(k, squamora::Text(*FUi->EditLeng), squamora::Text(*FUi->EditGewi),
+                                  squamora::DecimalSeparator(), FOwnCatches);
         if (assessment.kind == squamora::CatchAssessment::Kind::Result)
             ShowResult(assessment);
         else
@@ -226,10 +239,11 @@ squamora::CatchEntry CatchWindow::Entry() const {
     squamora::CatchEntry entry;
     entry.date = CatchDateOf(FUi->EditDatum->date());
     entry.species = FUi->ComboBoxNames->currentText().toStdString();
-    entry.lengthText = Text(*FUi->EditLeng);
-    entry.weightText = Text(*FUi->EditGewi);
+    entry.lengthText = squamora::Text(*FUi->EditLeng);
+    entry.weightText = squamora::Text(*FUi->EditGewi);
     entry.water = FUi->ComboBoxGewaesser->currentText().toStdString();
-    entry.note = Text(*FUi->EditNotiz);
+    entry.note = squamora::Text(*FUi->EditNotiz);
+    entry.decimalSeparator = squamora::DecimalSeparator();
     return entry;
 }
 

@@ -70,10 +70,11 @@ private:
     void ApplyDesign();
     void FocusChanged(QWidget* now);
     void FillNames();
-    std::string KFactorText() const;
-    double SpeciesFactor() const;
+    double ShownKFactor() const;
+    double PlotFactor() const;
     std::vector<squamora::MeasuredCatch> OwnCatches();
     void ShowSpecies();
+    void ShowSpecies(double k);
     void ShowResult(const squamora::CatchAssessment& assessment);
     void ShowBadInput(const squamora::CatchAssessment& assessment);
     void ClearResult();

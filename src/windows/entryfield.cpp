@@ -3,7 +3,7 @@
 
 #include "entryfield.h"
 
-#include "numtext.h"
+#include "decimalseparator.h"
 
 #include <QEvent>
 #include <QKeyEvent>

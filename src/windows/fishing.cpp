@@ -9,13 +9,14 @@
 #include "Info2.h"
 #include "catalogue.h"
 #include "catchwindow.h"
+#include "decimalseparator.h"
 #include "entryfield.h"
+#include "fieldtext.h"
 #include "fishing_types.h"
 #include "helplaunch.h"
 #include "icons.h"
 #include "itemheight.h"
 #include "jpegimage.h"
-#include "locale_separator.h"
 #include "logbook_location.h"
 #include "logwindow.h"
 #include "messages.h"
@@ -33,7 +34,6 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QStringList>
 #include <QWindow>
 
 #include <initializer_list>
@@ -47,10 +47,6 @@ namespace {
 
 // The place on the screen that the window is designed for.
 constexpr QPoint DesignedPlace(346, 108);
-
-std::string Text(const QLineEdit& field) {
-    return field.text().toStdString();
-}
 
 // The designed place is the frame's. Qt keeps it so only for a window that
 // does not change its size once it exists, so the size is settled first.
@@ -189,7 +185,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FillDefaults() {
-    squamora::FillDefaults(FDefaults);
+    squamora::FillDefaults(FDefaults, squamora::DecimalSeparator());
 }
 
 void TForm1::LoadFactors() {
@@ -197,21 +193,19 @@ void TForm1::LoadFactors() {
 }
 
 double TForm1::GetKFactor(const std::string& name) const {
-    return squamora::GetKFactor(FFactors, name);
+    return squamora::GetKFactor(FFactors, name, squamora::DecimalSeparator());
 }
 
 QString TForm1::KFactorText(const QString& name) const {
-    return QString::fromStdString(squamora::FloatToStr(GetKFactor(name.toStdString())));
+    return QString::fromStdString(
+        squamora::FloatToStr(GetKFactor(name.toStdString()), squamora::DecimalSeparator()));
 }
 
 void TForm1::FillNames() {
     QComboBox& names = *FUi->ComboBoxNames;
     const QSignalBlocker programSelects(names);  // only the user's choice runs ComboBoxNamesChange
     names.clear();
-    QStringList items;
-    for (std::size_t i = 0; i < FFactors.Count(); ++i)
-        items.append(QString::fromStdString(FFactors.Names(i)));
-    names.addItems(items);  // one insertion, so the list is redrawn once
+    names.addItems(squamora::CatalogueNames(FFactors));  // one insertion, so the list is redrawn once
     if (names.count() == 0)
         return;
     FitListToNames(names);
@@ -280,7 +274,7 @@ void TForm1::WindowFocusChanged(QWindow* window) {
 
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange)
-        squamora::SetDecimalSeparator(squamora::DecimalSeparatorFromEnvironment());
+        squamora::ReadDecimalSeparator();
     QMainWindow::changeEvent(event);
 }
 
@@ -356,7 +350,8 @@ void TForm1::LaengeClick() {
 // result or the input's message is shown, and both fields end editable, also
 // when an error then leaves the handler.
 void TForm1::Calculate(const CalculationControls& run, AfterInvalidInput afterInvalidInput) {
-    const squamora::CalcOutcome outcome = run.calculation(Text(*FUi->EditKFactor), Text(*run.input));
+    const squamora::CalcOutcome outcome = run.calculation(
+        squamora::Text(*FUi->EditKFactor), squamora::Text(*run.input), squamora::DecimalSeparator());
     FShownResult = nullptr;
     WriteField(*run.result, QString());
     using Kind = squamora::CalcOutcome::Kind;

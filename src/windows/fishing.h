@@ -92,7 +92,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    using Calculation = squamora::CalcOutcome (*)(std::string_view kText, std::string_view inputText);
+    using Calculation = squamora::CalcOutcome (*)(std::string_view kText, std::string_view inputText,
+                                                  char separator);
 
     // One of the two calculations with the controls that it works on.
     struct CalculationControls {

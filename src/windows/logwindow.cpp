@@ -8,6 +8,7 @@
 #include "catch_csv.h"
 #include "catchplot.h"
 #include "catchtablemodel.h"
+#include "decimalseparator.h"
 #include "fishing_types.h"
 #include "messages.h"
 #include "sharedlogbook.h"
@@ -67,7 +68,8 @@ QString CountOfCatches(std::size_t count) {
 // The catch in one line, for the question before deleting it.
 std::string Described(const Catch& logged) {
     std::string text = squamora::ShownDate(logged.date) + ", " + logged.species + ", " +
-                       squamora::ShownLength(logged) + " cm, " + squamora::ShownWeight(logged) + " g";
+                       squamora::ShownLength(logged, squamora::DecimalSeparator()) + " cm, " +
+                       squamora::ShownWeight(logged, squamora::DecimalSeparator()) + " g";
     if (!logged.water.empty())
         text += ", " + logged.water;
     return text;
@@ -189,7 +191,8 @@ std::optional<LogbookProblem> LogWindow::ShowList() {
     if (std::string privacy = FLog.TakePrivacyNotice(); !privacy.empty())
         FPrivacyNotice = std::move(privacy);
     FModel->SetCatches(std::move(listed).Value());
-    FUi->Summary->setText(QString::fromStdString(squamora::SummaryLine(FModel->Catches())));
+    FUi->Summary->setText(
+        QString::fromStdString(squamora::SummaryLine(FModel->Catches(), squamora::DecimalSeparator())));
     ShowPlot();
     MakeCurrent(currentId, currentRow);
     ShowAccess();
@@ -292,7 +295,8 @@ void LogWindow::ShowPlot() {
     }
     double kFactor = 0;
     try {
-        kFactor = squamora::GetKFactor(FFactors, chosen.toString().toStdString());
+        kFactor =
+            squamora::GetKFactor(FFactors, chosen.toString().toStdString(), squamora::DecimalSeparator());
     } catch (const squamora::Exception&) {
         kFactor = 0;
     }
@@ -348,8 +352,8 @@ void LogWindow::ExportierenClick() {
                                         kCsvFiles, u"csv"_s);
         if (file.isEmpty())
             return;
-        const squamora::Done written =
-            squamora::ExportCsv(FModel->Catches(), FileNameOf(file), FLog.FileName());
+        const squamora::Done written = squamora::ExportCsv(FModel->Catches(), FileNameOf(file),
+                                                           squamora::DecimalSeparator(), FLog.FileName());
         if (!written) {
             squamora::ShowMessage(written.Problem().message);
             return;
@@ -363,7 +367,8 @@ void LogWindow::ImportierenClick() {
         const QString file = ChooseFile(QFileDialog::AcceptOpen, u"Fänge importieren"_s, {}, kCsvFiles, {});
         if (file.isEmpty())
             return;
-        const squamora::Outcome<squamora::ImportPreview> preview = FLog.PrepareImport(FileNameOf(file));
+        const squamora::Outcome<squamora::ImportPreview> preview =
+            FLog.PrepareImport(FileNameOf(file), squamora::DecimalSeparator());
         if (!preview) {
             squamora::ShowMessage(preview.Problem().message);
             return;

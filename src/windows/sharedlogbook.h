@@ -31,8 +31,8 @@ public:
     Outcome<std::vector<Catch>> List(const CatchFilter& filter = {}) { return FLog.List(filter); }
     Outcome<FilterChoices> Choices() { return FLog.Choices(); }
     Outcome<std::vector<std::string>> Waters() { return FLog.Waters(); }
-    Outcome<ImportPreview> PrepareImport(const std::string& csvFileName) {
-        return FLog.PrepareImport(csvFileName);
+    Outcome<ImportPreview> PrepareImport(const std::string& csvFileName, char separator) {
+        return FLog.PrepareImport(csvFileName, separator);
     }
     Done BackUp(const std::string& targetFileName) { return FLog.BackUp(targetFileName); }
 

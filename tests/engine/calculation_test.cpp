@@ -40,18 +40,17 @@ struct Case {
     std::string text;
 };
 
-void ExpectOutcome(CalcOutcome (*calculation)(std::string_view, std::string_view), const Case& c) {
-    const CalcOutcome outcome = calculation(c.k, c.input);
+void ExpectOutcome(CalcOutcome (*calculation)(std::string_view, std::string_view, char), const Case& c,
+                   char separator) {
+    const CalcOutcome outcome = calculation(c.k, c.input, separator);
     EXPECT_EQ(outcome.kind, c.kind) << "K " << c.k << ", input " << c.input;
     EXPECT_EQ(outcome.text, c.text) << "K " << c.k << ", input " << c.input;
     EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
 }
 
-class CommaSeparator : public ::testing::Test {
-protected:
-    void SetUp() override { SetDecimalSeparator(','); }
-    void TearDown() override { SetDecimalSeparator('.'); }
-};
+// The calculations under the decimal comma, which each call is given.
+class CommaSeparator : public ::testing::Test {};
+constexpr char kComma = ',';
 
 TEST_F(CommaSeparator, WeightFromLength) {
     const Case cases[] = {
@@ -78,7 +77,7 @@ TEST_F(CommaSeparator, WeightFromLength) {
         {"1,2", "50%s%%", Kind::InvalidInput, InvalidLengthMessage("50%s%%")},
     };
     for (const auto& c : cases) {
-        ExpectOutcome(WeightFromLength, c);
+        ExpectOutcome(WeightFromLength, c, kComma);
     }
 }
 
@@ -104,30 +103,29 @@ TEST_F(CommaSeparator, LengthFromWeight) {
         {"1,2", "", Kind::InvalidInput, InvalidWeightMessage("")},
     };
     for (const auto& c : cases) {
-        ExpectOutcome(LengthFromWeight, c);
+        ExpectOutcome(LengthFromWeight, c, kComma);
     }
 }
 
 TEST_F(CommaSeparator, KFactorThatIsNoNumberLeavesBeforeTheInputIsRead) {
     for (const auto calculation : {WeightFromLength, LengthFromWeight}) {
         try {
-            calculation("1.2", "kein Wert");
+            calculation("1.2", "kein Wert", kComma);
             ADD_FAILURE() << "no EConvertError";
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.Message(), "'1.2' ist kein gültiger Gleitkommawert");
         }
-        EXPECT_THROW(calculation("", "50"), EConvertError);
-        EXPECT_THROW(calculation("1E400", "50"), EOverflow);
+        EXPECT_THROW(calculation("", "50", kComma), EConvertError);
+        EXPECT_THROW(calculation("1E400", "50", kComma), EOverflow);
     }
 }
 
 TEST(PointSeparator, CalculationsReadThePointAndRejectTheComma) {
-    SetDecimalSeparator('.');
-    ExpectOutcome(WeightFromLength, {"1.17", "40", Kind::Result, "749"});
-    ExpectOutcome(LengthFromWeight, {"1.17", "749", Kind::Result, "40"});
-    ExpectOutcome(WeightFromLength, {"1.2", "436791", Kind::Result, "1.00000527232394E15"});
-    ExpectOutcome(WeightFromLength, {"1.2", "1,5", Kind::InvalidInput, InvalidLengthMessage("1,5")});
-    EXPECT_THROW(LengthFromWeight("1,2", "1500"), EConvertError);
+    ExpectOutcome(WeightFromLength, {"1.17", "40", Kind::Result, "749"}, '.');
+    ExpectOutcome(LengthFromWeight, {"1.17", "749", Kind::Result, "40"}, '.');
+    ExpectOutcome(WeightFromLength, {"1.2", "436791", Kind::Result, "1.00000527232394E15"}, '.');
+    ExpectOutcome(WeightFromLength, {"1.2", "1,5", Kind::InvalidInput, InvalidLengthMessage("1,5")}, '.');
+    EXPECT_THROW(LengthFromWeight("1,2", "1500", '.'), EConvertError);
 }
 
 }  // namespace

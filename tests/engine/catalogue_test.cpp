@@ -41,12 +41,10 @@ const Lines BuiltInEntriesWithPoint = {
 // The catalogue as the main window builds it, from the given settings files.
 class CatalogueTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetDecimalSeparator(','); }
-
     StringList Build(const std::string& iniPath, const std::string& userIniPath = {},
                      const std::vector<std::string>& systemIniPaths = {}) {
         StringList defaults;
-        FillDefaults(defaults);
+        FillDefaults(defaults, separator_);
         std::vector<IniFile> files{IniFile(iniPath)};
         for (const std::string& path : systemIniPaths)
             files.emplace_back(path);
@@ -59,21 +57,22 @@ protected:
         return Build(folder_.Write("squamora.ini", "[K-Faktor]\n" + sectionLines));
     }
     // The K-factor as the K-factor field shows it.
-    static std::string Shown(const StringList& factors, std::string_view name) {
-        return FloatToStr(GetKFactor(factors, name));
+    std::string Shown(const StringList& factors, std::string_view name) {
+        return FloatToStr(GetKFactor(factors, name, separator_), separator_);
     }
 
     TempFolder folder_;
+    char separator_ = ',';  // the one the catalogue is written and read with
 };
 
 TEST_F(CatalogueTest, BuiltInEntriesCarryTwoDecimalsInTheSeparatorInForce) {
     StringList defaults;
     defaults.Add("alt=1");
-    FillDefaults(defaults);
+    FillDefaults(defaults, separator_);
     EXPECT_EQ(LinesOf(defaults), BuiltInEntriesWithComma);
 
-    SetDecimalSeparator('.');
-    FillDefaults(defaults);
+    separator_ = '.';
+    FillDefaults(defaults, separator_);
     EXPECT_EQ(LinesOf(defaults), BuiltInEntriesWithPoint);
 }
 
@@ -86,16 +85,16 @@ TEST_F(CatalogueTest, LooksUpBuiltInSpecies) {
     };
     for (const auto& [name, shown] : cases)
         EXPECT_EQ(Shown(factors, name), shown) << name;
-    EXPECT_DOUBLE_EQ(GetKFactor(factors, "Äsche"), 1.17);
-    EXPECT_DOUBLE_EQ(GetKFactor(factors, "Aal"), 0.22);
+    EXPECT_DOUBLE_EQ(GetKFactor(factors, "Äsche", separator_), 1.17);
+    EXPECT_DOUBLE_EQ(GetKFactor(factors, "Aal", separator_), 0.22);
 }
 
 TEST_F(CatalogueTest, LooksUpUnderThePoint) {
-    SetDecimalSeparator('.');
+    separator_ = '.';
     const StringList factors = BuildWithSection("Stör=1.05\nSaibling=1,1\n");
     EXPECT_EQ(Shown(factors, "Äsche"), "1.17");
     EXPECT_EQ(Shown(factors, "Stör"), "1.05");
-    EXPECT_THROW(GetKFactor(factors, "Saibling"), EConvertError);
+    EXPECT_THROW(GetKFactor(factors, "Saibling", separator_), EConvertError);
 }
 
 TEST_F(CatalogueTest, SettingsEntriesFollowTheBuiltInOnesInFileOrder) {
@@ -126,7 +125,7 @@ TEST_F(CatalogueTest, ValuesThatAreNoNumbersAreListedButFailOnLookup) {
     };
     for (const auto& [name, message] : cases) {
         try {
-            GetKFactor(factors, name);
+            GetKFactor(factors, name, separator_);
             ADD_FAILURE() << name << " was accepted";
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.Message(), message);
@@ -137,7 +136,29 @@ TEST_F(CatalogueTest, ValuesThatAreNoNumbersAreListedButFailOnLookup) {
 
 TEST_F(CatalogueTest, AValueBeyondTheDoubleRangeOverflows) {
     const StringList factors = BuildWithSection("Riese=1E400\n");
-    EXPECT_THROW(GetKFactor(factors, "Riese"), EOverflow);
+    EXPECT_THROW(GetKFactor(factors, "Riese", separator_), EOverflow);
+}
+
+// What the catch window assesses with: the number that the K-factor field
+// shows, from the same lookup, failing where it fails and before anything
+// else is read.
+TEST_F(CatalogueTest, KFactorAsShownIsTheNumberOfTheFieldsDigits) {
+    const StringList factors =
+        BuildWithSection("Lang=1,1234567890123456789\nPunkt=1.2\nLeer=\nRiese=1E400\n");
+    EXPECT_EQ(KFactorAsShown(factors, "Äsche", separator_), 1.17);
+    EXPECT_EQ(KFactorAsShown(factors, "Lang", separator_), ToDouble(StrToFloat("1,12345678901235", ',')));
+    EXPECT_EQ(KFactorAsShown(factors, "Stör", separator_), 0.0);
+    try {
+        KFactorAsShown(factors, "Punkt", separator_);
+        ADD_FAILURE() << "no EConvertError";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(), "'1.2' ist kein gültiger Gleitkommawert");
+    }
+    EXPECT_THROW(KFactorAsShown(factors, "Leer", separator_), EConvertError);
+    EXPECT_THROW(KFactorAsShown(factors, "Riese", separator_), EOverflow);
+    // Under the point the comma's factors no longer read.
+    EXPECT_EQ(KFactorAsShown(factors, "Punkt", '.'), 1.2);
+    EXPECT_THROW(KFactorAsShown(factors, "Lang", '.'), EConvertError);
 }
 
 TEST_F(CatalogueTest, RepeatedNamesTakeTheFirstValue) {
@@ -155,7 +176,7 @@ TEST_F(CatalogueTest, RepeatedNamesTakeTheFirstValue) {
 TEST_F(CatalogueTest, AZeroFactorIsAccepted) {
     const StringList factors = BuildWithSection("Maräne=0\n");
     EXPECT_EQ(factors[21], "Maräne=0");
-    EXPECT_EQ(GetKFactor(factors, "Maräne"), 0.0);
+    EXPECT_EQ(GetKFactor(factors, "Maräne", separator_), 0.0);
 }
 
 TEST_F(CatalogueTest, WithoutSettingsOnlyTheBuiltInSpecies) {
@@ -321,9 +342,9 @@ TEST_F(SystemSettingsTest, ASystemWideFileThatCannotBeReadCountsAsAbsent) {
 
 TEST_F(CatalogueTest, BuiltInEntriesFailAfterTheSeparatorChanged) {
     const StringList factors = Build(folder_.PathOf("fehlt.ini"));
-    SetDecimalSeparator('.');
+    separator_ = '.';
     try {
-        GetKFactor(factors, "Aal");
+        GetKFactor(factors, "Aal", separator_);
         ADD_FAILURE() << "Aal was accepted";
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.Message(), "'0,22' ist kein gültiger Gleitkommawert");

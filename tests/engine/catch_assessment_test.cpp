@@ -6,6 +6,7 @@
 // arithmetic.
 
 #include "catch_assessment.h"
+#include "calculation.h"
 
 #include "fishing_types.h"
 #include "numtext.h"
@@ -24,7 +25,7 @@ using Field = CatchAssessment::Field;
 using Kind = CatchAssessment::Kind;
 
 struct Measured {
-    std::string k;
+    std::string k;  // as the K-factor field shows it; the number it denotes is assessed with
     std::string length;
     std::string weight;
     std::vector<MeasuredCatch> own = {};
@@ -34,8 +35,9 @@ std::string Describe(const Measured& in) {
     return "K '" + in.k + "', length '" + in.length + "', weight '" + in.weight + "'";
 }
 
-CatchAssessment Assess(const Measured& in) {
-    const CatchAssessment outcome = AssessCatch(in.k, in.length, in.weight, in.own);
+CatchAssessment Assess(const Measured& in, char separator) {
+    const double k = ToDouble(StrToFloat(in.k, separator));
+    const CatchAssessment outcome = AssessCatch(k, in.length, in.weight, separator, in.own);
     EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0) << Describe(in);
     return outcome;
 }
@@ -43,9 +45,9 @@ CatchAssessment Assess(const Measured& in) {
 // Reading length and weight alone, as the catch log does for catches read in
 // bulk, accepts and rejects what an assessment without a K-factor does, with
 // its values and messages, and writes no result line.
-void ExpectReadingAloneAgrees(const Measured& in) {
-    const CatchAssessment assessed = AssessCatch("0", in.length, in.weight);
-    const CatchAssessment read = MeasureCatch(in.length, in.weight);
+void ExpectReadingAloneAgrees(const Measured& in, char separator) {
+    const CatchAssessment assessed = AssessCatch(0, in.length, in.weight, separator);
+    const CatchAssessment read = MeasureCatch(in.length, in.weight, separator);
     EXPECT_EQ(read.kind, assessed.kind) << Describe(in);
     EXPECT_EQ(read.field, assessed.field) << Describe(in);
     EXPECT_EQ(read.message, assessed.message) << Describe(in);
@@ -63,14 +65,14 @@ struct ResultCase {
     std::string ownComparison = "";
 };
 
-void ExpectResults(const ResultCase& c) {
-    const CatchAssessment outcome = Assess(c.in);
+void ExpectResults(const ResultCase& c, char separator) {
+    const CatchAssessment outcome = Assess(c.in, separator);
     EXPECT_EQ(outcome.kind, Kind::Result) << Describe(c.in) << ": " << outcome.message;
     EXPECT_EQ(outcome.catchFactor, c.catchFactor) << Describe(c.in);
     EXPECT_EQ(outcome.expectedWeight, c.expectedWeight) << Describe(c.in);
     EXPECT_EQ(outcome.comparison, c.comparison) << Describe(c.in);
     EXPECT_EQ(outcome.ownComparison, c.ownComparison) << Describe(c.in);
-    ExpectReadingAloneAgrees(c.in);
+    ExpectReadingAloneAgrees(c.in, separator);
 }
 
 struct BadCase {
@@ -79,21 +81,19 @@ struct BadCase {
     std::string message;
 };
 
-void ExpectRejected(const BadCase& c) {
-    const CatchAssessment outcome = Assess(c.in);
+void ExpectRejected(const BadCase& c, char separator) {
+    const CatchAssessment outcome = Assess(c.in, separator);
     EXPECT_EQ(outcome.kind, Kind::BadInput) << Describe(c.in);
     EXPECT_EQ(outcome.field, c.field) << Describe(c.in);
     EXPECT_EQ(outcome.message, c.message) << Describe(c.in);
     EXPECT_EQ(outcome.catchFactor + outcome.expectedWeight + outcome.comparison + outcome.ownComparison, "")
         << Describe(c.in);
-    ExpectReadingAloneAgrees(c.in);
+    ExpectReadingAloneAgrees(c.in, separator);
 }
 
-class CommaSeparator : public ::testing::Test {
-protected:
-    void SetUp() override { SetDecimalSeparator(','); }
-    void TearDown() override { SetDecimalSeparator('.'); }
-};
+// Assessments under the decimal comma, which each call is given.
+class CommaSeparator : public ::testing::Test {};
+constexpr char kComma = ',';
 
 TEST_F(CommaSeparator, ResultLines) {
     const ResultCase cases[] = {
@@ -186,7 +186,7 @@ TEST_F(CommaSeparator, ResultLines) {
          "Ungewöhnlich – bitte Länge und Gewicht prüfen."},
     };
     for (const auto& c : cases) {
-        ExpectResults(c);
+        ExpectResults(c, kComma);
     }
 }
 
@@ -214,7 +214,7 @@ TEST_F(CommaSeparator, VerdictFollowsThePercentageAsShown) {
         {"7950", "21 % leichter als erwartet – mager"},  // −20,5 %
     };
     for (const auto& c : cases) {
-        const CatchAssessment outcome = Assess({"1", "100", c.weight});
+        const CatchAssessment outcome = Assess({"1", "100", c.weight}, kComma);
         EXPECT_EQ(outcome.comparison, c.comparison) << "weight " << c.weight;
     }
 }
@@ -230,15 +230,17 @@ TEST_F(CommaSeparator, UnusualWeightReplacesPercentageAndVerdict) {
         {"40,01", unusual},
     };
     for (const auto& c : atTwenty) {
-        const CatchAssessment outcome = Assess({"2", "10", c.weight});
+        const CatchAssessment outcome = Assess({"2", "10", c.weight}, kComma);
         EXPECT_EQ(outcome.comparison, c.comparison) << "weight " << c.weight;
     }
     // A salmon of 1 cm and 1 g would be "8233 % schwerer".
     ExpectResults(
-        {{"1,2", "1", "1"}, "K-Faktor des Fangs: 100,00 (Art: 1,2)", "Erwartet bei 1 cm: 0 g", unusual});
+        {{"1,2", "1", "1"}, "K-Faktor des Fangs: 100,00 (Art: 1,2)", "Erwartet bei 1 cm: 0 g", unusual},
+        kComma);
     // The weight of a 50 cm salmon typed as that of a 5 cm one.
     ExpectResults(
-        {{"1,2", "5", "1500"}, "K-Faktor des Fangs: 1200,00 (Art: 1,2)", "Erwartet bei 5 cm: 2 g", unusual});
+        {{"1,2", "5", "1500"}, "K-Faktor des Fangs: 1200,00 (Art: 1,2)", "Erwartet bei 5 cm: 2 g", unusual},
+        kComma);
 }
 
 // From 10 kg on the kilograms follow the grams, to one decimal of the grams
@@ -259,7 +261,7 @@ TEST_F(CommaSeparator, ExpectedWeightInKilogramsFromTenOn) {
         {"1,2", "300", "Erwartet bei 300 cm: 324000 g (324 kg)"},
     };
     for (const auto& c : cases) {
-        const CatchAssessment outcome = Assess({c.k, c.length, "1"});
+        const CatchAssessment outcome = Assess({c.k, c.length, "1"}, kComma);
         EXPECT_EQ(outcome.expectedWeight, c.expectedWeight) << "K " << c.k << ", length " << c.length;
     }
 }
@@ -279,17 +281,19 @@ TEST_F(CommaSeparator, ComparisonWithTheOwnCatches) {
                    "K-Faktor des Fangs: 0,84 (Art: 0,76)",
                    "Erwartet bei 80 cm: 3891 g",
                    "11 % schwerer als erwartet – gut genährt",
-                   "Gegenüber den eigenen Fängen: 5 % schwerer"});
+                   "Gegenüber den eigenen Fängen: 5 % schwerer"},
+                  kComma);
     const ComparisonCase atEighty[] = {
         {"3600", "Gegenüber den eigenen Fängen: 12 % leichter"},
         {"4096", "Gegenüber den eigenen Fängen: gleich schwer"},
     };
     for (const auto& c : atEighty) {
-        const CatchAssessment outcome = Assess({"0,76", "80", c.weight, own});
+        const CatchAssessment outcome = Assess({"0,76", "80", c.weight, own}, kComma);
         EXPECT_EQ(outcome.ownComparison, c.comparison) << "weight " << c.weight;
     }
     // A species without a K-factor still has the angler's own curve.
-    EXPECT_EQ(Assess({"0", "80", "4301", own}).ownComparison, "Gegenüber den eigenen Fängen: 5 % schwerer");
+    EXPECT_EQ(Assess({"0", "80", "4301", own}, kComma).ownComparison,
+              "Gegenüber den eigenen Fängen: 5 % schwerer");
 }
 
 TEST_F(CommaSeparator, NoOwnComparisonWithoutCurveOrForAnUnusualCatch) {
@@ -306,7 +310,7 @@ TEST_F(CommaSeparator, NoOwnComparisonWithoutCurveOrForAnUnusualCatch) {
         {"unusual far beyond the own catches", {"0", "1", "1", OwnCatches({50, 60, 70, 80, 90})}},
     };
     for (const auto& c : cases) {
-        const CatchAssessment outcome = Assess(c.in);
+        const CatchAssessment outcome = Assess(c.in, kComma);
         EXPECT_EQ(outcome.kind, Kind::Result) << c.what;
         EXPECT_EQ(outcome.ownComparison, "") << c.what;
     }
@@ -334,7 +338,7 @@ TEST_F(CommaSeparator, BadInputNamesTheFieldAndKeepsItsText) {
         {{"1,2", "1E5000", "1600"}, Field::Length, "Die Länge '1E5000' ist keine gültige Zahl."},
     };
     for (const auto& c : cases) {
-        ExpectRejected(c);
+        ExpectRejected(c, kComma);
     }
 }
 
@@ -359,39 +363,43 @@ TEST_F(CommaSeparator, ValuesOutOfRangeAreReportedNeverShown) {
         {{"1,2", "1E104", "1E300"}, Field::Length, "Die Länge '1E104' liegt außerhalb des Rechenbereichs."},
     };
     for (const auto& c : cases) {
-        ExpectRejected(c);
+        ExpectRejected(c, kComma);
     }
 }
 
-TEST_F(CommaSeparator, KFactorThatIsNoNumberEndsBeforeTheInputsAreRead) {
-    try {
-        AssessCatch("1.2", "kein Wert", "");
-        ADD_FAILURE() << "no EConvertError";
-    } catch (const EConvertError& error) {
-        EXPECT_EQ(error.Message(), "'1.2' ist kein gültiger Gleitkommawert");
-    }
-    EXPECT_THROW(AssessCatch("", "50", "1600"), EConvertError);
-    EXPECT_THROW(AssessCatch("1E400", "50", "1600"), EOverflow);
+// The factor comes as the number the K-factor field shows: its digits are
+// the ones written, and the expected weight is the main window's for them.
+TEST_F(CommaSeparator, FactorAsTheNumberItsFieldShows) {
+    const double k = ToDouble(GeneralFormValue(1.1234567890123456789L));
+    const CatchAssessment outcome = AssessCatch(k, "50", "1400", kComma);
+    EXPECT_EQ(outcome.catchFactor, "K-Faktor des Fangs: 1,12 (Art: 1,12345678901235)");
+    const CalcOutcome mainWindow = WeightFromLength(FloatToStr(k, kComma), "50", kComma);
+    EXPECT_EQ(outcome.expectedWeight, "Erwartet bei 50 cm: " + mainWindow.text + " g");
+    // From 1E15 g on the grams are shown with 15 digits; the kilograms follow those.
+    const CatchAssessment huge = AssessCatch(1.2, "436791", "1E15", kComma);
+    EXPECT_EQ(huge.expectedWeight, "Erwartet bei 436791 cm: 1,00000527232394E15 g (1000005272323,9 kg)")
+        << huge.message;
     EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
 }
 
 TEST(PointSeparator, AssessmentReadsAndWritesThePoint) {
-    SetDecimalSeparator('.');
     ExpectResults({{"1.2", "50", "1600"},
                    "K-Faktor des Fangs: 1.28 (Art: 1.2)",
                    "Erwartet bei 50 cm: 1500 g",
-                   "7 % schwerer als erwartet – normal"});
+                   "7 % schwerer als erwartet – normal"},
+                  '.');
     ExpectResults({{"1.2", "50.5", "1600"},
                    "K-Faktor des Fangs: 1.24 (Art: 1.2)",
                    "Erwartet bei 50.5 cm: 1545 g",
-                   "4 % schwerer als erwartet – normal"});
+                   "4 % schwerer als erwartet – normal"},
+                  '.');
     ExpectResults({{"0.76", "120", "12000", OwnCatches({50, 60, 70, 80, 90})},
                    "K-Faktor des Fangs: 0.69 (Art: 0.76)",
                    "Erwartet bei 120 cm: 13133 g (13.1 kg)",
                    "9 % leichter als erwartet – normal",
-                   "Gegenüber den eigenen Fängen: 13 % leichter"});
-    ExpectRejected({{"1.2", "50,5", "1600"}, Field::Length, "Die Länge '50,5' ist keine gültige Zahl."});
-    EXPECT_THROW(AssessCatch("1,2", "50", "1600"), EConvertError);
+                   "Gegenüber den eigenen Fängen: 13 % leichter"},
+                  '.');
+    ExpectRejected({{"1.2", "50,5", "1600"}, Field::Length, "Die Länge '50,5' ist keine gültige Zahl."}, '.');
 }
 
 }  // namespace

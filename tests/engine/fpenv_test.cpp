@@ -19,7 +19,7 @@ namespace squamora {
 namespace {
 
 struct Case {
-    CalcOutcome (*calculation)(std::string_view, std::string_view);
+    CalcOutcome (*calculation)(std::string_view, std::string_view, char);
     std::string k;
     std::string input;
     std::string result;
@@ -37,7 +37,7 @@ const std::vector<Case> Cases = {
 std::vector<std::string> Results() {
     std::vector<std::string> results;
     for (const Case& c : Cases)
-        results.push_back(c.calculation(c.k, c.input).text);
+        results.push_back(c.calculation(c.k, c.input, ',').text);
     return results;
 }
 
@@ -60,14 +60,8 @@ void SetForeignSettings() {
 
 class FloatingPointSettings : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetDecimalSeparator(',');
-        std::fegetenv(&saved_);
-    }
-    void TearDown() override {
-        std::fesetenv(&saved_);
-        SetDecimalSeparator('.');
-    }
+    void SetUp() override { std::fegetenv(&saved_); }
+    void TearDown() override { std::fesetenv(&saved_); }
 
 private:
     std::fenv_t saved_;
@@ -84,8 +78,8 @@ TEST_F(FloatingPointSettings, StartUpRestoresTheDigitsThatForeignSettingsChange)
 TEST_F(FloatingPointSettings, StartUpMasksTraps) {
     ::feenableexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID);
     SetFloatingPointSettings();
-    EXPECT_EQ(WeightFromLength("1,2", "1E104").text, "GewichtClick failed.\nGleitkommaüberlauf");
-    EXPECT_EQ(LengthFromWeight("0", "100").text, "LaengeClick failed.\nGleitkommadivision durch Null");
+    EXPECT_EQ(WeightFromLength("1,2", "1E104", ',').text, "GewichtClick failed.\nGleitkommaüberlauf");
+    EXPECT_EQ(LengthFromWeight("0", "100", ',').text, "LaengeClick failed.\nGleitkommadivision durch Null");
 }
 
 }  // namespace

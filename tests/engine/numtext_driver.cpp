@@ -110,22 +110,22 @@ std::string Answer(const std::string& request) {
     std::istringstream in(request);
     std::string command, separator, first, second;
     in >> command >> separator >> first >> second;
-    SetDecimalSeparator(static_cast<char>(std::stoi(separator)));
+    const char decimal = static_cast<char>(std::stoi(separator));
     try {
         if (command == "parse")
-            return "ok " + BitsOfExtended(StrToFloat(FromHex(first)));
+            return "ok " + BitsOfExtended(StrToFloat(FromHex(first), decimal));
         if (command == "general")
-            return "ok " + ToHex(FloatToStr(ExtendedFromBits(first)));
+            return "ok " + ToHex(FloatToStr(ExtendedFromBits(first), decimal));
         if (command == "fixed")
-            return "ok " + ToHex(Format("%f", ExtendedFromBits(first)));
+            return "ok " + ToHex(Format(decimal, "%f", ExtendedFromBits(first)));
         if (command == "round")
             return "ok " + BitsOfDouble(SimpleRoundTo(DoubleFromBits(first), 0));
         if (command == "cuberoot")
             return "ok " + BitsOfExtended(Power(ExtendedFromBits(first), 1.0L / 3));
         if (command == "weight")
-            return OutcomeLine(WeightFromLength(FromHex(first), FromHex(second)));
+            return OutcomeLine(WeightFromLength(FromHex(first), FromHex(second), decimal));
         if (command == "length")
-            return OutcomeLine(LengthFromWeight(FromHex(first), FromHex(second)));
+            return OutcomeLine(LengthFromWeight(FromHex(first), FromHex(second), decimal));
     } catch (const Exception& error) {
         return "err " + ErrorClass(error) + " " + ToHex(error.Message());
     }

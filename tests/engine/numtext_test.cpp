@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Number text: parsing, the general and fixed forms, whole-number rounding,
-// powers and the narrowing to double, with the decimal separator set
+// powers and the narrowing to double, with the decimal separator passed
 // explicitly by every test.
 
 #include "numtext.h"
@@ -17,17 +17,16 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace squamora {
 namespace {
 
 constexpr Extended kOneThird = 1.0L / 3.0L;
 
-class CommaSeparator : public ::testing::Test {
-protected:
-    void SetUp() override { SetDecimalSeparator(','); }
-    void TearDown() override { SetDecimalSeparator('.'); }
-};
+// The number texts under the decimal comma, which each call is given.
+class CommaSeparator : public ::testing::Test {};
+constexpr char kComma = ',';
 
 std::string ConversionMessage(const std::string& text) {
     return "'" + text + "' ist kein gültiger Gleitkommawert";
@@ -71,14 +70,14 @@ TEST_F(CommaSeparator, AcceptsNumberTexts) {
         {"0," + std::string(10000, '0') + "1", 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(StrToFloat(c.text), c.value) << c.text;
+        EXPECT_EQ(StrToFloat(c.text, kComma), c.value) << c.text;
     }
 }
 
 TEST_F(CommaSeparator, KeepsTheSignOfMinusZero) {
-    EXPECT_TRUE(std::signbit(StrToFloat("-0")));
-    EXPECT_TRUE(std::signbit(StrToFloat("-1E-4999")));
-    EXPECT_FALSE(std::signbit(StrToFloat("0")));
+    EXPECT_TRUE(std::signbit(StrToFloat("-0", kComma)));
+    EXPECT_TRUE(std::signbit(StrToFloat("-1E-4999", kComma)));
+    EXPECT_FALSE(std::signbit(StrToFloat("0", kComma)));
 }
 
 TEST_F(CommaSeparator, RejectsTextsThatAreNoNumbers) {
@@ -112,36 +111,38 @@ TEST_F(CommaSeparator, RejectsTextsThatAreNoNumbers) {
         "1E" + std::string(1000, '9'),
     };
     for (const auto& text : cases) {
-        EXPECT_EQ(ConvertErrorMessage([&] { StrToFloat(text); }), ConversionMessage(text))
+        EXPECT_EQ(ConvertErrorMessage([&] { StrToFloat(text, kComma); }), ConversionMessage(text))
             << "text of " << text.size() << " bytes";
     }
 }
 
 TEST_F(CommaSeparator, ConversionMessageHoldsTheWholeTextUnchanged) {
-    EXPECT_EQ(ConvertErrorMessage([] { StrToFloat(" 12.5 "); }), "' 12.5 ' ist kein gültiger Gleitkommawert");
-    EXPECT_EQ(ConvertErrorMessage([] { StrToFloat("100%s"); }), "'100%s' ist kein gültiger Gleitkommawert");
+    EXPECT_EQ(ConvertErrorMessage([] { StrToFloat(" 12.5 ", kComma); }),
+              "' 12.5 ' ist kein gültiger Gleitkommawert");
+    EXPECT_EQ(ConvertErrorMessage([] { StrToFloat("100%s", kComma); }),
+              "'100%s' ist kein gültiger Gleitkommawert");
 }
 
 TEST_F(CommaSeparator, ExtendedRangeBoundsTheParse) {
-    const Extended large = StrToFloat("1E400");
+    const Extended large = StrToFloat("1E400", kComma);
     EXPECT_GT(large, 1e399L);
     EXPECT_THROW(ToDouble(large), EOverflow);
-    EXPECT_EQ(ToDouble(StrToFloat("1E-400")), 0.0);
-    EXPECT_GT(StrToFloat("1E-4940"), 0.0L);  // subnormal, no failure
-    EXPECT_EQ(StrToFloat("1E-4960"), 0.0L);
-    EXPECT_GT(StrToFloat("1,1E4932"), 1e4932L);
+    EXPECT_EQ(ToDouble(StrToFloat("1E-400", kComma)), 0.0);
+    EXPECT_GT(StrToFloat("1E-4940", kComma), 0.0L);  // subnormal, no failure
+    EXPECT_EQ(StrToFloat("1E-4960", kComma), 0.0L);
+    EXPECT_GT(StrToFloat("1,1E4932", kComma), 1e4932L);
 }
 
 TEST_F(CommaSeparator, ThousandsOfDecimalsStillGiveTheValueTheTextDenotes) {
     // 10^300 × 10^−4999, written with 121 decimals: the scaling of the
     // accumulated 10^421 would need the factor 10^5120.
     const std::string text = "1" + std::string(300, '0') + "," + std::string(121, '0') + "E-4999";
-    EXPECT_EQ(StrToFloat(text), 1e-4699L);
+    EXPECT_EQ(StrToFloat(text, kComma), 1e-4699L);
     const std::string decimals = "0," + std::string(1000, '0') + std::string(4200, '7');
-    EXPECT_EQ(StrToFloat(decimals), 7.777777777777777777777777777e-1001L);
-    EXPECT_EQ(StrToFloat("-" + decimals), -7.777777777777777777777777777e-1001L);
+    EXPECT_EQ(StrToFloat(decimals, kComma), 7.777777777777777777777777777e-1001L);
+    EXPECT_EQ(StrToFloat("-" + decimals, kComma), -7.777777777777777777777777777e-1001L);
     // The digits themselves still have to fit the extended range.
-    EXPECT_THROW(StrToFloat("0," + std::string(100, '0') + std::string(5100, '7')), EConvertError);
+    EXPECT_THROW(StrToFloat("0," + std::string(100, '0') + std::string(5100, '7'), kComma), EConvertError);
 }
 
 TEST_F(CommaSeparator, EachDigitStepRoundsOnItsOwn) {
@@ -149,16 +150,15 @@ TEST_F(CommaSeparator, EachDigitStepRoundsOnItsOwn) {
     // result lies one unit in the last place below the nearest extended value.
     const Extended nearest = 945807302157368193036.0L;
     EXPECT_EQ(nearest, 0xcd16da28d751e9c0p6L);
-    EXPECT_EQ(StrToFloat("945807302157368193036"), 0xcd16da28d751e9bfp6L);
+    EXPECT_EQ(StrToFloat("945807302157368193036", kComma), 0xcd16da28d751e9bfp6L);
 }
 
 TEST_F(CommaSeparator, SeparatorChangeSwitchesWhatParses) {
-    EXPECT_EQ(StrToFloat("1,5"), 1.5L);
-    SetDecimalSeparator('.');
-    EXPECT_THROW(StrToFloat("1,5"), EConvertError);
-    EXPECT_EQ(StrToFloat("1.5"), 1.5L);
-    EXPECT_EQ(FloatToStr(1.5L), "1.5");
-    EXPECT_EQ(Format("%f", 0.759), "0.76");
+    EXPECT_EQ(StrToFloat("1,5", kComma), 1.5L);
+    EXPECT_THROW(StrToFloat("1,5", '.'), EConvertError);
+    EXPECT_EQ(StrToFloat("1.5", '.'), 1.5L);
+    EXPECT_EQ(FloatToStr(1.5L, '.'), "1.5");
+    EXPECT_EQ(Format('.', "%f", 0.759), "0.76");
 }
 
 struct TextCase {
@@ -196,7 +196,7 @@ TEST_F(CommaSeparator, GeneralForm) {
         {10.5, "10,5"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FloatToStr(c.value), c.text);
+        EXPECT_EQ(FloatToStr(c.value, kComma), c.text);
     }
 }
 
@@ -205,9 +205,9 @@ TEST_F(CommaSeparator, WholeNumbersBelowTenToTheFifteenKeepAllTheirDigits) {
     std::uniform_int_distribution<std::int64_t> numbers(0, 999999999999999);
     for (int i = 0; i < 100000; ++i) {
         const std::int64_t n = i < 1000 ? i : numbers(random);
-        ASSERT_EQ(FloatToStr(static_cast<Extended>(n)), std::to_string(n));
+        ASSERT_EQ(FloatToStr(static_cast<Extended>(n), kComma), std::to_string(n));
     }
-    EXPECT_EQ(FloatToStr(999999999999999.0L), "999999999999999");
+    EXPECT_EQ(FloatToStr(999999999999999.0L, kComma), "999999999999999");
 }
 
 TEST_F(CommaSeparator, FixedForm) {
@@ -224,16 +224,63 @@ TEST_F(CommaSeparator, FixedForm) {
         {1e18L, "1E18"},     {123456789012345678901.0L, "1,23456789012345679E20"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Format("%f", c.value), c.text);
+        EXPECT_EQ(Format(kComma, "%f", c.value), c.text);
     }
 }
 
 TEST_F(CommaSeparator, FormatInsertsTextsUnchanged) {
-    EXPECT_EQ(Format("%s=%f", "Aal", 0.759), "Aal=0,76");
+    EXPECT_EQ(Format(kComma, "%s=%f", "Aal", 0.759), "Aal=0,76");
     EXPECT_EQ(Format("Zahl : %s", std::string("50%s\r\n")), "Zahl : 50%s\r\n");
     EXPECT_EQ(Format("100%%"), "100%");
     EXPECT_THROW(Format("%d", 1.0), std::invalid_argument);
     EXPECT_THROW(Format("%s"), std::invalid_argument);
+    // A number in the fixed form needs a separator, which this form lacks.
+    EXPECT_THROW(Format("%f", 1.0), std::invalid_argument);
+}
+
+// The number a field shows is the one its text reads back as, to the last
+// bit, without the text: for round and odd values, every magnitude, and
+// under either separator.
+TEST(GeneralFormValue, IsWhatTheGeneralFormReadsBackAs) {
+    std::vector<Extended> values = {0,
+                                    -0.0L,
+                                    1.17,
+                                    0.22,
+                                    1.2,
+                                    1.0L / 3,
+                                    -2.0L / 3,
+                                    1e15,
+                                    1234567890123456,
+                                    999999999999999.5L,
+                                    1e-300,
+                                    1.75e300,
+                                    LDBL_MIN,
+                                    LDBL_MAX,
+                                    DBL_MAX,
+                                    DBL_TRUE_MIN,
+                                    0.0001,
+                                    0.00001,
+                                    9223372036854774784.0};
+    std::mt19937_64 random(20261219);
+    std::uniform_real_distribution<double> mantissa(1, 10);
+    std::uniform_int_distribution<int> exponent(-320, 307);  // below the double limit
+    for (int i = 0; i < 20000; ++i) {
+        const double value = mantissa(random) * std::pow(10.0, exponent(random));
+        values.push_back(i % 2 ? -value : value);
+    }
+    for (const char separator : {',', '.'}) {
+        for (const Extended value : values) {
+            const Extended readBack = StrToFloat(FloatToStr(value, separator), separator);
+            const Extended shown = GeneralFormValue(value);
+            ASSERT_EQ(shown, readBack) << FloatToStr(value, '.');
+            ASSERT_EQ(std::signbit(shown), std::signbit(readBack)) << FloatToStr(value, '.');
+        }
+    }
+    // A 15-digit factor of the settings file is carried as the 15 digits shown.
+    EXPECT_EQ(GeneralFormValue(1.1234567890123456789L), StrToFloat("1.12345678901235", '.'));
+    EXPECT_EQ(ToDouble(GeneralFormValue(1.17)), 1.17);
+    EXPECT_TRUE(std::isinf(GeneralFormValue(HUGE_VALL)));
+    EXPECT_TRUE(std::isnan(GeneralFormValue(NAN)));
 }
 
 struct RoundCase {

@@ -32,17 +32,16 @@ Catch Checked(const CatchEntry& entry) {
 
 // Written with the comma.
 std::vector<Catch> Catches() {
-    const Separator comma(',');
     return {
-        Checked(Entry(2026y / 12 / 16, "Lachs", "50", "1600", "Rhein", "Blinker; rot")),
-        Checked(Entry(2026y / 6 / 1, "Hecht", "98,50", " 5200 ", "", "Sagte \"Petri Heil\"")),
-        Checked(Entry(2025y / 1 / 2, "Äsche", "35,25", "400,5", "Lech, Oberlauf", "=SUMME(A1:A9)")),
-        Checked(Entry(2024y / 3 / 4, "Barsch", "0,5", "1E-1", "See\nam Wald", "zwei\r\nZeilen")),
+        Checked(Entry(',', 2026y / 12 / 16, "Lachs", "50", "1600", "Rhein", "Blinker; rot")),
+        Checked(Entry(',', 2026y / 6 / 1, "Hecht", "98,50", " 5200 ", "", "Sagte \"Petri Heil\"")),
+        Checked(Entry(',', 2025y / 1 / 2, "Äsche", "35,25", "400,5", "Lech, Oberlauf", "=SUMME(A1:A9)")),
+        Checked(Entry(',', 2024y / 3 / 4, "Barsch", "0,5", "1E-1", "See\nam Wald", "zwei\r\nZeilen")),
     };
 }
 
-std::vector<Catch> Read(std::string_view bytes) {
-    const Outcome<CsvReading> reading = ReadCatchCsv(bytes);
+std::vector<Catch> Read(std::string_view bytes, char separator) {
+    const Outcome<CsvReading> reading = ReadCatchCsv(bytes, separator);
     EXPECT_TRUE(reading) << reading.Problem().message;
     std::vector<Catch> catches;
     if (reading)
@@ -52,8 +51,7 @@ std::vector<Catch> Read(std::string_view bytes) {
 }
 
 TEST(CatchesToCsv, SemicolonsAndDecimalCommasUnderTheComma) {
-    const Separator comma(',');
-    EXPECT_EQ(CatchesToCsv(Catches()),
+    EXPECT_EQ(CatchesToCsv(Catches(), ','),
               kBom +
                   "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz\r\n"
                   "16.12.2026;Lachs;50;1600;1,28;Rhein;\"Blinker; rot\"\r\n"
@@ -64,14 +62,14 @@ TEST(CatchesToCsv, SemicolonsAndDecimalCommasUnderTheComma) {
 
 TEST(CatchesToCsv, CommasAndDecimalPointsUnderThePoint) {
     const std::vector<Catch> catches = Catches();
-    EXPECT_EQ(CatchesToCsv(catches),
+    EXPECT_EQ(CatchesToCsv(catches, '.'),
               kBom +
                   "Datum,Art,Länge/cm,Gewicht/g,K-Faktor,Gewässer,Notiz\r\n"
                   "16.12.2026,Lachs,50,1600,1.28,Rhein,Blinker; rot\r\n"
                   "01.06.2026,Hecht,98.5,5200,0.54,,\"Sagte \"\"Petri Heil\"\"\"\r\n"
                   "02.01.2025,Äsche,35.25,400.5,0.91,\"Lech, Oberlauf\",'=SUMME(A1:A9)\r\n"
                   "04.03.2024,Barsch,0.5,0.1,80.00,\"See\nam Wald\",\"zwei\r\nZeilen\"\r\n");
-    EXPECT_EQ(CatchesToCsv({}), kBom + "Datum,Art,Länge/cm,Gewicht/g,K-Faktor,Gewässer,Notiz\r\n");
+    EXPECT_EQ(CatchesToCsv({}, '.'), kBom + "Datum,Art,Länge/cm,Gewicht/g,K-Faktor,Gewässer,Notiz\r\n");
 }
 
 TEST(CatchesToCsv, FormulaMarkAndItsRemoval) {
@@ -94,17 +92,18 @@ TEST(CatchesToCsv, FormulaMarkAndItsRemoval) {
         {"", ""},
     };
     for (const Case& c : cases) {
-        const std::string csv = CatchesToCsv({Checked(Entry(2026y / 1 / 1, "Aal", "50", "900", "", c.note))});
+        const std::string csv =
+            CatchesToCsv({Checked(Entry(2026y / 1 / 1, "Aal", "50", "900", "", c.note))}, '.');
         EXPECT_TRUE(csv.ends_with("\r\n01.01.2026,Aal,50,900,0.72,," + c.field + "\r\n")) << c.note << "\n"
                                                                                           << csv;
-        const std::vector<Catch> read = Read(csv);
+        const std::vector<Catch> read = Read(csv, '.');
         ASSERT_EQ(read.size(), 1u) << c.note;
         EXPECT_EQ(read[0].note, c.note) << "exactly the added apostrophe is removed";
     }
     // Species and water are marked and read back the same way.
-    const std::string csv = CatchesToCsv({Checked(Entry(2026y / 1 / 1, "-Hecht", "50", "900", "@See"))});
+    const std::string csv = CatchesToCsv({Checked(Entry(2026y / 1 / 1, "-Hecht", "50", "900", "@See"))}, '.');
     EXPECT_TRUE(csv.ends_with("\r\n01.01.2026,'-Hecht,50,900,0.72,'@See,\r\n")) << csv;
-    const std::vector<Catch> read = Read(csv);
+    const std::vector<Catch> read = Read(csv, '.');
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].species, "-Hecht");
     EXPECT_EQ(read[0].water, "@See");
@@ -115,13 +114,8 @@ TEST(ReadCatchCsv, RoundTripInBothFormsUnderBothSeparators) {
     const std::vector<Catch> original = Catches();
     for (const char writing : {',', '.'}) {
         for (const char reading : {',', '.'}) {
-            std::string csv;
-            {
-                const Separator separator(writing);
-                csv = CatchesToCsv(original);
-            }
-            const Separator separator(reading);
-            const std::vector<Catch> read = Read(csv);
+            const std::string csv = CatchesToCsv(original, writing);
+            const std::vector<Catch> read = Read(csv, reading);
             ASSERT_EQ(read.size(), original.size());
             for (std::size_t i = 0; i < read.size(); ++i) {
                 const Catch& o = original[i];
@@ -135,15 +129,14 @@ TEST(ReadCatchCsv, RoundTripInBothFormsUnderBothSeparators) {
                 EXPECT_EQ(r.note, o.note) << context;
                 EXPECT_EQ(r.id, 0) << context;
                 // The texts as the table held them, in the form in force.
-                EXPECT_EQ(r.lengthText, ShownLength(o)) << context;
-                EXPECT_EQ(r.weightText, ShownWeight(o)) << context;
+                EXPECT_EQ(r.lengthText, ShownLength(o, reading)) << context;
+                EXPECT_EQ(r.weightText, ShownWeight(o, reading)) << context;
             }
         }
     }
 }
 
 TEST(ReadCatchCsv, WhatASpreadsheetMayChange) {
-    const Separator comma(',');
     // No byte-order mark, quoted names, LF and CR line ends, blank lines,
     // separators at the end, missing last columns, any K-factor, ISO dates.
     const std::string csv =
@@ -153,7 +146,7 @@ TEST(ReadCatchCsv, WhatASpreadsheetMayChange) {
         ";;;;;;\n"
         "1.2.2026; Hecht ; 98,5 ;5200\n"
         "2026-03-04;Aal;70;900;;Elbe\n";
-    const Outcome<CsvReading> reading = ReadCatchCsv(csv);
+    const Outcome<CsvReading> reading = ReadCatchCsv(csv, ',');
     ASSERT_TRUE(reading) << reading.Problem().message;
     EXPECT_TRUE(reading.Value().skipped.empty());
     const std::vector<CsvCatch>& catches = reading.Value().catches;
@@ -172,7 +165,7 @@ TEST(ReadCatchCsv, Windows1252FromAnOlderSpreadsheet) {
     const std::string csv =
         "Datum;Art;L\xE4nge/cm;Gewicht/g;K-Faktor;Gew\xE4sser;Notiz\r\n"
         "16.12.2026;\xC4sche;35;400;0,93;M\xFChlbach;Fliege \x80 5\r\n";
-    const std::vector<Catch> read = Read(csv);
+    const std::vector<Catch> read = Read(csv, '.');
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].species, "Äsche");
     EXPECT_EQ(read[0].water, "Mühlbach");
@@ -180,12 +173,11 @@ TEST(ReadCatchCsv, Windows1252FromAnOlderSpreadsheet) {
 }
 
 TEST(ReadCatchCsv, BadLinesWithTheirNumbersAndReasons) {
-    const Separator point('.');
     const auto lengthMessage = [](const std::string& length) {
-        return AssessCatch("0", length, "1").message;
+        return AssessCatch(0, length, "1", '.').message;
     };
     const auto weightMessage = [](const std::string& weight) {
-        return AssessCatch("0", "1", weight).message;
+        return AssessCatch(0, "1", weight, '.').message;
     };
     const std::string csv =
         "Datum,Art,Länge/cm,Gewicht/g,K-Faktor,Gewässer,Notiz\r\n"
@@ -202,7 +194,7 @@ TEST(ReadCatchCsv, BadLinesWithTheirNumbersAndReasons) {
         "16.12.2026,Lachs,fünfzig,1600\r\n"                  // 13
         "16.12.2026,Lachs,50,1600,,,\"offen\r\n"             // 14 to the end
         "16.12.2026,Lachs,50,1600\r\n";
-    const Outcome<CsvReading> reading = ReadCatchCsv(csv);
+    const Outcome<CsvReading> reading = ReadCatchCsv(csv, '.');
     ASSERT_TRUE(reading) << reading.Problem().message;
     ASSERT_EQ(reading.Value().catches.size(), 2u);
     EXPECT_EQ(reading.Value().catches[0].line, 2u);
@@ -240,7 +232,7 @@ TEST(ReadCatchCsv, NoTableOfCatchesAtAll) {
         "16.12.2026;Lachs;50;1600;1,28;;\r\n",
     };
     for (const std::string& bytes : notTables) {
-        const Outcome<CsvReading> reading = ReadCatchCsv(bytes);
+        const Outcome<CsvReading> reading = ReadCatchCsv(bytes, '.');
         ASSERT_FALSE(reading) << bytes;
         EXPECT_EQ(reading.Problem().kind, LogbookProblem::Kind::BadFile);
         EXPECT_FALSE(reading.Problem().message.empty());
@@ -249,14 +241,13 @@ TEST(ReadCatchCsv, NoTableOfCatchesAtAll) {
 
 // A Latin-1 byte typed into a note of an exported file costs that line only.
 TEST(ReadCatchCsv, ABadByteInAUtf8FileSkipsOnlyItsLine) {
-    const Separator comma(',');
     const std::string csv = kBom +
                             "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz\r\n"
                             "16.12.2026;Äsche;35;400;;Mühlbach;\r\n"
                             "17.12.2026;Hecht;80;4000;;;gro\xDF\r\n"
                             "18.12.2026;Zander;60;2000;;Möhne;\"zwei\r\nZeilen \xFF\"\r\n"
                             "19.12.2026;Barsch;25;200;;;schön\r\n";
-    const Outcome<CsvReading> reading = ReadCatchCsv(csv);
+    const Outcome<CsvReading> reading = ReadCatchCsv(csv, ',');
     ASSERT_TRUE(reading) << reading.Problem().message;
     const std::vector<CsvCatch>& catches = reading.Value().catches;
     ASSERT_EQ(catches.size(), 2u);
@@ -275,11 +266,10 @@ TEST(ReadCatchCsv, ABadByteInAUtf8FileSkipsOnlyItsLine) {
 // Two exports put together, or a spreadsheet's own marks: a byte-order mark
 // before a field is not part of it, so "Hecht" is one species.
 TEST(ReadCatchCsv, ByteOrderMarksBeforeFieldsAreNotRead) {
-    const Separator comma(',');
     const std::string csv = kBom + kBom + "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz\r\n" + kBom +
                             "16.12.2026;" + kBom + "Hecht;80;4000;;" + kBom + "\"Rhein\";\r\n" +
                             "17.12.2026;Hecht;81;4100;;Rhein;" + kBom + "\r\n";
-    const std::vector<Catch> read = Read(csv);
+    const std::vector<Catch> read = Read(csv, ',');
     ASSERT_EQ(read.size(), 2u);
     for (const Catch& c : read) {
         EXPECT_EQ(c.species, "Hecht");
@@ -290,7 +280,6 @@ TEST(ReadCatchCsv, ByteOrderMarksBeforeFieldsAreNotRead) {
 }
 
 TEST(ReadCatchCsv, OverlongLinesAndFieldsAreSkippedWithTheirNumbers) {
-    const Separator point('.');
     const std::string csv =
         "Datum,Art,Länge/cm,Gewicht/g,K-Faktor,Gewässer,Notiz\r\n"
         "16.12.2026,Lachs,50,1600,,,\r\n" +  // 2
@@ -300,7 +289,7 @@ TEST(ReadCatchCsv, OverlongLinesAndFieldsAreSkippedWithTheirNumbers) {
         "16.12.2026,Lachs,50,1600,,,\"" + std::string(1100000, 'q') +      // 5
         "\nnoch\"\n"                                                       // 6
         "17.12.2026,Aal,70,900,,,\r\n";                                    // 7
-    const Outcome<CsvReading> reading = ReadCatchCsv(csv);
+    const Outcome<CsvReading> reading = ReadCatchCsv(csv, '.');
     ASSERT_TRUE(reading) << reading.Problem().message;
     const std::vector<CsvCatch>& catches = reading.Value().catches;
     ASSERT_EQ(catches.size(), 2u);
@@ -360,7 +349,7 @@ TEST(ReadCatchCsv, ReadingNeedsLittleMemoryWhateverTheFileHolds) {
             limit.rlim_cur = 512 * 1024 * 1024;
             ::setrlimit(RLIMIT_AS, &limit);
             Repeated source(header, c.piece, c.count);
-            const Outcome<CsvReading> reading = ReadCatchCsv(source);
+            const Outcome<CsvReading> reading = ReadCatchCsv(source, ',');
             return reading ? std::to_string(reading.Value().skipped.size()) : reading.Problem().message;
         });
         EXPECT_EQ(child.Answer(), std::to_string(c.skipped)) << "piece " << int(c.piece);

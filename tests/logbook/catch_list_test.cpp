@@ -111,11 +111,10 @@ TEST(CompareGerman, LettersBeforeCaseAndAccents) {
 }
 
 TEST(SummaryLine, NoneOneAndMany) {
-    const Separator comma(',');
-    EXPECT_EQ(SummaryLine({}), "Keine Fänge");
-    EXPECT_EQ(SummaryLine({Logged(1, 2026y / 1 / 1, "Lachs", "50,5", "1600")}),
+    EXPECT_EQ(SummaryLine({}, ','), "Keine Fänge");
+    EXPECT_EQ(SummaryLine({Logged(1, 2026y / 1 / 1, "Lachs", "50.5", "1600")}, ','),
               "1 Fang: Lachs 50,5 cm, 1600 g");
-    EXPECT_EQ(SummaryLine(Season()),
+    EXPECT_EQ(SummaryLine(Season(), ','),
               "6 Fänge, zusammen 20216 g; längster: Hecht 98 cm; schwerster: Karpfen 11366 g");
 }
 
@@ -125,10 +124,10 @@ TEST(SummaryLine, TotalInHundredthsAndTheFirstSavedOfEquals) {
         Logged(3, 2026y / 1 / 2, "Rotfeder", "20", "0.2"),
         Logged(5, 2026y / 1 / 3, "Giebel", "18", "0.2"),
     };
-    EXPECT_EQ(SummaryLine(catches),
+    EXPECT_EQ(SummaryLine(catches, '.'),
               "3 Fänge, zusammen 0.5 g; längster: Rotfeder 20 cm; schwerster: Rotfeder 0.2 g");
     SortCatches(catches, {CatchColumn::Species, true});
-    EXPECT_EQ(SummaryLine(catches),
+    EXPECT_EQ(SummaryLine(catches, '.'),
               "3 Fänge, zusammen 0.5 g; längster: Rotfeder 20 cm; schwerster: Rotfeder 0.2 g")
         << "the order of the table does not change the line";
 }

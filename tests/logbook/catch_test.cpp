@@ -20,9 +20,9 @@ using namespace testing;
 constexpr CatchDate kDay = 2026y / 12 / 16;
 
 TEST(CheckEntry, KeepsWhatWasTypedWithoutTheBlanksAround) {
-    const Separator comma(',');
+    constexpr char comma = ',';
     const Outcome<Catch> checked =
-        CheckEntry(Entry(kDay, "  Hecht\t", " 98,5 ", "5200  ", " Rhein ", " am Wehr "));
+        CheckEntry(Entry(comma, kDay, "  Hecht\t", " 98,5 ", "5200  ", " Rhein ", " am Wehr "));
     ASSERT_TRUE(checked) << checked.Problem().message;
     const Catch& c = checked.Value();
     EXPECT_EQ(c.date, kDay);
@@ -34,7 +34,7 @@ TEST(CheckEntry, KeepsWhatWasTypedWithoutTheBlanksAround) {
     EXPECT_EQ(c.water, "Rhein");
     EXPECT_EQ(c.note, " am Wehr ") << "a note is kept exactly";
     EXPECT_EQ(c.id, 0);
-    EXPECT_EQ(EntryOf(c), Entry(kDay, "Hecht", "98,5", "5200", "Rhein", " am Wehr "));
+    EXPECT_EQ(EntryOf(c, comma), Entry(comma, kDay, "Hecht", "98,5", "5200", "Rhein", " am Wehr "));
 }
 
 TEST(CheckEntry, RejectsNumbersAsTheCatchWindowDoes) {
@@ -51,11 +51,11 @@ TEST(CheckEntry, RejectsNumbersAsTheCatchWindowDoes) {
         {"50", "1,6 kg", CatchField::Weight},    {"50", "0,0", CatchField::Weight},
         {"1E-200", "1E200", CatchField::Length},  // together out of range
     };
-    const Separator comma(',');
+    constexpr char comma = ',';
     for (const Case& c : cases) {
-        const Outcome<Catch> checked = CheckEntry(Entry(kDay, "Lachs", c.length, c.weight));
+        const Outcome<Catch> checked = CheckEntry(Entry(comma, kDay, "Lachs", c.length, c.weight));
         ASSERT_FALSE(checked) << c.length << " / " << c.weight;
-        const CatchAssessment window = AssessCatch("0", c.length, c.weight);
+        const CatchAssessment window = AssessCatch(0, c.length, c.weight, comma);
         ASSERT_EQ(window.kind, CatchAssessment::Kind::BadInput);
         EXPECT_EQ(checked.Problem().kind, LogbookProblem::Kind::BadEntry);
         EXPECT_EQ(checked.Problem().field, c.field) << c.length << " / " << c.weight;
@@ -92,14 +92,15 @@ TEST(CatchKFactor, AsTheCatchWindowShowsIt) {
     const std::pair<std::string, std::string> catches[] = {
         {"50", "1600"}, {"98", "5200"}, {"33,3", "421"}, {"10", "12,345"}, {"7", "1"}, {"123,45", "20000"},
     };
-    const Separator comma(',');
+    constexpr char comma = ',';
     for (const auto& [length, weight] : catches) {
-        const Outcome<Catch> checked = CheckEntry(Entry(kDay, "Hecht", length, weight));
+        const Outcome<Catch> checked = CheckEntry(Entry(comma, kDay, "Hecht", length, weight));
         ASSERT_TRUE(checked);
-        const CatchAssessment window = AssessCatch("0", length, weight);
+        const CatchAssessment window = AssessCatch(0, length, weight, comma);
         EXPECT_EQ(checked.Value().length, window.measured.length);
         EXPECT_EQ(checked.Value().weight, window.measured.weight);
-        EXPECT_NE(window.catchFactor.find(": " + ShownKFactor(checked.Value()) + " "), std::string::npos)
+        EXPECT_NE(window.catchFactor.find(": " + ShownKFactor(checked.Value(), comma) + " "),
+                  std::string::npos)
             << length << " / " << weight << ": " << window.catchFactor;
     }
 }
@@ -115,12 +116,11 @@ TEST(ShownTexts, InTheFormOfTheSeparatorInForce) {
     const Catch c = CheckEntry(Entry(kDay, "Lachs", "50.50", "1600")).Value();
     EXPECT_EQ(ShownDate(kDay), "16.12.2026");
     EXPECT_EQ(ShownDate(2026y / 1 / 2), "02.01.2026");
-    EXPECT_EQ(ShownLength(c), "50.5");
-    EXPECT_EQ(ShownWeight(c), "1600");
-    EXPECT_EQ(ShownKFactor(c), "1.24");
-    const Separator comma(',');
-    EXPECT_EQ(ShownLength(c), "50,5");
-    EXPECT_EQ(ShownKFactor(c), "1,24");
+    EXPECT_EQ(ShownLength(c, '.'), "50.5");
+    EXPECT_EQ(ShownWeight(c, '.'), "1600");
+    EXPECT_EQ(ShownKFactor(c, '.'), "1.24");
+    EXPECT_EQ(ShownLength(c, ','), "50,5");
+    EXPECT_EQ(ShownKFactor(c, ','), "1,24");
     EXPECT_EQ(c.lengthText, "50.50") << "the typed text stays as it was";
 }
 

@@ -75,7 +75,7 @@ TEST_F(LogbookFaults, LookingAtALogThatIsNotThereCreatesNothing) {
     ASSERT_TRUE(choices);
     EXPECT_TRUE(choices.Value().species.empty() && choices.Value().years.empty());
     EXPECT_TRUE(log.Waters() && log.Waters().Value().empty());
-    const Outcome<ImportPreview> preview = log.PrepareImport(table);
+    const Outcome<ImportPreview> preview = log.PrepareImport(table, '.');
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview.Value().toAdd, 1u);
     EXPECT_EQ(log.BackUp(FFolder.PathOf("sicherung.sqlite")).Problem().kind, Kind::NothingToSave);

@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Das Squamora-Team
 // SPDX-License-Identifier: MIT
 #pragma once
-// What the catch log's tests share: entries written briefly, the decimal
-// separator set for one test, and looks at files and folders from outside.
+// What the catch log's tests share: entries written briefly, and looks at
+// files and folders from outside.
 
 #include "catch.h"
-#include "numtext.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,17 +25,14 @@ inline CatchEntry Entry(CatchDate date, std::string species, std::string length,
             std::move(note)};
 }
 
-// The decimal separator for as long as the object lives; the one before after.
-class Separator {
-public:
-    explicit Separator(char separator) : FBefore(DecimalSeparator()) { SetDecimalSeparator(separator); }
-    ~Separator() { SetDecimalSeparator(FBefore); }
-    Separator(const Separator&) = delete;
-    Separator& operator=(const Separator&) = delete;
-
-private:
-    char FBefore;
-};
+// The same, its numbers typed with the decimal separator given.
+inline CatchEntry Entry(char separator, CatchDate date, std::string species, std::string length,
+                        std::string weight, std::string water = "", std::string note = "") {
+    CatchEntry entry = Entry(date, std::move(species), std::move(length), std::move(weight), std::move(water),
+                             std::move(note));
+    entry.decimalSeparator = separator;
+    return entry;
+}
 
 // The file's bytes; nothing where it cannot be read.
 inline std::optional<std::string> FileBytes(const std::filesystem::path& path) {

@@ -112,8 +112,8 @@ TEST_F(LogbookGuard, ALogWithUnreadableRowsIsShownAndRescuedButNeverWritten) {
 
             // The rescue: the readable rows as a table, the whole file as a copy.
             const std::string table = FFolder.PathOf("gerettet.csv");
-            ASSERT_TRUE(ExportCsv(listed.Value(), table, LogFile()));
-            EXPECT_EQ(FileBytes(table), CatchesToCsv(listed.Value()));
+            ASSERT_TRUE(ExportCsv(listed.Value(), table, '.', LogFile()));
+            EXPECT_EQ(FileBytes(table), CatchesToCsv(listed.Value(), '.'));
             const Done copied = log.BackUp(FFolder.PathOf("gerettet.sqlite"));
             ASSERT_TRUE(copied) << copied.Problem().message;
             EXPECT_EQ(RawSql(FFolder.PathOf("gerettet.sqlite"), "SELECT count(*) FROM catches"), "3");
@@ -123,7 +123,6 @@ TEST_F(LogbookGuard, ALogWithUnreadableRowsIsShownAndRescuedButNeverWritten) {
 }
 
 TEST_F(LogbookGuard, NumbersNoFishHasAreRefusedEverywhere) {
-    const Separator point('.');
     FillLog();
     Logbook log(LogFile());
     struct Case {
@@ -161,7 +160,7 @@ TEST_F(LogbookGuard, NumbersNoFishHasAreRefusedEverywhere) {
                                             "01.07.2026,Wels,50,1E308,,,\r\n"
                                             "01.07.2026,Wels,5000,900,,,\r\n"
                                             "01.07.2026,Wels,150,30000,,,\r\n");
-    const Outcome<ImportPreview> preview = log.PrepareImport(table);
+    const Outcome<ImportPreview> preview = log.PrepareImport(table, '.');
     ASSERT_TRUE(preview) << preview.Problem().message;
     EXPECT_EQ(preview.Value().toAdd, 1u);
     ASSERT_EQ(preview.Value().skipped.size(), 2u);
@@ -218,7 +217,7 @@ TEST_F(LogbookGuard, OnlyARegularFileIsImported) {
         ChildProcess child([&] {
             ::alarm(20);
             Logbook log(LogFile());
-            const Outcome<ImportPreview> preview = log.PrepareImport(file);
+            const Outcome<ImportPreview> preview = log.PrepareImport(file, '.');
             return preview ? std::string("read") : preview.Problem().message;
         });
         EXPECT_EQ(child.Answer(), "'" + file + "' ist keine gewöhnliche Datei.");
@@ -303,7 +302,7 @@ TEST_F(LogbookGuard, OnAReadOnlyMountTheLogIsShownExportedAndBackedUp) {
         if (!listed)
             return "not listed: " + listed.Problem().message;
         const Outcome<Catch> added = log.Add(Entry(2026y / 6 / 4, "Barsch", "25", "200"));
-        const Done exported = ExportCsv(listed.Value(), FFolder.PathOf("ziel/liste.csv"), LogFile());
+        const Done exported = ExportCsv(listed.Value(), FFolder.PathOf("ziel/liste.csv"), '.', LogFile());
         const Done copied = log.BackUp(FFolder.PathOf("ziel/kopie.sqlite"));
         return std::to_string(listed.Value().size()) + "|" + log.ReadOnlyNotice() + "|" +
                (added ? "added" : added.Problem().message) + "|" + (exported ? "exported" : "") + "|" +

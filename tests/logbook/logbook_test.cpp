@@ -48,12 +48,13 @@ std::vector<CatchId> Ids(const std::vector<Catch>& catches) {
 }
 
 TEST_F(LogbookTest, EveryFieldComesBackAsItWasEntered) {
-    const Separator comma(',');
+    constexpr char comma = ',';
     const CatchEntry entries[] = {
-        Entry(2026y / 12 / 16, "Lachs", "50", "1600"),
-        Entry(2026y / 12 / 16, " Äsche ", " 35,50 ", "400,25", "Mühlbach", "Nymphe „Goldkopf“, 2 m tief"),
-        Entry(1y / 1 / 1, "Wels", "2,5E2", "1E5", "See\nam Wald", "zwei\r\nZeilen; \"zitiert\"\t🎣"),
-        Entry(9999y / 12 / 31, "=Hecht", "+98", "5200", "'=Rhein", "  "),
+        Entry(comma, 2026y / 12 / 16, "Lachs", "50", "1600"),
+        Entry(comma, 2026y / 12 / 16, " Äsche ", " 35,50 ", "400,25", "Mühlbach",
+              "Nymphe „Goldkopf“, 2 m tief"),
+        Entry(comma, 1y / 1 / 1, "Wels", "2,5E2", "1E5", "See\nam Wald", "zwei\r\nZeilen; \"zitiert\"\t🎣"),
+        Entry(comma, 9999y / 12 / 31, "=Hecht", "+98", "5200", "'=Rhein", "  "),
     };
     std::vector<Catch> added;
     {
@@ -70,7 +71,7 @@ TEST_F(LogbookTest, EveryFieldComesBackAsItWasEntered) {
         ASSERT_NE(found, listed.end()) << saved.species;
         EXPECT_EQ(*found, saved) << saved.species;
         // Opened for editing and saved unchanged, it stays the same catch.
-        Catch unchanged = CheckEntry(EntryOf(*found)).Value();
+        Catch unchanged = CheckEntry(EntryOf(*found, comma)).Value();
         unchanged.id = found->id;
         EXPECT_EQ(unchanged, *found) << saved.species;
     }
@@ -78,7 +79,7 @@ TEST_F(LogbookTest, EveryFieldComesBackAsItWasEntered) {
     EXPECT_EQ(added[1].length, 35.5);
     EXPECT_EQ(added[2].length, 250);
     EXPECT_EQ(added[3].note, "  ");
-    EXPECT_EQ(ShownKFactor(added[0]), "1,28");
+    EXPECT_EQ(ShownKFactor(added[0], comma), "1,28");
     EXPECT_NE(added[0].id, added[1].id);
 }
 
@@ -164,7 +165,7 @@ TEST_F(FilledLog, ListsWhatTheFilterAdmitsNewestFirst) {
         for (const Catch& logged : listed)
             EXPECT_TRUE(c.filter.Admits(logged));
     }
-    EXPECT_EQ(SummaryLine(List(log, {std::nullopt, 2026, std::nullopt})),
+    EXPECT_EQ(SummaryLine(List(log, {std::nullopt, 2026, std::nullopt}), '.'),
               "5 Fänge, zusammen 8350 g; längster: Hecht 98 cm; schwerster: Hecht 5200 g");
 }
 
@@ -183,13 +184,13 @@ TEST_F(FilledLog, ChoicesForTheFilterRowAndTheWatersField) {
 }
 
 TEST_F(FilledLog, AnEditReplacesTheFieldsAndTheKFactorFollows) {
-    const Separator comma(',');
+    constexpr char comma = ',';
     Logbook log(LogFile());
     const Outcome<Catch> updated =
-        log.Update(Id(3), Entry(2026y / 7 / 10, "Hecht", " 100,0 ", "6000", "Rhein", "nachgemessen"));
+        log.Update(Id(3), Entry(comma, 2026y / 7 / 10, "Hecht", " 100,0 ", "6000", "Rhein", "nachgemessen"));
     ASSERT_TRUE(updated) << updated.Problem().message;
     EXPECT_EQ(updated.Value().id, Id(3));
-    EXPECT_EQ(ShownKFactor(updated.Value()), "0,60");
+    EXPECT_EQ(ShownKFactor(updated.Value(), comma), "0,60");
     Logbook other(LogFile());
     const std::vector<Catch> hechte = List(other, {"Hecht", std::nullopt, std::nullopt});
     ASSERT_EQ(hechte.size(), 2u);
@@ -198,11 +199,10 @@ TEST_F(FilledLog, AnEditReplacesTheFieldsAndTheKFactorFollows) {
 }
 
 TEST_F(FilledLog, ABadEditChangesNothing) {
-    const Separator comma(',');
     Logbook log(LogFile());
     const std::vector<Catch> before = List(log);
     const Catch hecht = List(log, {"Hecht", 2026, "Rhein"}).at(0);
-    CatchEntry edit = EntryOf(hecht);
+    CatchEntry edit = EntryOf(hecht, ',');
     edit.weightText = "schwer";
     const Outcome<Catch> updated = log.Update(hecht.id, edit);
     ASSERT_FALSE(updated);
@@ -227,16 +227,16 @@ TEST_F(FilledLog, RemovingAndEditingACatchThatIsGone) {
 // Two equal perch of one day in the file stay two catches; what the log
 // holds already is not added again.
 TEST_F(LogbookTest, ImportAddsWhatTheLogDoesNotHoldYet) {
-    const Separator comma(',');
+    constexpr char comma = ',';
     Logbook log(LogFile());
-    Add(log, Entry(2026y / 6 / 1, "Barsch", "25,0", "200", "Baggersee", "Spinner"));
+    Add(log, Entry(comma, 2026y / 6 / 1, "Barsch", "25,0", "200", "Baggersee", "Spinner"));
     const std::string file = FFolder.Write("fang.csv",
                                            "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz\r\n"
                                            "01.06.2026;Barsch;25;200;1,28;Baggersee;Spinner\r\n"
                                            "01.06.2026;Barsch;25;200;1,28;Baggersee;Spinner\r\n"
                                            "01.06.2026;Barsch;25;200;1,28;Baggersee;Blinker\r\n"
                                            "02.06.2026;Hecht;-3;200;;;\r\n");
-    const Outcome<ImportPreview> preview = log.PrepareImport(file);
+    const Outcome<ImportPreview> preview = log.PrepareImport(file, comma);
     ASSERT_TRUE(preview) << preview.Problem().message;
     EXPECT_EQ(preview.Value().Question(), "2 Fänge hinzufügen? 2 Zeilen übersprungen");
     ASSERT_EQ(preview.Value().skipped.size(), 2u);
@@ -249,7 +249,7 @@ TEST_F(LogbookTest, ImportAddsWhatTheLogDoesNotHoldYet) {
     EXPECT_EQ(imported.Value(), 2u);
     EXPECT_EQ(List(log, {"Barsch", 2026, "Baggersee"}).size(), 3u);
 
-    const Outcome<ImportPreview> again = log.PrepareImport(file);
+    const Outcome<ImportPreview> again = log.PrepareImport(file, comma);
     ASSERT_TRUE(again);
     EXPECT_EQ(again.Value().Question(), "0 Fänge hinzufügen? 4 Zeilen übersprungen");
     EXPECT_EQ(log.Import(again.Value()).Value(), 0u);
@@ -262,7 +262,7 @@ TEST_F(LogbookTest, ImportComparesOnceMoreWhenItAdds) {
                                            "Datum,Art,Länge/cm,Gewicht/g,K-Faktor,Gewässer,Notiz\r\n"
                                            "01.06.2026,Barsch,25,200,,,\r\n"
                                            "01.06.2026,Barsch,25,200,,,\r\n");
-    const Outcome<ImportPreview> preview = log.PrepareImport(file);
+    const Outcome<ImportPreview> preview = log.PrepareImport(file, '.');
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview.Value().toAdd, 2u);
     Logbook other(LogFile());
@@ -276,7 +276,7 @@ TEST_F(LogbookTest, ImportOfAFileThatIsNoTable) {
     const std::string missing = FFolder.PathOf("gibt-es-nicht.csv");
     const std::string text = FFolder.Write("brief.txt", "Lieber Angelverein,\r\nanbei meine Fänge.\r\n");
     for (const std::string& file : {missing, text}) {
-        const Outcome<ImportPreview> preview = log.PrepareImport(file);
+        const Outcome<ImportPreview> preview = log.PrepareImport(file, '.');
         ASSERT_FALSE(preview) << file;
         EXPECT_EQ(preview.Problem().kind, LogbookProblem::Kind::BadFile);
         EXPECT_NE(preview.Problem().message.find(file), std::string::npos) << preview.Problem().message;
@@ -288,20 +288,19 @@ TEST_F(LogbookTest, ImportOfAFileThatIsNoTable) {
 // another log, under the comma and under the point.
 TEST_F(FilledLog, ExportedListImportsIntoAnEmptyLogAndNotTwiceIntoItsOwn) {
     for (const char separator : {',', '.'}) {
-        const Separator inForce(separator);
         Logbook log(LogFile());
         const std::vector<Catch> all = List(log);
         const std::string file = FFolder.PathOf(std::string("export") + separator + ".csv");
-        ASSERT_TRUE(ExportCsv(all, file));
-        EXPECT_EQ(FileBytes(file), CatchesToCsv(all));
+        ASSERT_TRUE(ExportCsv(all, file, separator));
+        EXPECT_EQ(FileBytes(file), CatchesToCsv(all, separator));
 
-        const Outcome<ImportPreview> own = log.PrepareImport(file);
+        const Outcome<ImportPreview> own = log.PrepareImport(file, separator);
         ASSERT_TRUE(own);
         EXPECT_EQ(own.Value().toAdd, 0u);
         EXPECT_EQ(own.Value().skipped.size(), all.size());
 
         Logbook fresh(FFolder.PathOf(std::string("neu") + separator + "/fangbuch.sqlite"));
-        const Outcome<ImportPreview> preview = fresh.PrepareImport(file);
+        const Outcome<ImportPreview> preview = fresh.PrepareImport(file, separator);
         ASSERT_TRUE(preview);
         ASSERT_EQ(fresh.Import(preview.Value()).Value(), all.size());
         // Of one day, the catches come in the order of the file.
@@ -326,9 +325,9 @@ TEST_F(FilledLog, ExportedListImportsIntoAnEmptyLogAndNotTwiceIntoItsOwn) {
 TEST_F(FilledLog, ExportReplacesAFileWholeOrNotAtAll) {
     Logbook log(LogFile());
     const std::string file = FFolder.Write("liste.csv", "alte Liste");
-    ASSERT_TRUE(ExportCsv(List(log), file));
-    EXPECT_EQ(FileBytes(file), CatchesToCsv(List(log)));
-    const Done refused = ExportCsv(List(log), FFolder.PathOf("fehlt/liste.csv"));
+    ASSERT_TRUE(ExportCsv(List(log), file, '.'));
+    EXPECT_EQ(FileBytes(file), CatchesToCsv(List(log), '.'));
+    const Done refused = ExportCsv(List(log), FFolder.PathOf("fehlt/liste.csv"), '.');
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.Problem().kind, LogbookProblem::Kind::NotWritable);
     EXPECT_NE(refused.Problem().message.find(FFolder.PathOf("fehlt")), std::string::npos);

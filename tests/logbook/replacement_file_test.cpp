@@ -45,7 +45,7 @@ protected:
     };
     std::vector<Writer> Writers() {
         const auto isCsv = [this](const std::string& file) {
-            return FileBytes(file) == CatchesToCsv(FCatches);
+            return FileBytes(file) == CatchesToCsv(FCatches, '.');
         };
         const auto isLog = [](const std::string& file) {
             Logbook copy(file);
@@ -53,7 +53,7 @@ protected:
             return listed && listed.Value().size() == 2;
         };
         return {
-            {"export", [this](const std::string& t) { return ExportCsv(FCatches, t, FLog.FileName()); },
+            {"export", [this](const std::string& t) { return ExportCsv(FCatches, t, '.', FLog.FileName()); },
              isCsv},
             {"backup", [this](const std::string& t) { return FLog.BackUp(t); }, isLog},
         };

@@ -7,6 +7,7 @@
 
 #include "Info.h"
 #include "Info2.h"
+#include "decimalseparator.h"
 #include "desktop_recorder.h"
 #include "event_loop.h"
 #include "fishing.h"

@@ -8,6 +8,7 @@
 // pixels, and the description says what the plot shows.
 
 #include "catchplot.h"
+#include "decimalseparator.h"
 #include "numtext.h"
 
 #include <QAccessible>

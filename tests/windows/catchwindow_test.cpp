@@ -11,6 +11,7 @@
 #include "accelerator_letters.h"
 #include "accessible_expectations.h"
 #include "catchplot.h"
+#include "decimalseparator.h"
 #include "event_loop.h"
 #include "logbook.h"
 #include "mainwindow_session.h"
@@ -112,7 +113,8 @@ void LogCatches(const MainWindowSession& session, const char* species, double fa
                                    QString::number(length).toStdString(),
                                    QString(weight).replace(u'.', u',').toStdString(),
                                    "",
-                                   ""};
+                                   "",
+                                   ','};
         if (const auto saved = log.Add(entry); !saved)
             qFatal("cannot fill the log: %s", saved.Problem().message.c_str());
     }
@@ -519,7 +521,7 @@ void CatchWindowTest::savingPutsTheAssessedCatchIntoTheLog() {
     QCOMPARE(saved.weightText, std::string("1600"));
     QCOMPARE(saved.water, std::string("Elbe"));
     QCOMPARE(saved.note, std::string("Blinker; \"rot\""));
-    QCOMPARE(squamora::ShownKFactor(saved), std::string("1,28"));
+    QCOMPARE(squamora::ShownKFactor(saved, ','), std::string("1,28"));
 
     QCOMPARE(Results(*window), assessed);
     QCOMPARE(Find<QLabel>(*window, "ResultSaved").text(), u"Im Fangbuch gespeichert."_s);

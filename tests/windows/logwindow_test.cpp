@@ -13,6 +13,7 @@
 #include "accessible_expectations.h"
 #include "catchplot.h"
 #include "catchwindow.h"
+#include "decimalseparator.h"
 #include "logbook.h"
 #include "mainwindow_session.h"
 #include "messages.h"
@@ -79,7 +80,13 @@ squamora::CatchEntry CatchEntryOf(const Entry& entry) {
     const std::optional<squamora::CatchDate> date = squamora::ReadGermanDate(entry.date);
     if (!date)
         qFatal("no date: %s", entry.date);
-    return {*date, entry.species, entry.length, entry.weight, entry.water, entry.note};
+    return {*date,
+            entry.species,
+            entry.length,
+            entry.weight,
+            entry.water,
+            entry.note,
+            squamora::DecimalSeparator()};
 }
 
 // Saves the catches one after another, as another program would.

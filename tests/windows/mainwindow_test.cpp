@@ -6,6 +6,7 @@
 // texts, activation, the settings file and the keyboard.
 
 #include "accelerator_letters.h"
+#include "decimalseparator.h"
 #include "loaded_libraries.h"
 #include "mainwindow_session.h"
 

@@ -16,6 +16,7 @@
 // sanitizers end).
 
 #include "catalogue.h"
+#include "decimalseparator.h"
 #include "desktop_recorder.h"
 #include "fishing.h"
 #include "fpenv.h"
@@ -260,7 +261,8 @@ bool ShowsInfOrNan(const QString& text) {
 bool IsEngineNumber(const QString& text) {
     try {
         const std::string number = text.toStdString();
-        return squamora::FloatToStr(squamora::StrToFloat(number)) == number;
+        const char separator = squamora::DecimalSeparator();
+        return squamora::FloatToStr(squamora::StrToFloat(number, separator), separator) == number;
     } catch (...) {
         return false;
     }
@@ -331,7 +333,7 @@ private:
 
 void MonkeyTest::initTestCase() {
     squamora::StringList defaults;
-    squamora::FillDefaults(defaults);
+    squamora::FillDefaults(defaults, squamora::DecimalSeparator());
     squamora::LoadFactors(catalogue_, defaults,
                           {squamora::IniFile(TheSandbox->BesideSettingsPath().toStdString()),
                            squamora::IniFile(TForm1::SettingsFileOfUser())});
@@ -784,7 +786,9 @@ QString MonkeyTest::CheckMainWindow() {
         QString expected;
         try {
             expected = QString::fromStdString(
-                squamora::FloatToStr(squamora::GetKFactor(catalogue_, names.itemText(index).toStdString())));
+                squamora::FloatToStr(squamora::GetKFactor(catalogue_, names.itemText(index).toStdString(),
+                                                          squamora::DecimalSeparator()),
+                                     squamora::DecimalSeparator()));
         } catch (...) {
         }
         if (kFactor.text() != expected)
