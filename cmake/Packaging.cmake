@@ -14,13 +14,19 @@ set(SQUAMORA_HELP_SUBDIR ${CMAKE_INSTALL_DATADIR}/squamora)
 # The program links only system libraries: no search path of its own.
 set_target_properties(squamora PROPERTIES INSTALL_RPATH "")
 install(TARGETS squamora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The print module, loaded at the first print, beside the program's private files.
+get_target_property(SQUAMORA_MODULE_DIR squamora_print SQUAMORA_MODULE_DIR)
+set_target_properties(squamora_print PROPERTIES INSTALL_RPATH "")
+install(TARGETS squamora_print LIBRARY DESTINATION ${SQUAMORA_MODULE_DIR})
 # A stripped install (the package's) also drops the compiler's notes, as
-# Debian's own tools strip a program.
+# Debian's own tools strip a program and a library.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
-      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/squamora\"
-      COMMAND_ERROR_IS_FATAL ANY)
+    foreach(file ${CMAKE_INSTALL_BINDIR}/squamora ${SQUAMORA_MODULE_DIR}/libsquamora_print.so)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
   endif()
 ")
 install(FILES ${PROJECT_SOURCE_DIR}/assets/help/squamora.htm ${PROJECT_SOURCE_DIR}/assets/help/fang-bewerten.png
@@ -99,10 +105,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Das Squamora-Team <squamora@squamora.invalid>")
 # The libraries the program links come from dpkg-shlibdeps; Qt's window-system
-# plugins and SQLite (for the catch log, from its first use on) are loaded at
-# run time and are named here. SQLite 3.37 brought SQLITE_OPEN_EXRESCODE.
+# plugins, SQLite (for the catch log, from its first use on) and libxlsxwriter
+# (for the first workbook written) are loaded at run time and are named here.
+# SQLite 3.37 brought SQLITE_OPEN_EXRESCODE.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libsqlite3-0 (>= 3.37)")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libsqlite3-0 (>= 3.37), libxlsxwriter4 (>= 1.1.4)")
 # German texts of Qt's own dialogs, the opener of the help document, Liberation
 # Sans, which has the widths of Arial that the small windows were laid out for,
 # and Qt's Wayland plugin, so that Wayland desktops run the program natively

@@ -29,6 +29,8 @@ struct CatchEntry {
     std::string water;            // optional ("Gewässer"); blanks around it are dropped
     std::string note;             // optional ("Notiz"); kept exactly as given
     char decimalSeparator = '.';  // the one that length and weight were typed with
+    int count = 1;                // "Anzahl", 1 to 999: fish of one mass catch
+    bool released = false;        // "Verbleib": false "entnommen", true "zurückgesetzt"
 
     bool operator==(const CatchEntry&) const = default;
 };
@@ -44,6 +46,9 @@ struct Catch {
     std::string weightText;
     std::string water;  // empty: none given
     std::string note;   // empty: none given
+    int count = 1;      // of a mass catch: length the average, weight the total
+    bool released = false;
+    bool weightEstimated = false;  // the expected weight at its length, not weighed
 
     // 100 × weight / length³, computed as "Fang bewerten" computes it, so
     // it always follows length and weight and is never stored.

@@ -190,8 +190,12 @@ void MainWindowTest::startState() {
     QCOMPARE(session.label("ImageMain").geometry(), QRect(16, 152, 200, 100));
     QVERIFY(!IsAllWhite(ShownPicture(session)));  // the eel
     QVERIFY(session.boxes.isEmpty());
-    // The catch log's database library waits for the log's first use.
+    // The catch log's database library waits for the log's first use, the
+    // workbook writer for the first workbook, Qt's printing for the first print.
     QVERIFY(!IsMapped("libsqlite3.so"));
+    QVERIFY(!IsMapped("libxlsxwriter.so"));
+    QVERIFY(!IsMapped("libQt6PrintSupport.so"));
+    QVERIFY(!IsMapped("libsquamora_print.so"));
 }
 
 void MainWindowTest::enterOrSpaceOnStartCloses_data() {

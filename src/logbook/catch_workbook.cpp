@@ -1,0 +1,320 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+#include "catch_workbook.h"
+
+#include "replacement_file.h"
+#include "xlsx_library.h"
+
+#include "numtext.h"
+#include "utf8.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
+
+namespace squamora {
+
+namespace {
+
+constexpr const char* kNotWritten = "Die Arbeitsmappe wurde nicht geschrieben.";
+
+constexpr std::array<const char*, 10> kCatchColumns = {
+    "Datum",    "Art",   "Länge/cm", "Gewicht/g", "K-Faktor",
+    "Gewässer", "Notiz", "Anzahl",   "Verbleib",  "Gewicht geschätzt",
+};
+
+constexpr std::array<const char*, 8> kSumColumns = {
+    "Gewässer",
+    "Art",
+    "Angeltage",
+    "Anzahl entnommen",
+    "Gewicht entnommen/kg",
+    "Anzahl zurückgesetzt",
+    "Gewicht zurückgesetzt/kg",
+    "Längster/cm",
+};
+
+// Columns are made as wide as their longest text, within these bounds (characters).
+constexpr double kNarrowest = 8;
+constexpr double kWidest = 50;
+// The autofilter's button in a title cell, in characters.
+constexpr double kFilterButton = 2;
+
+// A spreadsheet's day number: days since 30.12.1899.
+double SerialDay(CatchDate date) {
+    using namespace std::chrono;
+    return static_cast<double>((sys_days(date) - sys_days(1899y / December / 30)).count());
+}
+
+std::size_t Characters(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size(); pos += DecodeUtf8(text, pos).length)
+        ++count;
+    return count;
+}
+
+// The characters of the shortest text that reads back as the value, as a
+// spreadsheet shows a number in its general format; costs far less than the
+// program's own number text, and is only a column's width.
+double ShortestLength(double value) {
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
+    return static_cast<double>(written.ptr - text);
+}
+
+// libxlsxwriter failed: what the system said, where it said anything.
+struct WorkbookFailure {};
+
+// One workbook being written, with the cell formats its sheets share.
+class Workbook {
+public:
+    Workbook(const xlsx::Functions& f, const std::string& path) : F(f), FBook(f.new_workbook(path.c_str())) {
+        if (FBook == nullptr)
+            throw WorkbookFailure{};
+        bold = F.add_format(FBook);
+        F.set_bold(bold);
+        date = F.add_format(FBook);
+        F.set_num_format(date, "dd.mm.yyyy");
+        kFactor = F.add_format(FBook);
+        F.set_num_format(kFactor, "0.00");
+        kilograms = F.add_format(FBook);
+        F.set_num_format(kilograms, "0.0");
+        estimatedKilograms = F.add_format(FBook);
+        F.set_num_format(estimatedKilograms, "\"≈ \"0.0");
+        boldKilograms = F.add_format(FBook);
+        F.set_bold(boldKilograms);
+        F.set_num_format(boldKilograms, "0.0");
+        boldEstimatedKilograms = F.add_format(FBook);
+        F.set_bold(boldEstimatedKilograms);
+        F.set_num_format(boldEstimatedKilograms, "\"≈ \"0.0");
+        note = F.add_format(FBook);
+        F.set_italic(note);
+    }
+    ~Workbook() {
+        if (FBook != nullptr)
+            F.close(FBook);
+    }
+    Workbook(const Workbook&) = delete;
+    Workbook& operator=(const Workbook&) = delete;
+
+    lxw_worksheet* AddSheet(const char* name) {
+        lxw_worksheet* sheet = F.add_worksheet(FBook, name);
+        if (sheet == nullptr)
+            throw WorkbookFailure{};
+        return sheet;
+    }
+    // Writes the file; errno says why where it fails.
+    void Close() {
+        errno = 0;
+        const lxw_error error = F.close(FBook);
+        FBook = nullptr;
+        if (error != LXW_NO_ERROR)
+            throw WorkbookFailure{};
+    }
+
+    const xlsx::Functions& F;
+    lxw_format* bold;
+    lxw_format* date;
+    lxw_format* kFactor;
+    lxw_format* kilograms;
+    lxw_format* estimatedKilograms;
+    lxw_format* boldKilograms;
+    lxw_format* boldEstimatedKilograms;
+    lxw_format* note;
+
+private:
+    lxw_workbook* FBook;
+};
+
+// Writes cells row by row and remembers each column's widest text.
+class SheetWriter {
+public:
+    SheetWriter(Workbook& book, lxw_worksheet* sheet) : FBook(book), FSheet(sheet) {}
+
+    void Text(lxw_row_t row, lxw_col_t column, const std::string& text, lxw_format* format = nullptr) {
+        if (text.empty())
+            return;
+        FBook.F.write_string(FSheet, row, column, text.c_str(), format);
+        Widen(column, static_cast<double>(Characters(text)));
+    }
+    // shown: the characters the cell's format shows, where it rounds the value.
+    void Number(lxw_row_t row, lxw_col_t column, double value, lxw_format* format = nullptr,
+                double shown = 0) {
+        FBook.F.write_number(FSheet, row, column, value, format);
+        Widen(column, shown > 0 ? shown : ShortestLength(value));
+    }
+    // A title of the autofilter's row, which leaves room for the filter's button.
+    void Title(lxw_col_t column, const char* text) {
+        Text(0, column, text, FBook.bold);
+        Widen(column, static_cast<double>(Characters(text)) + kFilterButton);
+    }
+    // A text that may run on over the empty cells beside it.
+    void Spilling(lxw_row_t row, lxw_col_t column, const std::string& text, lxw_format* format) {
+        FBook.F.write_string(FSheet, row, column, text.c_str(), format);
+    }
+    void Date(lxw_row_t row, lxw_col_t column, CatchDate date) {
+        FBook.F.write_number(FSheet, row, column, SerialDay(date), FBook.date);
+        Widen(column, 10);
+    }
+    // Gives the columns the widths of their texts.
+    void SetWidths() {
+        for (lxw_col_t column = 0; column < FWidths.size(); ++column)
+            FBook.F.set_column(FSheet, column, column, std::clamp(FWidths[column] + 2, kNarrowest, kWidest),
+                               nullptr);
+    }
+
+    lxw_worksheet* Sheet() const { return FSheet; }
+    Workbook& Book() const { return FBook; }
+
+private:
+    void Widen(lxw_col_t column, double width) {
+        if (FWidths.size() <= column)
+            FWidths.resize(column + 1, 0);
+        FWidths[column] = std::max(FWidths[column], width);
+    }
+
+    Workbook& FBook;
+    lxw_worksheet* FSheet;
+    std::vector<double> FWidths;
+};
+
+void WriteCatchSheet(Workbook& book, const std::vector<Catch>& catches, const char* name) {
+    SheetWriter sheet(book, book.AddSheet(name));
+    for (lxw_col_t column = 0; column < kCatchColumns.size(); ++column)
+        sheet.Title(column, kCatchColumns[column]);
+    lxw_row_t row = 1;
+    for (const Catch& logged : catches) {
+        sheet.Date(row, 0, logged.date);
+        sheet.Text(row, 1, logged.species);
+        sheet.Number(row, 2, logged.length);
+        sheet.Number(row, 3, logged.weight);
+        // A fish's own K-factor; an estimated weight says nothing about the fish.
+        if (!logged.weightEstimated)
+            sheet.Number(row, 4, logged.KFactor() / logged.count, book.kFactor, 4);
+        sheet.Text(row, 5, logged.water);
+        sheet.Text(row, 6, logged.note);
+        sheet.Number(row, 7, logged.count);
+        sheet.Text(row, 8, logged.released ? "zurückgesetzt" : "entnommen");
+        sheet.Text(row, 9, logged.weightEstimated ? "ja" : "");
+        ++row;
+    }
+    book.F.freeze_panes(sheet.Sheet(), 1, 0);
+    book.F.autofilter(sheet.Sheet(), 0, 0, row - 1, kCatchColumns.size() - 1);
+    sheet.SetWidths();
+}
+
+// Anzahl and weight of a sum, in two columns from the given one on.
+void WriteFishSum(SheetWriter& sheet, lxw_row_t row, lxw_col_t column, const FishSum& sum, bool total) {
+    Workbook& book = sheet.Book();
+    lxw_format* weight = total ? (sum.estimated ? book.boldEstimatedKilograms : book.boldKilograms)
+                               : (sum.estimated ? book.estimatedKilograms : book.kilograms);
+    sheet.Number(row, column, sum.fish, total ? book.bold : nullptr);
+    sheet.Number(row, column + 1, sum.weight / 1000, weight,
+                 static_cast<double>(KilogramText(sum.weight, '.').size() + 2));
+}
+
+lxw_row_t WriteAngler(SheetWriter& sheet, const CatchReturn& sums, const AnglerDetails& angler) {
+    Workbook& book = sheet.Book();
+    sheet.Text(0, 0, "Fangmeldung " + std::to_string(sums.year), book.bold);
+    const std::pair<const char*, std::string> lines[] = {
+        {"Name", angler.name},
+        {"Verein", angler.club},
+        {"Mitglieds-/Erlaubnisscheinnummer", angler.number},
+        {"Jahr", std::to_string(sums.year)},
+        {"Gewässer", sums.water ? (sums.water->empty() ? kWithoutWater : *sums.water) : "Alle Gewässer"},
+    };
+    lxw_row_t row = 1;
+    for (const auto& [label, value] : lines) {
+        sheet.Text(row, 0, label, book.bold);
+        sheet.Text(row, 1, value);
+        ++row;
+    }
+    return row + 1;
+}
+
+lxw_row_t WriteWater(SheetWriter& sheet, lxw_row_t row, const WaterSum& water) {
+    Workbook& book = sheet.Book();
+    const std::string name = water.water.empty() ? kWithoutWater : water.water;
+    for (const SpeciesSum& species : water.species) {
+        sheet.Text(row, 0, name);
+        sheet.Text(row, 1, species.species);
+        WriteFishSum(sheet, row, 3, species.kept, false);
+        WriteFishSum(sheet, row, 5, species.released, false);
+        if (species.longest > 0)
+            sheet.Number(row, 7, species.longest);
+        ++row;
+    }
+    sheet.Text(row, 0, name, book.bold);
+    sheet.Text(row, 1, "Summe", book.bold);
+    sheet.Number(row, 2, water.fishingDays, book.bold);
+    WriteFishSum(sheet, row, 3, water.kept, true);
+    WriteFishSum(sheet, row, 5, water.released, true);
+    return row + 1;
+}
+
+void WriteSumSheet(Workbook& book, const CatchReturn& sums, const AnglerDetails& angler) {
+    SheetWriter sheet(book, book.AddSheet("Fangmeldung"));
+    lxw_row_t row = WriteAngler(sheet, sums, angler);
+    if (sums.IsNullReturn()) {
+        sheet.Text(row, 0, "Im Jahr " + std::to_string(sums.year) + " keine Fänge.", book.bold);
+        row += 2;
+    }
+    for (lxw_col_t column = 0; column < kSumColumns.size(); ++column)
+        sheet.Text(row, column, kSumColumns[column], book.bold);
+    ++row;
+    for (const WaterSum& water : sums.waters)
+        row = WriteWater(sheet, row, water);
+    sheet.Text(row, 0, "Jahr " + std::to_string(sums.year), book.bold);
+    sheet.Text(row, 1, "Summe", book.bold);
+    sheet.Number(row, 2, sums.fishingDays, book.bold);
+    WriteFishSum(sheet, row, 3, sums.kept, true);
+    WriteFishSum(sheet, row, 5, sums.released, true);
+    row += 2;
+    if (sums.SomeEstimated())
+        sheet.Spilling(row++, 0, kEstimatedNote, book.note);
+    if (sums.SomeDayAtTwoWaters())
+        sheet.Spilling(row++, 0, kDayAtTwoWatersNote, book.note);
+    sheet.SetWidths();
+}
+
+// Writes the workbook beside the file and puts it in the file's place.
+template <typename Write>
+Done WriteWorkbook(const std::string& fileName, Write write) {
+    const xlsx::Functions* library = xlsx::Library();
+    if (library == nullptr)
+        return LogbookProblem{
+            LogbookProblem::Kind::Failed,
+            Format("Die Bibliothek '%s' (Paket libxlsxwriter4) kann nicht geladen werden. %s",
+                   xlsx::kLibraryName, kNotWritten),
+            CatchField::None};
+    try {
+        ReplacementFile file(fileName);
+        {
+            Workbook book(*library, file.Path());
+            write(book);
+            book.Close();
+        }
+        file.Commit();
+        return Nothing{};
+    } catch (const FileFailure& failure) {
+        return FileProblem(failure, fileName, kNotWritten);
+    } catch (const WorkbookFailure&) {
+        return FileProblem(FileFailure{errno != 0 ? errno : EIO}, fileName, kNotWritten);
+    }
+}
+
+}  // namespace
+
+Done ExportWorkbook(const std::vector<Catch>& catches, const std::string& fileName) {
+    return WriteWorkbook(fileName, [&](Workbook& book) { WriteCatchSheet(book, catches, "Fänge"); });
+}
+
+Done ExportReturnWorkbook(const CatchReturn& sums, const AnglerDetails& angler, const std::string& fileName) {
+    return WriteWorkbook(fileName, [&](Workbook& book) {
+        WriteSumSheet(book, sums, angler);
+        WriteCatchSheet(book, sums.catches, "Fänge");
+    });
+}
+
+}  // namespace squamora

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+#include "xlsx_library.h"
+
+#include <dlfcn.h>
+
+#include <optional>
+
+namespace squamora::xlsx {
+
+namespace {
+
+class Loader {
+public:
+    explicit Loader(void* library) : FLibrary(library) {}
+    bool complete = true;
+
+    template <typename Function>
+    void Resolve(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(FLibrary, name));
+        complete = complete && function != nullptr;
+    }
+
+private:
+    void* FLibrary;
+};
+
+std::optional<Functions> Load() {
+    // Never unloaded: the functions stay valid until the program ends.
+    void* library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr)
+        return std::nullopt;
+    Functions f;
+    Loader loader(library);
+    loader.Resolve(f.new_workbook, "workbook_new");
+    loader.Resolve(f.add_worksheet, "workbook_add_worksheet");
+    loader.Resolve(f.add_format, "workbook_add_format");
+    loader.Resolve(f.close, "workbook_close");
+    loader.Resolve(f.set_bold, "format_set_bold");
+    loader.Resolve(f.set_italic, "format_set_italic");
+    loader.Resolve(f.set_num_format, "format_set_num_format");
+    loader.Resolve(f.write_string, "worksheet_write_string");
+    loader.Resolve(f.write_number, "worksheet_write_number");
+    loader.Resolve(f.set_column, "worksheet_set_column");
+    loader.Resolve(f.freeze_panes, "worksheet_freeze_panes");
+    loader.Resolve(f.autofilter, "worksheet_autofilter");
+    if (!loader.complete)
+        return std::nullopt;
+    return f;
+}
+
+}  // namespace
+
+const Functions* Library() {
+    static const std::optional<Functions> loaded = Load();
+    return loaded ? &*loaded : nullptr;
+}
+
+}  // namespace squamora::xlsx

@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+// Writes the catch list and the yearly return of a small season as
+// workbooks into the folder given, for check_workbook.py to read back:
+//   workbook_writer FOLDER   (writes list.xlsx, return.xlsx and, of a year
+//                             without a catch, null.xlsx into FOLDER)
+
+#include "catch_return.h"
+#include "catch_workbook.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace squamora;
+using namespace std::chrono_literals;
+
+namespace {
+
+Catch Logged(CatchId id, CatchDate date, std::string species, double length, double weight, std::string water,
+             std::string note, int count = 1, bool released = false, bool estimated = false) {
+    Catch logged;
+    logged.id = id;
+    logged.date = date;
+    logged.species = std::move(species);
+    logged.length = length;
+    logged.lengthText = std::to_string(length);
+    logged.weight = weight;
+    logged.weightText = std::to_string(weight);
+    logged.water = std::move(water);
+    logged.note = std::move(note);
+    logged.count = count;
+    logged.released = released;
+    logged.weightEstimated = estimated;
+    return logged;
+}
+
+bool Written(const Done& done) {
+    if (!done)
+        std::fprintf(stderr, "%s\n", done.Problem().message.c_str());
+    return static_cast<bool>(done);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2)
+        return 2;
+    const std::string folder = argv[1];
+    const std::vector<Catch> catches = {
+        Logged(1, 2026y / 5 / 3, "Hecht", 98, 5200, "Rhein", "=1+1"),
+        Logged(2, 2026y / 5 / 3, "Hecht", 80, 3891, "Rhein", "", 1, true, true),
+        Logged(3, 2026y / 6 / 14, "Rotauge", 18.5, 540, "Altrhein", "Schwarm", 12),
+        Logged(4, 2026y / 7 / 1, "Aal", 70, 900, "", "Tauwurm; Nacht"),
+        Logged(5, 2025y / 9 / 30, "Karpfen", 75, 11366, "Baggersee", ""),
+    };
+    const std::vector<FishingDay> days = {{2026y / 5 / 3, "Altrhein"}, {2026y / 8 / 2, "Rhein"}};
+    const CatchReturn sums = MakeCatchReturn(2026, std::nullopt, catches, days);
+    const AnglerDetails angler{"Erika Mustermann", "ASV Petri Heil", "A-1234"};
+    const CatchReturn none = MakeCatchReturn(2024, std::nullopt, catches, {{2024y / 4 / 1, "Lech"}});
+    return Written(ExportWorkbook(catches, folder + "/list.xlsx")) &&
+                   Written(ExportReturnWorkbook(sums, angler, folder + "/return.xlsx")) &&
+                   Written(ExportReturnWorkbook(none, angler, folder + "/null.xlsx"))
+               ? 0
+               : 1;
+}

@@ -1,0 +1,206 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+
+// The yearly return on pages: the PDF's text, read back with pdftotext,
+// holds the angler, the year and the sums, and every page its head and
+// foot; a long year breaks onto further pages, whose tables start again
+// with their titles; printing to a file through the print module gives the
+// same pages; a year without a catch says so; a file that cannot be written
+// gives false.
+
+#include "returnpages.h"
+#include "loaded_libraries.h"
+#include "printing.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using namespace squamora;
+using namespace std::chrono_literals;
+
+namespace {
+
+Catch Logged(CatchId id, CatchDate date, std::string species, double length, double weight, std::string water,
+             int count = 1, bool released = false, bool estimated = false) {
+    Catch logged;
+    logged.id = id;
+    logged.date = date;
+    logged.species = std::move(species);
+    logged.length = length;
+    logged.weight = weight;
+    logged.water = std::move(water);
+    logged.count = count;
+    logged.released = released;
+    logged.weightEstimated = estimated;
+    return logged;
+}
+
+std::vector<Catch> Season() {
+    return {
+        Logged(1, 2026y / 5 / 3, "Hecht", 98, 5200, "Rhein"),
+        Logged(2, 2026y / 5 / 3, "Hecht", 80, 3891, "Rhein", 1, true, true),
+        Logged(3, 2026y / 6 / 14, "Rotauge", 18.5, 540, "Altrhein", 12),
+        Logged(4, 2026y / 7 / 1, "Aal", 70, 900, ""),
+    };
+}
+
+const AnglerDetails kAngler{"Erika Mustermann", "ASV Petri Heil", "A-1234"};
+const QDate kCreated(2026, 12, 19);
+constexpr char kComma = ',';
+
+// The text of each page of a PDF file.
+QStringList PdfPages(const QString& fileName) {
+    QProcess process;
+    process.start(u"pdftotext"_s, {u"-layout"_s, fileName, u"-"_s});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The words of a text with single blanks between them, whatever the columns' room.
+QString Words(const QString& text) {
+    return text.simplified();
+}
+
+}  // namespace
+
+class ReturnPagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        UsePrintModule(QStringLiteral(SQUAMORA_PRINT_MODULE));
+    }
+
+    void holdsTheAnglerTheYearAndTheSums() {
+        const QString file = FFolder.filePath(u"season.pdf"_s);
+        const ReturnPages pages(MakeCatchReturn(2026, std::nullopt, Season(), {{2026y / 8 / 2, "Rhein"}}),
+                                kAngler, kCreated, kComma);
+        QVERIFY(SaveReturnPdf(pages, file));
+        const QStringList text = PdfPages(file);
+        QCOMPARE(text.size(), 1);
+        const QString page = Words(text.first());
+        const QStringList expected = {
+            u"Fangmeldung 2026 – Erika Mustermann A-1234"_s,
+            u"Name: Erika Mustermann"_s,
+            u"Verein: ASV Petri Heil"_s,
+            u"Mitglieds-/Erlaubnisscheinnummer: A-1234"_s,
+            u"Gewässer: Alle Gewässer"_s,
+            u"Altrhein: 1 Angeltag"_s,
+            u"Rotauge 12 0,5 – – –"_s,
+            u"Rhein: 2 Angeltage"_s,
+            u"Hecht 1 5,2 1 ≈ 3,9 98"_s,
+            u"Summe Rhein 1 5,2 1 ≈ 3,9"_s,
+            u"ohne Gewässer: 1 Angeltag"_s,
+            u"Aal 1 0,9 – – 70"_s,
+            u"Jahr 2026: 4 Angeltage"_s,
+            u"Summe 2026 14 6,6 1 ≈ 3,9"_s,
+            u"≈ Die Summe enthält Gewichte, die aus der Länge geschätzt und nicht gewogen sind."_s,
+            u"03.05.2026 Rhein Hecht 80 ≈ 3891 1 zurückgesetzt"_s,
+            u"14.06.2026 Altrhein Rotauge 18,5 540 12 entnommen"_s,
+            u"01.07.2026 ohne Gewässer Aal 70 900 1 entnommen"_s,
+            u"Erstellt am 19.12.2026 Seite 1 von 1"_s,
+        };
+        for (const QString& line : expected)
+            QVERIFY2(page.contains(line), qPrintable(line + u"\n---\n"_s + text.first()));
+        // Every day at one water only: no note on days at two waters.
+        QVERIFY(!page.contains(u"zwei Gewässern"_s));
+    }
+
+    void aDayAtTwoWatersIsNoted() {
+        const QString file = FFolder.filePath(u"twowaters.pdf"_s);
+        const ReturnPages pages(MakeCatchReturn(2026, std::nullopt, Season(), {{2026y / 5 / 3, "Altrhein"}}),
+                                kAngler, kCreated, kComma);
+        QVERIFY(SaveReturnPdf(pages, file));
+        const QString page = Words(PdfPages(file).value(0));
+        QVERIFY(page.contains(u"Altrhein: 2 Angeltage"_s));
+        QVERIFY(page.contains(u"Jahr 2026: 3 Angeltage"_s));
+        QVERIFY(page.contains(
+            u"Ein Angeltag an zwei Gewässern zählt bei jedem Gewässer, im Jahr aber nur einmal."_s));
+    }
+
+    void aLongYearGoesOnOverPages() {
+        std::vector<Catch> catches;
+        for (int i = 0; i < 150; ++i)
+            catches.push_back(Logged(i + 1, 2026y / 4 / 1 + std::chrono::months(i % 8),
+                                     i % 3 ? "Barsch" : "Zander", 30 + i % 20, 400 + i,
+                                     i % 2 ? "Rhein" : "Lech"));
+        const QString file = FFolder.filePath(u"long.pdf"_s);
+        const ReturnPages pages(MakeCatchReturn(2026, std::nullopt, catches, {}), kAngler, kCreated, kComma);
+        QVERIFY(SaveReturnPdf(pages, file));
+        const QStringList text = PdfPages(file);
+        QVERIFY2(text.size() >= 3, qPrintable(QString::number(text.size())));
+        int rows = 0;
+        for (int i = 0; i < text.size(); ++i) {
+            const QString page = Words(text[i]);
+            QVERIFY2(page.startsWith(u"Fangmeldung 2026 – Erika Mustermann"_s), qPrintable(page.left(80)));
+            QVERIFY(page.endsWith(u"Erstellt am 19.12.2026 Seite %1 von %2"_s.arg(i + 1).arg(text.size())));
+            // Each catch's date, and the creation date in the foot.
+            rows += static_cast<int>(page.count(u".2026 "_s)) - 1;
+            if (i > 0)
+                QVERIFY2(page.contains(u"Datum Gewässer Art Länge/cm Gewicht/g Anzahl Verbleib"_s),
+                         qPrintable(page.left(200)));
+        }
+        QCOMPARE(rows, 150);
+    }
+
+    void printsTheSamePagesToAFile() {
+        const ReturnPages pages(MakeCatchReturn(2026, std::nullopt, Season(), {{2026y / 8 / 2, "Rhein"}}),
+                                kAngler, kCreated, kComma);
+        const QString pdf = FFolder.filePath(u"saved.pdf"_s);
+        const QString printed = FFolder.filePath(u"printed.pdf"_s);
+        QVERIFY(SaveReturnPdf(pages, pdf));
+        // Saving PDF files needs no printing; the first print loads it.
+        QVERIFY(!IsMapped("libQt6PrintSupport.so"));
+        QCOMPARE(PrintPagesToFile(pages, pages.Title(), printed), PrintOutcome::Printed);
+        QVERIFY(IsMapped("libQt6PrintSupport.so"));
+        QCOMPARE(PrintModuleProblem(), QString());
+        // The printer's finer resolution spaces the columns' text a little
+        // differently: the words of each page are the same.
+        QStringList printedText = PdfPages(printed);
+        QStringList savedText = PdfPages(pdf);
+        QVERIFY(!printedText.isEmpty());
+        std::transform(printedText.begin(), printedText.end(), printedText.begin(), Words);
+        std::transform(savedText.begin(), savedText.end(), savedText.begin(), Words);
+        QCOMPARE(printedText, savedText);
+    }
+
+    void aYearWithoutACatchSaysSo() {
+        const QString file = FFolder.filePath(u"null.pdf"_s);
+        const ReturnPages pages(MakeCatchReturn(2026, std::nullopt, Season(), {}), kAngler, kCreated, kComma);
+        const ReturnPages none(MakeCatchReturn(2025, std::nullopt, Season(), {{2025y / 6 / 1, "Lech"}}),
+                               kAngler, kCreated, kComma);
+        QVERIFY(SaveReturnPdf(none, file));
+        const QString page = Words(PdfPages(file).value(0));
+        QVERIFY(page.contains(u"Fangmeldung 2025"_s));
+        QVERIFY(page.contains(u"Im Jahr 2025 keine Fänge."_s));
+        QVERIFY(page.contains(u"Lech: 1 Angeltag Keine Fänge."_s));
+        QVERIFY(page.contains(u"Jahr 2025: 1 Angeltag"_s));
+        QVERIFY(!page.contains(u"Datum"_s));
+    }
+
+    void aFileThatCannotBeWrittenGivesFalse() {
+        const ReturnPages pages(MakeCatchReturn(2026, std::nullopt, Season(), {}), kAngler, kCreated, kComma);
+        QVERIFY(!SaveReturnPdf(pages, FFolder.filePath(u"no-such-folder/return.pdf"_s)));
+        QVERIFY(!QFile::exists(FFolder.filePath(u"no-such-folder"_s)));
+        const QString folder = FFolder.filePath(u"a-folder.pdf"_s);
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(!SaveReturnPdf(pages, folder));
+        QVERIFY(QFileInfo(folder).isDir());
+    }
+
+private:
+    QTemporaryDir FFolder;
+};
+
+QTEST_MAIN(ReturnPagesTest)
+#include "returnpages_test.moc"
