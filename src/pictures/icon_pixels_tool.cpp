@@ -44,9 +44,13 @@ int main(int argc, char** argv) {
                 out << ((x % 8 == 0) ? "\n    " : " ") << "0x" << QString::number(row[x], 16) << "u,";
         }
         out << "\n};\n\n";
-        table += QStringLiteral("    {u\"%1\", %2, %3},\n").arg(QString::fromLocal8Bit(argv[i])).arg(size).arg(array);
+        table += QStringLiteral("    {u\"%1\", %2, %3},\n")
+                     .arg(QString::fromLocal8Bit(argv[i]))
+                     .arg(size)
+                     .arg(array);
     }
-    out << "}  // namespace\n\nconst IconPixels CompiledIcons[] = {\n" << table << "};\n"
+    out << "}  // namespace\n\nconst IconPixels CompiledIcons[] = {\n"
+        << table << "};\n"
         << "const int CompiledIconCount = " << (argc - 2) / 3 << ";\n\n}  // namespace squamora\n";
     return out.status() == QTextStream::Ok && output.flush() ? 0 : 1;
 }

@@ -21,7 +21,8 @@ const QList<QSize> DrawnSizes = {{16, 16}, {24, 24}, {32, 32}, {48, 48}};
 QIcon IconFromFiles(const QString& name) {
     QIcon icon;
     for (const QSize& size : DrawnSizes)
-        icon.addFile(u"%1/%2-%3.png"_s.arg(QStringLiteral(SQUAMORA_PICTURES_DIR), name).arg(size.width()), size);
+        icon.addFile(u"%1/%2-%3.png"_s.arg(QStringLiteral(SQUAMORA_PICTURES_DIR), name).arg(size.width()),
+                     size);
     return icon;
 }
 
@@ -47,7 +48,8 @@ private slots:
         const QIcon files = IconFromFiles(name);
         QCOMPARE(compiled.availableSizes(), DrawnSizes);
         for (const QSize& size : DrawnSizes) {
-            const QImage own(u"%1/%2-%3.png"_s.arg(QStringLiteral(SQUAMORA_PICTURES_DIR), name).arg(size.width()));
+            const QImage own(
+                u"%1/%2-%3.png"_s.arg(QStringLiteral(SQUAMORA_PICTURES_DIR), name).arg(size.width()));
             QCOMPARE(Pixels(compiled.pixmap(size)), own.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         }
         for (int side = 8; side <= 96; ++side)
@@ -55,16 +57,15 @@ private slots:
                 const QSize size(side, side);
                 const QPixmap ours = compiled.pixmap(size, ratio);
                 const QPixmap theirs = files.pixmap(size, ratio);
-                QVERIFY2(Pixels(ours) == Pixels(theirs), qPrintable(u"%1 at %2 x %3"_s.arg(name).arg(side).arg(ratio)));
+                QVERIFY2(Pixels(ours) == Pixels(theirs),
+                         qPrintable(u"%1 at %2 x %3"_s.arg(name).arg(side).arg(ratio)));
                 QCOMPARE(ours.devicePixelRatio(), theirs.devicePixelRatio());
             }
         for (const QIcon::Mode mode : {QIcon::Disabled, QIcon::Active, QIcon::Selected})
             QCOMPARE(Pixels(compiled.pixmap(QSize(16, 16), mode)), Pixels(files.pixmap(QSize(16, 16), mode)));
     }
 
-    void UnknownNameGivesNoIcon() {
-        QVERIFY(squamora::PictureIcon(u"no such icon").isNull());
-    }
+    void UnknownNameGivesNoIcon() { QVERIFY(squamora::PictureIcon(u"no such icon").isNull()); }
 };
 
 int main(int argc, char** argv) {
