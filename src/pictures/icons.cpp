@@ -3,7 +3,7 @@
 
 #include "icons.h"
 
-#include "icon_pixels.h"
+#include "compiled_pixels.h"
 
 #include <QImage>
 #include <QPixmap>
