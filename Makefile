@@ -26,7 +26,7 @@ TEST_PACKAGES  = desktop-file-utils appstream python3 locales xvfb xauth openbox
                  lintian weston qt6-wayland at-spi2-core python3-pyatspi dbus reuse poppler-utils
 RUN_PACKAGES   = qt6-qpa-plugins fonts-liberation2
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
-BENCH_PACKAGES = xvfb xauth x11-utils dbus sqlite3
+BENCH_PACKAGES = xvfb xauth x11-utils dbus sqlite3 valgrind
 ART_PACKAGES   = imagemagick python3
 
 .PHONY: all deps build run test check test-asan format fuzz fuzz-merge fuzz-build monkey bench package artwork clean

@@ -7,9 +7,10 @@ set(SQUAMORA_PICTURE_FILES
   decor.jpg
   chart.jpg
   portrait.jpg
-  gear-16.png gear-24.png gear-32.png gear-48.png
-  squamora-16.png squamora-24.png squamora-32.png squamora-48.png
 )
+# The icons, NAME-SIZE.png: compiled in as ready pixels, not as files.
+set(SQUAMORA_ICON_NAMES gear squamora)
+set(SQUAMORA_ICON_SIZES 16 24 32 48)
 # The species paintings, NN.png and NN@2x.png, numbered in the order of the
 # engine's built-in table: whatever lies in species/ is compiled in (and
 # looked for again at every build), and the pictures' tests hold it against

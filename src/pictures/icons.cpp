@@ -3,17 +3,24 @@
 
 #include "icons.h"
 
-#include <QSize>
-#include <QString>
+#include "compiled_pixels.h"
 
-using namespace Qt::StringLiterals;
+#include <QImage>
+#include <QPixmap>
 
 namespace squamora {
 
+// The pixels are used where they lie; only the pixmaps copy them.
 QIcon PictureIcon(QStringView name) {
     QIcon icon;
-    for (int size : {16, 24, 32, 48})
-        icon.addFile(u":/pictures/%1-%2.png"_s.arg(name).arg(size), QSize(size, size));
+    for (int i = 0; i < CompiledIconCount; ++i) {
+        const IconPixels& picture = CompiledIcons[i];
+        if (name != QStringView(picture.name))
+            continue;
+        const QImage pixels(reinterpret_cast<const uchar*>(picture.pixels), picture.size, picture.size,
+                            picture.size * 4, QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(pixels));
+    }
     return icon;
 }
 

@@ -3,6 +3,8 @@
 
 #include "species_pictures.h"
 
+#include "compiled_pixels.h"
+
 #include <QString>
 
 using namespace Qt::StringLiterals;
@@ -11,17 +13,22 @@ namespace squamora {
 
 namespace {
 
-// The compiled-in painting of species index: ":/pictures/species/07.png",
-// or "07@2x.png" for screens with twice the pixels.
-QString PicturePath(int index, bool doubled) {
-    return u":/pictures/species/%1%2.png"_s.arg(index, 2, 10, QLatin1Char('0'))
-        .arg(doubled ? u"@2x"_s : QString());
+// The painting of species index at its plain size, its pixels compiled in.
+QImage PlainPicture(int index) {
+    const PaintingPixels& painting = CompiledPaintings[index];
+    QImage indexed(painting.indices, painting.width, painting.height, painting.width,
+                   QImage::Format_Indexed8);
+    indexed.setColorTable(QList<QRgb>(painting.colours, painting.colours + painting.colourCount));
+    return indexed.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage DecodePicture(int index, bool doubled) {
+// The compiled-in painting for screens with twice the pixels:
+// ":/pictures/species/07@2x.png".
+QImage DoubledPicture(int index) {
     // The paintings are opaque; dropping any alpha channel keeps them so.
-    QImage picture = QImage(PicturePath(index, doubled)).convertToFormat(QImage::Format_RGB32);
-    picture.setDevicePixelRatio(doubled ? 2.0 : 1.0);
+    QImage picture = QImage(u":/pictures/species/%1@2x.png"_s.arg(index, 2, 10, QLatin1Char('0')))
+                         .convertToFormat(QImage::Format_RGB32);
+    picture.setDevicePixelRatio(2.0);
     return picture;
 }
 
@@ -29,7 +36,7 @@ QImage DecodePicture(int index, bool doubled) {
 
 // The build compiles in whatever paintings lie in the assets and counts them
 // (the first missing number ends them).
-SpeciesPictures::SpeciesPictures() : normal_(SQUAMORA_SPECIES_COUNT), doubled_(SQUAMORA_SPECIES_COUNT) {}
+SpeciesPictures::SpeciesPictures() : normal_(CompiledPaintingCount), doubled_(CompiledPaintingCount) {}
 
 int SpeciesPictures::Count() const {
     return int(normal_.size());
@@ -41,7 +48,7 @@ void SpeciesPictures::GetBitmap(int index, QImage& bitmap, qreal devicePixelRati
     const bool doubled = devicePixelRatio > 1.0;
     QImage& cached = doubled ? doubled_[index] : normal_[index];
     if (cached.isNull())
-        cached = DecodePicture(index, doubled);
+        cached = doubled ? DoubledPicture(index) : PlainPicture(index);
     bitmap = cached;
 }
 

@@ -96,6 +96,15 @@ void FitListToNames(QComboBox& names) {
     list.setMinimumWidth(needed);
 }
 
+// The selector's list, once it is opened: rows of 13 pixels, as wide as the
+// longest name, and the same keys as the other controls.
+void PrepareList(QComboBox& names) {
+    squamora::SetItemHeight(names, 13);
+    if (names.count() > 0)
+        FitListToNames(names);
+    squamora::DropUnclaimedAccelerators(*names.view());
+}
+
 // The picture control takes the size of a picture that has one.
 void AutoSize(QWidget& control, const QImage& picture) {
     if (!picture.isNull())
@@ -156,17 +165,18 @@ void TForm1::ApplyDesign() {
     // The species picture starts on the bottom row of "&Reset" and "&Beenden",
     // which are drawn over it and take the clicks there.
     FUi->ImageMain->lower();
-    squamora::SetItemHeight(*FUi->ComboBoxNames, 13);
     PlaceFrame(*this, DesignedPlace);
 }
 
 // F1 asks for help as the menu does; Alt with a letter that no enabled control
-// claims neither types into a field nor picks a species by its first letter.
+// claims neither types into a field nor picks a species by its first letter,
+// also in the selector's list, once it is open.
 void TForm1::SetUpKeys() {
     connect(&squamora::HelpKey(*this), &QShortcut::activated, this, &TForm1::Info1Click);
-    for (QObject* control : std::initializer_list<QObject*>{FUi->ComboBoxNames, FUi->ComboBoxNames->view(),
-                                                            FUi->EditKFactor, FUi->EditGewi, FUi->EditLeng})
+    for (QObject* control :
+         std::initializer_list<QObject*>{FUi->ComboBoxNames, FUi->EditKFactor, FUi->EditGewi, FUi->EditLeng})
         squamora::DropUnclaimedAccelerators(*control);
+    FUi->ComboBoxNames->PrepareListOnFirstShow(PrepareList);
 }
 
 void TForm1::FormCreate() {
@@ -208,7 +218,6 @@ void TForm1::FillNames() {
     names.addItems(squamora::CatalogueNames(FFactors));  // one insertion, so the list is redrawn once
     if (names.count() == 0)
         return;
-    FitListToNames(names);
     names.setCurrentIndex(0);
     ShowKFactor(KFactorText(names.itemText(0)));
 }

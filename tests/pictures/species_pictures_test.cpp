@@ -57,8 +57,10 @@ private slots:
             const QString species = QString::fromUtf8(FishNames[index]);
             QVERIFY2(bitmap.size() == QSize(200, 100), qPrintable(u"no painting of "_s + species));
             QCOMPARE(bitmap.devicePixelRatio(), 1.0);
-            QVERIFY2(IsOpaque(QImage(u":/pictures/species/%1.png"_s.arg(index, 2, 10, QLatin1Char('0')))),
-                     qPrintable(QString::number(index)));
+            const QImage file(u"%1/species/%2.png"_s.arg(QStringLiteral(SQUAMORA_PICTURES_DIR))
+                                  .arg(index, 2, 10, QLatin1Char('0')));
+            QCOMPARE(bitmap, file.convertToFormat(QImage::Format_RGB32));
+            QVERIFY2(IsOpaque(file), qPrintable(QString::number(index)));
         }
         QCOMPARE(pictures.Count(), FishCount);
     }

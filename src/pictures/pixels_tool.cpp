@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+
+// A tool of the build: writes the pixels of the icons and of the species
+// paintings, decoded from their PNG files, as C++ tables (compiled_pixels.h),
+// so that the program shows them without decoding anything.
+//
+// usage: pixels_tool OUTPUT.cpp icons NAME SIZE FILE.png [NAME SIZE FILE.png ...]
+//                                paintings FILE.png [FILE.png ...]
+// An icon must be SIZE x SIZE pixels; a painting must be opaque and have at
+// most 256 colours.
+
+#include <QFile>
+#include <QImage>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+// The values as the lines of an array's initialiser.
+template <typename Value>
+void WriteValues(QTextStream& out, const Value* values, qsizetype count, int perLine) {
+    for (qsizetype i = 0; i < count; ++i)
+        out << ((i % perLine == 0) ? "\n    " : " ") << "0x" << QString::number(values[i], 16) << "u,";
+    out << "\n};\n\n";
+}
+
+bool WriteIcons(QTextStream& out, char** arguments, int count) {
+    QString table;
+    for (int i = 0; i + 2 < count; i += 3) {
+        const int size = QByteArray(arguments[i + 1]).toInt();
+        const QImage picture = QImage(QString::fromLocal8Bit(arguments[i + 2]))
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (picture.size() != QSize(size, size)) {
+            std::fprintf(stderr, "%s: not a picture of %d x %d pixels\n", arguments[i + 2], size, size);
+            return false;
+        }
+        const QString array =
+            QStringLiteral("icon_%1_%2").arg(QString::fromLocal8Bit(arguments[i])).arg(size);
+        out << "const unsigned int " << array << "[] = {";
+        WriteValues(out, reinterpret_cast<const QRgb*>(picture.constBits()), qsizetype(size) * size, 8);
+        table += QStringLiteral("    {u\"%1\", %2, %3},\n")
+                     .arg(QString::fromLocal8Bit(arguments[i]))
+                     .arg(size)
+                     .arg(array);
+    }
+    out << "}  // namespace\n\nconst IconPixels CompiledIcons[] = {\n"
+        << table << "};\nconst int CompiledIconCount = " << count / 3 << ";\n\nnamespace {\n\n";
+    return true;
+}
+
+bool WritePaintings(QTextStream& out, char** files, int count) {
+    QString table;
+    for (int i = 0; i < count; ++i) {
+        const QImage file(QString::fromLocal8Bit(files[i]));
+        const QImage picture = file.format() == QImage::Format_Indexed8
+                                   ? file
+                                   : file.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+        if (picture.isNull() || picture.hasAlphaChannel() ||
+            picture.convertToFormat(QImage::Format_RGB32) != file.convertToFormat(QImage::Format_RGB32)) {
+            std::fprintf(stderr, "%s: not an opaque picture of at most 256 colours\n", files[i]);
+            return false;
+        }
+        QByteArray indices;
+        for (int y = 0; y < picture.height(); ++y)
+            indices.append(reinterpret_cast<const char*>(picture.constScanLine(y)), picture.width());
+        const QList<QRgb> colours = picture.colorTable();
+        out << "const unsigned char painting_" << i << "[] = {";
+        WriteValues(out, reinterpret_cast<const unsigned char*>(indices.constData()), indices.size(), 16);
+        out << "const unsigned int colours_" << i << "[] = {";
+        WriteValues(out, colours.constData(), colours.size(), 8);
+        table += QStringLiteral("    {%1, %2, painting_%3, colours_%3, %4},\n")
+                     .arg(picture.width())
+                     .arg(picture.height())
+                     .arg(i)
+                     .arg(colours.size());
+    }
+    out << "}  // namespace\n\nconst PaintingPixels CompiledPaintings[] = {\n"
+        << table << "};\nconst int CompiledPaintingCount = " << count << ";\n\nnamespace {\n\n";
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int paintings = 2;
+    while (paintings < argc && QByteArray(argv[paintings]) != "paintings")
+        ++paintings;
+    if (argc < 4 || QByteArray(argv[2]) != "icons" || (paintings - 3) % 3 != 0) {
+        std::fprintf(stderr, "usage: %s OUTPUT.cpp icons NAME SIZE FILE.png... paintings FILE.png...\n",
+                     argv[0]);
+        return 2;
+    }
+    QFile output(QString::fromLocal8Bit(argv[1]));
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "%s: cannot write\n", argv[1]);
+        return 1;
+    }
+    QTextStream out(&output);
+    out << "// Written by pixels_tool from the pictures' PNG files; not to be edited.\n"
+        << "#include \"compiled_pixels.h\"\n\nnamespace squamora {\n\nnamespace {\n\n";
+    if (!WriteIcons(out, argv + 3, paintings - 3))
+        return 1;
+    if (!WritePaintings(out, argv + paintings + 1, std::max(0, argc - paintings - 1)))
+        return 1;
+    out << "}  // namespace\n\n}  // namespace squamora\n";
+    return out.status() == QTextStream::Ok && output.flush() ? 0 : 1;
+}
