@@ -35,9 +35,13 @@ struct CatchEntry {
     bool operator==(const CatchEntry&) const = default;
 };
 
-// A catch as the log holds it. id is 0 for a catch not (yet) in the log.
+// A catch as the log holds it. id is 0 for a catch not (yet) in the log;
+// an id is never given to another catch, also after this one is deleted.
+// revision counts the catch's versions in the log, so that a change made
+// to the catch as a window showed it finds out whether it is still so.
 struct Catch {
     CatchId id = 0;
+    std::int64_t revision = 0;
     CatchDate date;
     std::string species;
     double length = 0;  // cm, above zero

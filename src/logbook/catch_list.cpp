@@ -115,39 +115,104 @@ void SortNewestFirst(std::vector<Catch>& catches) {
     MoveIntoOrder(catches, positions);
 }
 
+namespace {
+
+bool NewestFirst(const Catch& a, const Catch& b) {
+    return a.date != b.date ? a.date > b.date : a.id > b.id;
+}
+
+bool ByText(CatchColumn column) {
+    return column == CatchColumn::Species || column == CatchColumn::Water || column == CatchColumn::Note;
+}
+
+// Negative, zero or positive as a comes before, with or after b in the
+// column, ascending; textKey gives a text's key for German order.
+template <typename TextKey>
+int CompareIn(CatchColumn column, const Catch& a, const Catch& b, TextKey&& textKey) {
+    switch (column) {
+        case CatchColumn::Date:
+            return a.date < b.date ? -1 : a.date > b.date ? 1 : 0;
+        case CatchColumn::Length:
+            return CompareNumbers(a.length, b.length);
+        case CatchColumn::Weight:
+            return CompareNumbers(a.weight, b.weight);
+        case CatchColumn::KFactor:
+            return CompareNumbers(a.KFactor(), b.KFactor());
+        default:
+            return CompareKeys(textKey(a), TextOf(a, column), textKey(b), TextOf(b, column));
+    }
+}
+
+}  // namespace
+
+bool Precedes(const Catch& a, const Catch& b, CatchOrder order) {
+    const int sign = order.descending ? -1 : 1;
+    const int compared =
+        order == CatchOrder{} ? 0 : sign * CompareIn(order.column, a, b, [&](const Catch& logged) {
+                                        return SortKey(TextOf(logged, order.column));
+                                    });
+    return compared != 0 ? compared < 0 : NewestFirst(a, b);
+}
+
 void SortCatches(std::vector<Catch>& catches, CatchOrder order) {
-    SortNewestFirst(catches);
-    if (order.column == CatchColumn::Date && order.descending)
+    if (order == CatchOrder{}) {
+        SortNewestFirst(catches);
         return;
+    }
     const int sign = order.descending ? -1 : 1;
     // Texts are compared by keys made once per catch, not once per comparison.
     std::vector<std::string> keys;
-    const bool byText = order.column == CatchColumn::Species || order.column == CatchColumn::Water ||
-                        order.column == CatchColumn::Note;
-    std::vector<std::size_t> positions(catches.size());
-    std::iota(positions.begin(), positions.end(), 0);
-    if (byText)
+    if (ByText(order.column))
         for (const Catch& logged : catches)
             keys.push_back(SortKey(TextOf(logged, order.column)));
-    const auto compare = [&](std::size_t i, std::size_t j) {
+    std::vector<std::size_t> positions(catches.size());
+    std::iota(positions.begin(), positions.end(), 0);
+    std::sort(positions.begin(), positions.end(), [&](std::size_t i, std::size_t j) {
         const Catch& a = catches[i];
         const Catch& b = catches[j];
-        switch (order.column) {
-            case CatchColumn::Date:
-                return a.date < b.date ? -1 : a.date > b.date ? 1 : 0;
-            case CatchColumn::Length:
-                return CompareNumbers(a.length, b.length);
-            case CatchColumn::Weight:
-                return CompareNumbers(a.weight, b.weight);
-            case CatchColumn::KFactor:
-                return CompareNumbers(a.KFactor(), b.KFactor());
-            default:
-                return CompareKeys(keys[i], TextOf(a, order.column), keys[j], TextOf(b, order.column));
-        }
-    };
-    std::stable_sort(positions.begin(), positions.end(),
-                     [&](std::size_t i, std::size_t j) { return sign * compare(i, j) < 0; });
+        const int compared =
+            sign * CompareIn(order.column, a, b, [&](const Catch& logged) -> const std::string& {
+                return keys[static_cast<std::size_t>(&logged - catches.data())];
+            });
+        return compared != 0 ? compared < 0 : NewestFirst(a, b);
+    });
     MoveIntoOrder(catches, positions);
+}
+
+void ChoiceTally::Add(const Catch& logged) {
+    ++FSpecies[logged.species];
+    ++FYears[static_cast<int>(logged.date.year())];
+    ++FWaters[logged.water];
+}
+
+void ChoiceTally::Remove(const Catch& logged) {
+    const auto forget = [](auto& counts, const auto& value) {
+        const auto found = counts.find(value);
+        if (found != counts.end() && --found->second <= 0)
+            counts.erase(found);
+    };
+    forget(FSpecies, logged.species);
+    forget(FYears, static_cast<int>(logged.date.year()));
+    forget(FWaters, logged.water);
+}
+
+FilterChoices ChoiceTally::Choices() const {
+    const auto sortedGerman = [](const std::map<std::string, int>& counts) {
+        std::vector<std::string> texts;
+        for (const auto& [text, count] : counts)
+            if (!text.empty())
+                texts.push_back(text);
+        std::sort(texts.begin(), texts.end(),
+                  [](const std::string& a, const std::string& b) { return CompareGerman(a, b) < 0; });
+        return texts;
+    };
+    FilterChoices choices;
+    choices.species = sortedGerman(FSpecies);
+    for (auto year = FYears.rbegin(); year != FYears.rend(); ++year)
+        choices.years.push_back(year->first);
+    choices.waters = sortedGerman(FWaters);
+    choices.someWithoutWater = FWaters.contains("");
+    return choices;
 }
 
 std::string SummaryLine(const std::vector<Catch>& catches, char separator) {

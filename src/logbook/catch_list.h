@@ -8,6 +8,7 @@
 
 #include "catch.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@ struct CatchFilter {
     std::optional<std::string> water;
 
     bool Admits(const Catch& logged) const;
+    bool operator==(const CatchFilter&) const = default;
 };
 
 // What the filter row offers: every species, year and water in the log.
@@ -33,18 +35,38 @@ struct FilterChoices {
     bool someWithoutWater = false;     // some catch has no water
 };
 
+// How many catches have each species, year and water: what the filter row
+// offers, kept up to date catch by catch as the log changes.
+class ChoiceTally {
+public:
+    void Add(const Catch& logged);
+    void Remove(const Catch& logged);
+    FilterChoices Choices() const;
+
+private:
+    std::map<std::string, int> FSpecies;
+    std::map<int, int> FYears;
+    std::map<std::string, int> FWaters;
+};
+
 // The table's columns, in the order the window shows them.
 enum class CatchColumn { Date, Species, Length, Weight, KFactor, Water, Note };
 
 struct CatchOrder {
     CatchColumn column = CatchColumn::Date;
     bool descending = true;
+
+    bool operator==(const CatchOrder&) const = default;
 };
 
 // Sorts by the column (numbers by value, texts in German alphabetical
-// order); catches equal there keep the log's own order: newest date first,
-// and of one day the one saved last first. The default order is the log's.
+// order); catches equal there are in the log's own order: newest date
+// first, and of one day the one saved last first. The default order is the
+// log's.
 void SortCatches(std::vector<Catch>& catches, CatchOrder order = {});
+// Whether a comes before b in the order of SortCatches: where a catch goes
+// into a list already sorted.
+bool Precedes(const Catch& a, const Catch& b, CatchOrder order = {});
 
 // Sorts into the log's own order, newest date first and of one day the one
 // saved last first, moving each catch once: a long list of catches costs far

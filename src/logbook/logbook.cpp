@@ -3,6 +3,7 @@
 #include "logbook.h"
 
 #include "catch_matching.h"
+#include "catch_table.h"
 #include "logbook_file.h"
 #include "numtext.h"
 #include "refusal.h"
@@ -15,8 +16,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <set>
 #include <utility>
 
 namespace squamora {
@@ -33,24 +32,8 @@ constexpr std::string_view kNotChanged = "Die Änderung wurde nicht gespeichert.
 constexpr std::string_view kNotRemoved = "Der Fang wurde nicht gelöscht.";
 constexpr std::string_view kNotImported = "Es wurde nichts importiert.";
 constexpr std::string_view kNotBackedUp = "Die Sicherung wurde nicht geschrieben.";
-
-constexpr std::string_view kCatchColumns =
-    "id, caught_on, species, length_cm, length_text, weight_g, weight_text, water, note";
-
-// A catch from a row of the columns above.
-Catch CatchOfRow(const Statement& row) {
-    Catch logged;
-    logged.id = row.Integer(0);
-    logged.date = ReadIsoDate(row.Text(1)).value_or(CatchDate{});
-    logged.species = row.Text(2);
-    logged.length = row.Real(3);
-    logged.lengthText = row.Text(4);
-    logged.weight = row.Real(5);
-    logged.weightText = row.Text(6);
-    logged.water = row.Text(7);
-    logged.note = row.Text(8);
-    return logged;
-}
+constexpr std::string_view kStale =
+    "Dieser Fang wurde inzwischen in einem anderen Fenster geändert oder gelöscht.";
 
 // A row that the log's own checks would never have written is damage.
 bool IsWellFormed(const Catch& logged) {
@@ -73,15 +56,14 @@ std::vector<std::string> TextColumn(Connection& connection, std::string_view sql
 }
 
 void Configure(Connection& connection) {
-    sqlite3* db = connection.Handle();
-    sqlite::Library().busy_timeout(db, BusyWaitMilliseconds);
+    connection.SetBusyTimeout(BusyWaitMilliseconds);
     // The log's file holds nothing that runs code, and SQL cannot damage it.
     // Triggers and views that a hand or another program put into the file
     // never run: the log's own schema has none.
-    sqlite::Library().db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite::Library().db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite::Library().db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-    sqlite::Library().db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    connection.SetOption(SQLITE_DBCONFIG_DEFENSIVE, true);
+    connection.SetOption(SQLITE_DBCONFIG_TRUSTED_SCHEMA, false);
+    connection.SetOption(SQLITE_DBCONFIG_ENABLE_TRIGGER, false);
+    connection.SetOption(SQLITE_DBCONFIG_ENABLE_VIEW, false);
     // A commit is on the disk before the program goes on.
     connection.Execute("PRAGMA synchronous = FULL");
 }
@@ -94,55 +76,35 @@ void ChooseJournal(Connection& connection, const std::string& fileName) {
         connection.QueryText("PRAGMA journal_mode = " + wanted);
 }
 
-void InsertCatch(Statement& insert, const Catch& entry) {
-    const std::string date = IsoDate(entry.date);
-    insert.Bind(1, std::string_view(date))
-        .Bind(2, std::string_view(entry.species))
-        .Bind(3, entry.length)
-        .Bind(4, std::string_view(entry.lengthText))
-        .Bind(5, entry.weight)
-        .Bind(6, std::string_view(entry.weightText))
-        .Bind(7, std::string_view(entry.water))
-        .Bind(8, std::string_view(entry.note));
+// Adds the catch with its first revision; the insert is InsertCatch's.
+void Insert(Statement& insert, Catch logged) {
+    logged.revision = kFirstRevision;
+    BindCatch(insert, logged);
     insert.Step();
     insert.Reset();
 }
 
-constexpr std::string_view kInsert =
-    "INSERT INTO catches (caught_on, species, length_cm, length_text, weight_g, weight_text, water, note) "
-    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)";
-
 // The log's catches of the days from first to last, both included.
-std::vector<Catch> CatchesBetween(Connection& connection, CatchDate first, CatchDate last) {
+std::vector<Catch> CatchesBetween(Connection& connection, int version, CatchDate first, CatchDate last) {
     const std::string from = IsoDate(first);
     const std::string to = IsoDate(last);
-    Statement query = connection.Prepare("SELECT " + std::string(kCatchColumns) +
-                                         " FROM catches WHERE caught_on BETWEEN ?1 AND ?2");
+    Statement query = connection.Prepare(SelectCatches(version) + " WHERE caught_on BETWEEN ?1 AND ?2");
     query.Bind(1, std::string_view(from)).Bind(2, std::string_view(to));
     std::vector<Catch> catches;
     while (query.Step())
-        catches.push_back(CatchOfRow(query));
+        catches.push_back(ReadCatch(query, version));
     return catches;
 }
 
 // The log's catches that could equal one of the file's: those of its days.
-std::vector<Catch> CatchesOfTheSameDays(Connection* connection, const std::vector<Catch>& fileCatches) {
+std::vector<Catch> CatchesOfTheSameDays(Connection* connection, int version,
+                                        const std::vector<Catch>& fileCatches) {
     if (connection == nullptr || fileCatches.empty())
         return {};
     const auto [first, last] =
         std::minmax_element(fileCatches.begin(), fileCatches.end(),
                             [](const Catch& a, const Catch& b) { return a.date < b.date; });
-    return CatchesBetween(*connection, first->date, last->date);
-}
-
-// Brings the log to the current schema version in one transaction.
-void Upgrade(Connection& connection) {
-    Transaction upgrade(connection);
-    // Read again under the write lock: another program may have upgraded it.
-    const auto version = static_cast<int>(connection.QueryInteger("PRAGMA user_version"));
-    if (version < CurrentSchemaVersion)
-        BringSchemaUpToDate(connection, version);
-    upgrade.Commit();
+    return CatchesBetween(*connection, version, first->date, last->date);
 }
 
 // True where the database's pages are sound: rows that break the table's
@@ -186,21 +148,88 @@ void CopyDatabase(Connection& source, const std::string& copyPath) {
 // What a failure while copying means: a damaged log is the log's problem,
 // anything else one of the copy's file.
 LogbookProblem CopyProblem(const sqlite::Failure& failure, const std::string& logFileName,
-                           const std::string& copyFileName) {
+                           const std::string& copyFileName, std::string_view consequence) {
     switch (failure.Primary()) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            return RefusalOf(failure, logFileName).Problem(kNotBackedUp);
+            return RefusalOf(failure, logFileName).Problem(consequence);
         case SQLITE_FULL:
-            return FileProblem(FileFailure{ENOSPC}, copyFileName, kNotBackedUp);
+            return FileProblem(FileFailure{ENOSPC}, copyFileName, consequence);
         case SQLITE_READONLY:
         case SQLITE_CANTOPEN:
         case SQLITE_PERM:
-            return FileProblem(FileFailure{EACCES}, copyFileName, kNotBackedUp);
+            return FileProblem(FileFailure{EACCES}, copyFileName, consequence);
         default:
-            return FileProblem(FileFailure{EIO}, copyFileName, kNotBackedUp);
+            return FileProblem(FileFailure{EIO}, copyFileName, consequence);
+    }
+}
+
+// Where the log of the version is kept as it was before an upgrade:
+// beside it, "fangbuch-version-1.sqlite", or "fangbuch-version-1-2.sqlite"
+// and so on where an earlier copy has the name already.
+std::string UpgradeCopyName(const std::string& logFileName, int version) {
+    const std::filesystem::path log(logFileName);
+    const std::string stem = log.stem().string() + "-version-" + std::to_string(version);
+    std::string name = (log.parent_path() / (stem + log.extension().string())).string();
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(name)); ++n)
+        name = (log.parent_path() / (stem + "-" + std::to_string(n) + log.extension().string())).string();
+    return name;
+}
+
+// Thrown where the copy of the log before an upgrade could not be written.
+struct NoUpgradeCopy {
+    std::string message;
+};
+
+// Keeps a copy of the log as it is beside it. Runs under the upgrade's
+// write lock, so that no other program changes the log meanwhile, nor
+// writes its own copy. The copy's name; throws NoUpgradeCopy.
+std::string WriteUpgradeCopy(const std::string& logFileName, int version) {
+    const std::string copyName = UpgradeCopyName(logFileName, version);
+    std::optional<LogbookProblem> problem;
+    try {
+        // Read by a connection of its own: SQLite copies no database from a
+        // connection that holds its write lock, and another one reads the
+        // log as it was committed last, which the lock keeps as it is.
+        Connection source(logFileName, SQLITE_OPEN_READONLY);
+        Configure(source);
+        ReplacementFile copy(copyName);
+        CopyDatabase(source, copy.Path());
+        copy.Commit();
+        return copyName;
+    } catch (const FileFailure& failure) {
+        problem = FileProblem(failure, copyName, {});
+    } catch (const sqlite::Failure& failure) {
+        problem = CopyProblem(failure, logFileName, copyName, {});
+    }
+    throw NoUpgradeCopy{Format(
+        "Das Fangbuch '%s' muss für diese Version von Squamora umgestellt werden. Vorher wird eine Kopie "
+        "der bisherigen Fassung neben ihm angelegt; das ist nicht gelungen: %sDas Fangbuch bleibt "
+        "unverändert und wird nur gelesen.",
+        logFileName, problem->message)};
+}
+
+// Brings the log to the current schema version in one transaction, with a
+// copy of it as it was beside it. Throws NoUpgradeCopy where there is no
+// copy: then nothing is changed.
+void Upgrade(Connection& connection, const std::string& logFileName) {
+    Transaction upgrade(connection);
+    // Read again under the write lock: another program may have upgraded it.
+    const auto version = static_cast<int>(connection.QueryInteger("PRAGMA user_version"));
+    if (version >= CurrentSchemaVersion)
+        return;
+    const std::string copyName = WriteUpgradeCopy(logFileName, version);
+    try {
+        BringSchemaUpToDate(connection, version);
+        upgrade.Commit();
+    } catch (const sqlite::Failure&) {
+        // The log stays as it was: the copy of it is not needed, and the
+        // next attempt writes it again under the same name.
+        std::error_code ignored;
+        std::filesystem::remove(copyName, ignored);
+        throw;
     }
 }
 
@@ -233,6 +262,7 @@ void Logbook::Close() {
     FIdentity.reset();
     FReadOnly = false;
     FReadOnlyNotice.clear();
+    FReopened = true;
 }
 
 void Logbook::CloseAfter(const LogbookProblem& problem) {
@@ -344,24 +374,71 @@ void Logbook::OpenExisting() {
         // Read with the columns this version knows; never written.
         connection = std::make_unique<Connection>(FFileName, SQLITE_OPEN_READONLY);
         Configure(*connection);
-        FConnection = std::move(connection);
-        FIdentity = IdentityOf(FFileName);
+        FVersion = CurrentSchemaVersion;
+        Opened(std::move(connection));
         OpenReadOnly(NewerVersionNotice(FFileName), WrittenByNewerVersion(FFileName));
         return;
     }
+    FVersion = static_cast<int>(version);
     if (readOnlyPlace) {
-        FConnection = std::move(connection);
-        FIdentity = IdentityOf(FFileName);
+        Opened(std::move(connection));
         OpenReadOnly(ReadOnlyPlaceNotice(FFileName), ReadOnlyPlace(FFileName));
         return;
     }
     if (!connection->IsReadOnly()) {
         ChooseJournal(*connection, FFileName);
-        if (version < CurrentSchemaVersion)
-            Upgrade(*connection);
+        if (version < CurrentSchemaVersion) {
+            try {
+                Upgrade(*connection, FFileName);
+            } catch (const NoUpgradeCopy& noCopy) {
+                // Read with the columns of its own version, as it stands.
+                connection.reset();
+                connection = std::make_unique<Connection>(FFileName, SQLITE_OPEN_READONLY);
+                Configure(*connection);
+                Opened(std::move(connection));
+                OpenReadOnly(noCopy.message, Refusal{LogbookProblem::Kind::NotWritable, noCopy.message});
+                return;
+            }
+            FVersion = CurrentSchemaVersion;
+        }
     }
+    Opened(std::move(connection));
+}
+
+void Logbook::Opened(std::unique_ptr<Connection> connection) {
     FConnection = std::move(connection);
     FIdentity = IdentityOf(FFileName);
+    FDataVersion = FConnection->QueryInteger("PRAGMA data_version");
+}
+
+bool Logbook::ChangedElsewhere() {
+    const bool reopened = std::exchange(FReopened, false);
+    if (!FConnection)
+        return reopened;
+    try {
+        const std::int64_t now = FConnection->QueryInteger("PRAGMA data_version");
+        return std::exchange(FDataVersion, now) != now || reopened;
+    } catch (const sqlite::Failure&) {
+        // The next reading tells why.
+        Close();
+        return true;
+    }
+}
+
+Outcome<std::optional<Catch>> Logbook::Find(CatchId id) {
+    return Guarded(*this, kNotShown, [&]() -> Outcome<std::optional<Catch>> {
+        Connection* connection = Open(Access::Read);
+        if (connection == nullptr)
+            return std::optional<Catch>();
+        Statement query = connection->Prepare(SelectCatches(FVersion) + " WHERE id = ?1");
+        query.Bind(1, id);
+        if (!query.Step())
+            return std::optional<Catch>();
+        Catch logged = ReadCatch(query, FVersion);
+        if (!IsWellFormed(logged))
+            return std::optional<Catch>();
+        return std::optional<Catch>(std::move(logged));
+    });
 }
 
 Outcome<std::vector<Catch>> Logbook::List(const CatchFilter& filter) {
@@ -370,7 +447,7 @@ Outcome<std::vector<Catch>> Logbook::List(const CatchFilter& filter) {
         std::vector<Catch> catches;
         if (connection == nullptr)
             return catches;
-        std::string sql = "SELECT " + std::string(kCatchColumns) + " FROM catches WHERE 1";
+        std::string sql = SelectCatches(FVersion) + " WHERE 1";
         if (filter.species)
             sql += " AND species = ?1";
         if (filter.year)
@@ -392,7 +469,7 @@ Outcome<std::vector<Catch>> Logbook::List(const CatchFilter& filter) {
             query.Bind(4, std::string_view(*filter.water));
         bool damaged = false;
         while (query.Step()) {
-            Catch row = CatchOfRow(query);
+            Catch row = ReadCatch(query, FVersion);
             if (IsWellFormed(row))
                 catches.push_back(std::move(row));
             else
@@ -413,30 +490,33 @@ Outcome<std::vector<Catch>> Logbook::List(const CatchFilter& filter) {
     });
 }
 
-Outcome<FilterChoices> Logbook::Choices() {
-    return Guarded(*this, kNotShown, [&]() -> Outcome<FilterChoices> {
+Outcome<ChoiceTally> Logbook::Tally() {
+    return Guarded(*this, kNotShown, [&]() -> Outcome<ChoiceTally> {
         Connection* connection = Open(Access::Read);
-        FilterChoices choices;
+        ChoiceTally tally;
         if (connection == nullptr)
-            return choices;
-        // One pass over the log, the distinct values gathered here: a
-        // DISTINCT query per part would sort the whole log three times.
-        std::set<std::string> species;
-        std::set<int, std::greater<>> years;
-        std::set<std::string> waters;
+            return tally;
+        // One pass over the log, the values counted here: a DISTINCT query
+        // per part would sort the whole log three times.
         Statement rows = connection->Prepare(
             "SELECT species, CAST(substr(caught_on, 1, 4) AS INTEGER), water FROM catches");
+        Catch logged;
         while (rows.Step()) {
-            species.insert(rows.Text(0));
-            years.insert(static_cast<int>(rows.Integer(1)));
-            waters.insert(rows.Text(2));
+            logged.species = rows.Text(0);
+            // The year is all the tally takes of the date.
+            logged.date = std::chrono::year(static_cast<int>(rows.Integer(1))) / 1 / 1;
+            logged.water = rows.Text(2);
+            tally.Add(logged);
         }
-        choices.someWithoutWater = waters.erase("") > 0;
-        choices.species = SortedGerman({species.begin(), species.end()});
-        choices.years = {years.begin(), years.end()};
-        choices.waters = SortedGerman({waters.begin(), waters.end()});
-        return choices;
+        return tally;
     });
+}
+
+Outcome<FilterChoices> Logbook::Choices() {
+    Outcome<ChoiceTally> tally = Tally();
+    if (!tally)
+        return tally.Problem();
+    return tally.Value().Choices();
 }
 
 Outcome<std::vector<std::string>> Logbook::Waters() {
@@ -454,53 +534,52 @@ Outcome<Catch> Logbook::Add(const CatchEntry& entry) {
         return checked;
     return Guarded(*this, kNotSaved, [&]() -> Outcome<Catch> {
         Connection& connection = OpenForWriting();
-        Catch saved = std::move(checked.Value());
         Transaction transaction(connection);
-        Statement insert = connection.Prepare(kInsert);
-        InsertCatch(insert, saved);
-        saved.id = connection.LastInsertId();
+        Statement insert = connection.Prepare(InsertCatch(true));
+        Catch entered = std::move(checked.Value());
+        entered.revision = kFirstRevision;
+        BindCatch(insert, entered);
+        insert.Step();
+        Catch saved = ReadCatch(insert, CurrentSchemaVersion);
+        insert.Reset();
         transaction.Commit();
         return saved;
     });
 }
 
-Outcome<Catch> Logbook::Update(CatchId id, const CatchEntry& entry) {
+Outcome<Catch> Logbook::Update(const Catch& shown, const CatchEntry& entry) {
     Outcome<Catch> checked = CheckEntry(entry);
     if (!checked)
         return checked;
     return Guarded(*this, kNotChanged, [&]() -> Outcome<Catch> {
         Connection& connection = OpenForWriting();
-        Catch saved = std::move(checked.Value());
-        saved.id = id;
-        const std::string date = IsoDate(saved.date);
+        Catch edited = std::move(checked.Value());
+        edited.id = shown.id;
+        edited.revision = shown.revision;
+        const std::string sql = UpdateCatch(shown, edited);
+        if (sql.empty())
+            return shown;
         Transaction transaction(connection);
-        Statement update = connection.Prepare(
-            "UPDATE catches SET caught_on = ?1, species = ?2, length_cm = ?3, length_text = ?4, weight_g = "
-            "?5, "
-            "weight_text = ?6, water = ?7, note = ?8 WHERE id = ?9");
-        update.Bind(1, std::string_view(date))
-            .Bind(2, std::string_view(saved.species))
-            .Bind(3, saved.length)
-            .Bind(4, std::string_view(saved.lengthText))
-            .Bind(5, saved.weight)
-            .Bind(6, std::string_view(saved.weightText))
-            .Bind(7, std::string_view(saved.water))
-            .Bind(8, std::string_view(saved.note))
-            .Bind(9, id);
-        update.Step();
-        if (connection.Changes() == 0)
-            throw Refusal{LogbookProblem::Kind::Gone, "Dieser Fang steht nicht mehr im Fangbuch."};
+        Statement update = connection.Prepare(sql);
+        BindCatch(update, edited);
+        if (!update.Step())
+            throw Refusal{LogbookProblem::Kind::Stale, std::string(kStale)};
+        Catch saved = ReadCatch(update, CurrentSchemaVersion);
+        update.Reset();
         transaction.Commit();
         return saved;
     });
 }
 
-Done Logbook::Remove(CatchId id) {
+Done Logbook::Remove(const Catch& shown) {
     return Guarded(*this, kNotRemoved, [&]() -> Done {
         Connection& connection = OpenForWriting();
         Transaction transaction(connection);
-        Statement remove = connection.Prepare("DELETE FROM catches WHERE id = ?1");
-        remove.Bind(1, id).Step();
+        Statement remove = connection.Prepare(RemoveCatch());
+        BindCatch(remove, shown);
+        remove.Step();
+        if (connection.Changes() == 0)
+            throw Refusal{LogbookProblem::Kind::Stale, std::string(kStale)};
         transaction.Commit();
         return Nothing{};
     });
@@ -516,8 +595,8 @@ Outcome<ImportPreview> Logbook::PrepareImport(const std::string& csvFileName, ch
         preview.fileCatches.reserve(read.size());
         for (CsvCatch& line : read)
             preview.fileCatches.push_back(std::move(line.read));
-        const std::vector<bool> already =
-            AlreadyInLog(preview.fileCatches, CatchesOfTheSameDays(Open(Access::Read), preview.fileCatches));
+        const std::vector<bool> already = AlreadyInLog(
+            preview.fileCatches, CatchesOfTheSameDays(Open(Access::Read), FVersion, preview.fileCatches));
         preview.skipped = std::move(reading.Value().skipped);
         for (std::size_t i = 0; i < read.size(); ++i) {
             if (already[i])
@@ -536,14 +615,14 @@ Outcome<std::size_t> Logbook::Import(const ImportPreview& preview) {
         Connection& connection = OpenForWriting();
         Transaction transaction(connection);
         // Compared once more under the write lock: the log may have changed since the preview.
-        const std::vector<bool> already =
-            AlreadyInLog(preview.fileCatches, CatchesOfTheSameDays(&connection, preview.fileCatches));
-        Statement insert = connection.Prepare(kInsert);
+        const std::vector<bool> already = AlreadyInLog(
+            preview.fileCatches, CatchesOfTheSameDays(&connection, FVersion, preview.fileCatches));
+        Statement insert = connection.Prepare(InsertCatch(false));
         std::size_t added = 0;
         for (std::size_t i = 0; i < preview.fileCatches.size(); ++i) {
             if (already[i])
                 continue;
-            InsertCatch(insert, preview.fileCatches[i]);
+            Insert(insert, preview.fileCatches[i]);
             ++added;
         }
         transaction.Commit();
@@ -569,7 +648,7 @@ Done Logbook::BackUp(const std::string& targetFileName) {
         } catch (const FileFailure& failure) {
             return FileProblem(failure, targetFileName, kNotBackedUp);
         } catch (const sqlite::Failure& failure) {
-            return CopyProblem(failure, FFileName, targetFileName);
+            return CopyProblem(failure, FFileName, targetFileName, kNotBackedUp);
         }
         return Nothing{};
     });

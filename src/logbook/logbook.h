@@ -20,12 +20,19 @@
 //   opens it.
 // - A log from a newer version of the program is only read; ReadOnlyNotice
 //   says so. An older log is brought up to date in place, in one
-//   transaction, when it is first opened for writing.
+//   transaction, when it is first opened for writing; before, a copy of it
+//   as it was is written beside it ("fangbuch-version-1.sqlite", never over
+//   an earlier copy). Where that copy cannot be written, the log is only
+//   read, and ReadOnlyNotice says why.
+// - A catch is changed or removed only as it was shown: where another
+//   program changed or removed it meanwhile, nothing is written and the
+//   problem says so (Kind::Stale). Ids are never given twice.
 // - Nothing is written besides the log and SQLite's own "-wal" and "-shm"
 //   files (or "-journal" where the write-ahead log cannot work, as on a
-//   network file system) and the files the user names for export and backup
-//   (see ReplacementFile). The log and SQLite's files are made with mode
-//   0600, readable by the user alone, whatever the file mode mask.
+//   network file system), the copy before an upgrade and the files the user
+//   names for export and backup (see ReplacementFile). The log and SQLite's
+//   files are made with mode 0600, readable by the user alone, whatever the
+//   file mode mask.
 // - Where the log's file or folder cannot be written (a read-only folder
 //   or file system), it is only read; ReadOnlyNotice says so.
 // - A problem changes nothing; the catch that was being saved stays with
@@ -41,6 +48,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,18 +74,27 @@ public:
 
     // The catches the filter admits, newest first (see SortNewestFirst).
     Outcome<std::vector<Catch>> List(const CatchFilter& filter = {});
-    // The species, years and waters for the filter row.
+    // The species, years and waters for the filter row, and how many
+    // catches have each.
     Outcome<FilterChoices> Choices();
+    Outcome<ChoiceTally> Tally();
     // The waters of earlier catches, for completing the field "Gewässer".
     Outcome<std::vector<std::string>> Waters();
 
     // Checks the entry (CheckEntry) and saves it as a new catch; the
     // catch as saved, with its id.
     Outcome<Catch> Add(const CatchEntry& entry);
-    // Replaces the catch's fields with the checked entry; the catch as saved.
-    Outcome<Catch> Update(CatchId id, const CatchEntry& entry);
-    // Removes the catch; done also when it is gone already.
-    Done Remove(CatchId id);
+    // Writes the fields in which the checked entry differs from the catch
+    // as shown (nothing where none does), while the log still holds it so;
+    // the catch as saved.
+    Outcome<Catch> Update(const Catch& shown, const CatchEntry& entry);
+    // Removes the catch as shown, while the log still holds it so.
+    Done Remove(const Catch& shown);
+    // The catch as the log holds it now; nothing where it is gone.
+    Outcome<std::optional<Catch>> Find(CatchId id);
+    // True where another program changed the log since the last call (or
+    // since it was opened; also where it was opened anew meanwhile).
+    bool ChangedElsewhere();
 
     // Reads a CSV file (ReadCatchCsv) and compares it with the log: a catch
     // of the file counts as already there while the log holds as many
@@ -123,6 +140,7 @@ private:
     sqlite::Connection& OpenForWriting();
     void Create();
     void OpenExisting();
+    void Opened(std::unique_ptr<sqlite::Connection> connection);
 
     std::string FFileName;
     std::unique_ptr<sqlite::Connection> FConnection;
@@ -140,6 +158,10 @@ private:
     bool FDamagedRows = false;  // its damage: rows, the rest readable; else the file itself
     std::string FPrivacyNotice;
     bool FPrivacyChecked = false;
+    // The schema version whose columns are read.
+    int FVersion = 0;
+    std::int64_t FDataVersion = 0;
+    bool FReopened = false;
 };
 
 }  // namespace squamora

@@ -28,6 +28,7 @@ struct LogbookProblem {
         IoError,        // the system reported an input/output error
         Busy,           // another program held the log for longer than the wait
         Gone,           // the catch is no longer in the log (deleted elsewhere)
+        Stale,          // the catch was changed or deleted elsewhere since it was shown
         BadFile,        // a file to import or to write is not usable
         SameFile,       // a backup would overwrite the log itself
         NothingToSave,  // a backup of a log that does not exist yet

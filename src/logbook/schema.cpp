@@ -17,7 +17,7 @@ struct SchemaStep {
     std::string_view sql;
 };
 
-constexpr std::array<SchemaStep, 1> kSteps = {{
+constexpr std::array kSteps = std::to_array<SchemaStep>({
     {1, R"sql(
         CREATE TABLE catches (
             id          INTEGER PRIMARY KEY,
@@ -32,18 +32,41 @@ constexpr std::array<SchemaStep, 1> kSteps = {{
         );
         CREATE INDEX catches_by_date ON catches (caught_on, id);
     )sql"},
-}};
+    // Ids are never given again (AUTOINCREMENT, which SQLite cannot add to
+    // a table, so the table is built anew with every row and id), and each
+    // row counts its revisions.
+    {2, R"sql(
+        CREATE TABLE catches_2 (
+            id          INTEGER PRIMARY KEY AUTOINCREMENT,
+            caught_on   TEXT NOT NULL,
+            species     TEXT NOT NULL CHECK (species <> ''),
+            length_cm   REAL NOT NULL CHECK (length_cm > 0),
+            length_text TEXT NOT NULL,
+            weight_g    REAL NOT NULL CHECK (weight_g > 0),
+            weight_text TEXT NOT NULL,
+            water       TEXT NOT NULL DEFAULT '',
+            note        TEXT NOT NULL DEFAULT '',
+            revision    INTEGER NOT NULL DEFAULT 1
+        );
+        INSERT INTO catches_2 (id, caught_on, species, length_cm, length_text, weight_g, weight_text, water, note)
+            SELECT id, caught_on, species, length_cm, length_text, weight_g, weight_text, water, note
+            FROM catches ORDER BY id;
+        DROP TABLE catches;
+        ALTER TABLE catches_2 RENAME TO catches;
+        CREATE INDEX catches_by_date ON catches (caught_on, id);
+    )sql"},
+});
 
 static_assert(kSteps.back().version == CurrentSchemaVersion);
 
 }  // namespace
 
-void BringSchemaUpToDate(sqlite::Connection& connection, int fromVersion) {
+void BringSchemaUpToDate(sqlite::Connection& connection, int fromVersion, int toVersion) {
     for (const SchemaStep& step : kSteps)
-        if (step.version > fromVersion)
+        if (step.version > fromVersion && step.version <= toVersion)
             connection.Execute(step.sql);
     connection.Execute("PRAGMA application_id = " + std::to_string(LogbookApplicationId) +
-                       "; PRAGMA user_version = " + std::to_string(CurrentSchemaVersion));
+                       "; PRAGMA user_version = " + std::to_string(toVersion));
 }
 
 }  // namespace squamora

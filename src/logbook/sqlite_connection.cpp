@@ -26,6 +26,17 @@ Statement& Statement::Bind(int index, std::string_view text) {
     return *this;
 }
 
+Statement& Statement::BindCopy(int index, std::string_view text) {
+    if (Library().bind_text64(FStatement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) !=
+        SQLITE_OK)
+        ThrowFailure(FDb);
+    return *this;
+}
+
+int Statement::Parameter(const char* name) const {
+    return Library().bind_parameter_index(FStatement, name);
+}
+
 Statement& Statement::Bind(int index, double value) {
     if (Library().bind_double(FStatement, index, value) != SQLITE_OK)
         ThrowFailure(FDb);
@@ -101,6 +112,15 @@ std::int64_t Connection::QueryInteger(std::string_view sql) {
 std::string Connection::QueryText(std::string_view sql) {
     Statement query(FDb, sql);
     return query.Step() ? query.Text(0) : std::string();
+}
+
+void Connection::SetBusyTimeout(int milliseconds) {
+    Library().busy_timeout(FDb, milliseconds);
+}
+
+void Connection::SetOption(int option, bool on) {
+    if (Library().db_config(FDb, option, on ? 1 : 0, nullptr) != SQLITE_OK)
+        ThrowFailure(FDb);
 }
 
 bool Connection::IsReadOnly() const {

@@ -31,10 +31,15 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     // Parameters count from 1; a text is bound without a copy, so it must
-    // outlive the next Step.
+    // outlive the next Step (BindCopy: with one).
     Statement& Bind(int index, std::string_view text);
+    Statement& BindCopy(int index, std::string_view text);
     Statement& Bind(int index, double value);
     Statement& Bind(int index, std::int64_t value);
+
+    // The index of the named parameter (":species"); 0 where the statement
+    // has none of that name.
+    int Parameter(const char* name) const;
 
     // True while a row is there to read.
     bool Step();
@@ -67,6 +72,11 @@ public:
     // The first column of the first row of a query.
     std::int64_t QueryInteger(std::string_view sql);
     std::string QueryText(std::string_view sql);
+
+    // How long a change waits for another program's to finish.
+    void SetBusyTimeout(int milliseconds);
+    // Switches one of SQLite's options of the connection (SQLITE_DBCONFIG_...).
+    void SetOption(int option, bool on);
 
     // True where SQLite opened the file only for reading.
     bool IsReadOnly() const;

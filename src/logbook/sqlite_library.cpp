@@ -38,35 +38,9 @@ std::optional<Functions> Load() {
         return std::nullopt;
     Functions f;
     Loader loader(library);
-    loader.Resolve(f.open_v2, "sqlite3_open_v2");
-    loader.Resolve(f.close_v2, "sqlite3_close_v2");
-    loader.Resolve(f.extended_errcode, "sqlite3_extended_errcode");
-    loader.Resolve(f.errmsg, "sqlite3_errmsg");
-    loader.Resolve(f.errstr, "sqlite3_errstr");
-    loader.Resolve(f.exec, "sqlite3_exec");
-    loader.Resolve(f.prepare_v2, "sqlite3_prepare_v2");
-    loader.Resolve(f.finalize, "sqlite3_finalize");
-    loader.Resolve(f.bind_text64, "sqlite3_bind_text64");
-    loader.Resolve(f.bind_double, "sqlite3_bind_double");
-    loader.Resolve(f.bind_int64, "sqlite3_bind_int64");
-    loader.Resolve(f.step, "sqlite3_step");
-    loader.Resolve(f.reset, "sqlite3_reset");
-    loader.Resolve(f.clear_bindings, "sqlite3_clear_bindings");
-    loader.Resolve(f.column_text, "sqlite3_column_text");
-    loader.Resolve(f.column_bytes, "sqlite3_column_bytes");
-    loader.Resolve(f.column_double, "sqlite3_column_double");
-    loader.Resolve(f.column_int64, "sqlite3_column_int64");
-    loader.Resolve(f.db_readonly, "sqlite3_db_readonly");
-    loader.Resolve(f.last_insert_rowid, "sqlite3_last_insert_rowid");
-    loader.Resolve(f.changes, "sqlite3_changes");
-    loader.Resolve(f.wal_checkpoint_v2, "sqlite3_wal_checkpoint_v2");
-    loader.Resolve(f.busy_timeout, "sqlite3_busy_timeout");
-    loader.Resolve(f.db_config, "sqlite3_db_config");
-    loader.Resolve(f.backup_init, "sqlite3_backup_init");
-    loader.Resolve(f.backup_step, "sqlite3_backup_step");
-    loader.Resolve(f.backup_finish, "sqlite3_backup_finish");
-    loader.Resolve(f.sleep, "sqlite3_sleep");
-    loader.Resolve(f.system_errno, "sqlite3_system_errno");
+#define SQUAMORA_SQLITE_RESOLVE(name) loader.Resolve(f.name, "sqlite3_" #name);
+    SQUAMORA_SQLITE_FUNCTIONS(SQUAMORA_SQLITE_RESOLVE)
+#undef SQUAMORA_SQLITE_RESOLVE
     if (!loader.complete)
         return std::nullopt;
     return f;

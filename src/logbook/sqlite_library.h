@@ -10,36 +10,44 @@
 
 namespace squamora::sqlite {
 
+// Every SQLite function the log uses, once: the list gives the table's
+// members and what the loader looks up. A new function is one line here.
+#define SQUAMORA_SQLITE_FUNCTIONS(X) \
+    X(open_v2)                       \
+    X(close_v2)                      \
+    X(extended_errcode)              \
+    X(errmsg)                        \
+    X(errstr)                        \
+    X(exec)                          \
+    X(prepare_v2)                    \
+    X(finalize)                      \
+    X(bind_text64)                   \
+    X(bind_double)                   \
+    X(bind_int64)                    \
+    X(bind_parameter_index)          \
+    X(step)                          \
+    X(reset)                         \
+    X(clear_bindings)                \
+    X(column_text)                   \
+    X(column_bytes)                  \
+    X(column_double)                 \
+    X(column_int64)                  \
+    X(db_readonly)                   \
+    X(last_insert_rowid)             \
+    X(changes)                       \
+    X(wal_checkpoint_v2)             \
+    X(busy_timeout)                  \
+    X(db_config)                     \
+    X(backup_init)                   \
+    X(backup_step)                   \
+    X(backup_finish)                 \
+    X(sleep)                         \
+    X(system_errno)
+
 struct Functions {
-    decltype(&sqlite3_open_v2) open_v2;
-    decltype(&sqlite3_close_v2) close_v2;
-    decltype(&sqlite3_extended_errcode) extended_errcode;
-    decltype(&sqlite3_errmsg) errmsg;
-    decltype(&sqlite3_errstr) errstr;
-    decltype(&sqlite3_exec) exec;
-    decltype(&sqlite3_prepare_v2) prepare_v2;
-    decltype(&sqlite3_finalize) finalize;
-    decltype(&sqlite3_bind_text64) bind_text64;
-    decltype(&sqlite3_bind_double) bind_double;
-    decltype(&sqlite3_bind_int64) bind_int64;
-    decltype(&sqlite3_step) step;
-    decltype(&sqlite3_reset) reset;
-    decltype(&sqlite3_clear_bindings) clear_bindings;
-    decltype(&sqlite3_column_text) column_text;
-    decltype(&sqlite3_column_bytes) column_bytes;
-    decltype(&sqlite3_column_double) column_double;
-    decltype(&sqlite3_column_int64) column_int64;
-    decltype(&sqlite3_db_readonly) db_readonly;
-    decltype(&sqlite3_last_insert_rowid) last_insert_rowid;
-    decltype(&sqlite3_changes) changes;
-    decltype(&sqlite3_wal_checkpoint_v2) wal_checkpoint_v2;
-    decltype(&sqlite3_busy_timeout) busy_timeout;
-    decltype(&sqlite3_db_config) db_config;
-    decltype(&sqlite3_backup_init) backup_init;
-    decltype(&sqlite3_backup_step) backup_step;
-    decltype(&sqlite3_backup_finish) backup_finish;
-    decltype(&sqlite3_sleep) sleep;
-    decltype(&sqlite3_system_errno) system_errno;
+#define SQUAMORA_SQLITE_MEMBER(name) decltype(&sqlite3_##name) name;
+    SQUAMORA_SQLITE_FUNCTIONS(SQUAMORA_SQLITE_MEMBER)
+#undef SQUAMORA_SQLITE_MEMBER
 };
 
 // The library's functions, loaded by the first call. Throws a Failure

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -110,8 +111,62 @@ CatchTableModel::CatchTableModel(QObject* parent) : QAbstractTableModel(parent) 
 void CatchTableModel::SetCatches(std::vector<Catch> catches) {
     beginResetModel();
     FCatches = std::move(catches);
-    SortCatches(FCatches, FOrder);
+    if (FOrder != CatchOrder{})
+        SortCatches(FCatches, FOrder);
     endResetModel();
+}
+
+void CatchTableModel::Apply(const LogChange& change, const CatchFilter& filter) {
+    for (const CatchChange& one : change.catches) {
+        const std::optional<Catch>& known = one.before ? one.before : one.after;
+        const int row = known ? RowOf(known->id) : -1;
+        const bool shown = one.after && filter.Admits(*one.after);
+        if (shown) {
+            Put(*one.after, row);
+        } else if (row >= 0) {
+            beginRemoveRows({}, row, row);
+            FCatches.erase(FCatches.begin() + row);
+            endRemoveRows();
+        }
+    }
+}
+
+// The catch shown at its place; row: where it stands now, -1 where it is
+// not shown yet. A row that moves takes the view's current row and
+// selection along.
+void CatchTableModel::Put(const Catch& logged, int row) {
+    const int place = PlaceOf(logged, row);
+    if (row < 0) {
+        beginInsertRows({}, place, place);
+        FCatches.insert(FCatches.begin() + place, logged);
+        endInsertRows();
+        return;
+    }
+    if (place != row) {
+        beginMoveRows({}, row, row, {}, place > row ? place + 1 : place);
+        const auto from = FCatches.begin() + row;
+        const auto to = FCatches.begin() + place;
+        if (place > row)
+            std::rotate(from, from + 1, to + 1);
+        else
+            std::rotate(to, from, from + 1);
+        FCatches[static_cast<std::size_t>(place)] = logged;
+        endMoveRows();
+    } else {
+        FCatches[static_cast<std::size_t>(row)] = logged;
+    }
+    emit dataChanged(index(place, 0), index(place, kColumns - 1));
+}
+
+int CatchTableModel::PlaceOf(const Catch& logged, int skipped) const {
+    const auto before = [&](const Catch& other) { return Precedes(other, logged, FOrder); };
+    const auto begin = FCatches.begin();
+    if (skipped < 0)
+        return static_cast<int>(std::partition_point(begin, FCatches.end(), before) - begin);
+    const auto left = std::partition_point(begin, begin + skipped, before);
+    if (left != begin + skipped)
+        return static_cast<int>(left - begin);
+    return static_cast<int>(std::partition_point(begin + skipped + 1, FCatches.end(), before) - begin) - 1;
 }
 
 const Catch* CatchTableModel::CatchAt(int row) const {
@@ -199,12 +254,8 @@ bool CatchTableModel::setData(const QModelIndex& index, const QVariant& value, i
     Replace(edited, ColumnOf(index), value.toString().toStdString());
     if (edited == unchanged)
         return true;  // an editor closed without a change writes nothing
-    std::optional<Catch> saved = FEditor(*before, edited);
-    if (!saved)
-        return false;
-    FCatches[static_cast<std::size_t>(index.row())] = std::move(*saved);
-    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), kColumns - 1));
-    return true;
+    // The row changes, and may move or go, by the change the log announces.
+    return FEditor(*before, edited);
 }
 
 // The rows that the view keeps track of (its current one, its selection)

@@ -5,12 +5,15 @@
 // CatchColumn: each field as the log shows it (numbers with the decimal
 // separator in force, dates as 16.12.2026), and for editing as the user
 // typed it. Sorted by any column as the log sorts; the order stays when
-// other catches are set. It never writes to the log: an edit goes to the
-// editor that the window gives, and the row changes only when the log took
-// it, with the K-factor following length and weight.
+// other catches are set, and a change of the log is applied to the rows it
+// concerns, each to its place in the order. It never writes to the log: an
+// edit goes to the editor that the window gives, and the row changes only
+// with the change the log announces, the K-factor following length and
+// weight.
 
 #include "catch.h"
 #include "catch_list.h"
+#include "log_change.h"
 
 #include <QAbstractTableModel>
 
@@ -24,14 +27,18 @@ class CatchTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     // Takes a catch with the user's change (edited holds all its fields) to
-    // the log and gives the catch as saved, or nothing when the log refused
-    // it; the editor tells the user why.
-    using Editor = std::function<std::optional<Catch>(const Catch& before, const CatchEntry& edited)>;
+    // the log; false when the log refused it, and the editor tells the user
+    // why.
+    using Editor = std::function<bool(const Catch& before, const CatchEntry& edited)>;
 
     explicit CatchTableModel(QObject* parent = nullptr);
 
-    // Shows these catches, in the order chosen last (at first the log's own).
+    // Shows these catches, given in the log's own order (as Logbook::List
+    // gives them), in the order chosen last (at first the log's own).
     void SetCatches(std::vector<Catch> catches);
+    // Applies the change to the rows: a catch that the filter admits is
+    // shown at its place in the order, one that it does not is not.
+    void Apply(const LogChange& change, const CatchFilter& filter);
     const std::vector<Catch>& Catches() const { return FCatches; }
     // The catch shown in the row, nullptr where there is none.
     const Catch* CatchAt(int row) const;
@@ -49,6 +56,10 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
+    void Put(const Catch& logged, int row);
+    // The row where the catch belongs, among the others than the one in row skipped.
+    int PlaceOf(const Catch& logged, int skipped) const;
+
     std::vector<Catch> FCatches;
     CatchOrder FOrder;
     Editor FEditor;

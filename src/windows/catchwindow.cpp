@@ -6,6 +6,7 @@
 
 #include "catalogue.h"
 #include "catch_assessment.h"
+#include "catch_list.h"
 #include "catchplot.h"
 #include "decimalseparator.h"
 #include "entryfield.h"
@@ -23,6 +24,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <initializer_list>
@@ -52,12 +54,7 @@ CatchWindow::CatchWindow(const squamora::StringList& factors, squamora::SharedLo
     ApplyDesign();
     FillNames();
     FUi->EditDatum->setDate(QDate::currentDate());
-    connect(&FLog, &squamora::SharedLogbook::Changed, this, [this] {
-        if (FWatersRead) {
-            FillWaters();
-            ShowSpecies();
-        }
-    });
+    connect(&FLog, &squamora::SharedLogbook::Changed, this, &CatchWindow::LogChanged);
     FFocusWatch = connect(qApp, &QApplication::focusChanged, this,
                           [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
@@ -157,17 +154,15 @@ double CatchWindow::PlotFactor() const {
     }
 }
 
-// The angler's earlier catches of the selected species; none from a log that
-// cannot be read, which saving will tell the user about.
-std::vector<squamora::MeasuredCatch> CatchWindow::OwnCatches() {
+// The angler's earlier catches of the selected species, newest first; none
+// from a log that cannot be read, which saving will tell the user about.
+std::vector<squamora::Catch> CatchWindow::OwnCatches() {
     squamora::CatchFilter filter;
     filter.species = FUi->ComboBoxNames->currentText().toStdString();
-    const squamora::Outcome<std::vector<squamora::Catch>> listed = FLog.List(filter);
-    std::vector<squamora::MeasuredCatch> own;
-    if (listed)
-        for (const squamora::Catch& logged : listed.Value())
-            own.push_back({logged.length, logged.weight});
-    return own;
+    squamora::Outcome<std::vector<squamora::Catch>> listed = FLog.List(filter);
+    if (!listed)
+        return {};
+    return std::move(listed).Value();
 }
 
 // The plot of the selected species with the own catches as the log holds
@@ -177,8 +172,52 @@ void CatchWindow::ShowSpecies() {
 }
 
 void CatchWindow::ShowSpecies(double k) {
-    FOwnCatches = OwnCatches();
+    FOwnLogged = OwnCatches();
+    ShowOwnCatches(k);
+}
+
+void CatchWindow::ShowOwnCatches(double k) {
+    FOwnCatches.clear();
+    for (const squamora::Catch& logged : FOwnLogged)
+        FOwnCatches.push_back({logged.length, logged.weight});
     FUi->Plot->SetSpecies(k, FOwnCatches);
+}
+
+// Once shown, the window follows the log: the waters offered where the
+// change may alter them, the own catches where it concerns the species.
+void CatchWindow::LogChanged(const squamora::LogChange& change) {
+    if (!FWatersRead)
+        return;
+    if (change.everything) {
+        FillWaters();
+        ShowSpecies();
+        return;
+    }
+    const std::string species = FUi->ComboBoxNames->currentText().toStdString();
+    const QComboBox& waters = *FUi->ComboBoxGewaesser;
+    bool watersChange = false;
+    bool ownChange = false;
+    for (const squamora::CatchChange& one : change.catches) {
+        const bool newWater = one.after && !one.after->water.empty() &&
+                              waters.findText(QString::fromStdString(one.after->water)) < 0;
+        // A water that lost a catch may have lost its last one.
+        const bool lostWater =
+            one.before && !one.before->water.empty() && (!one.after || one.after->water != one.before->water);
+        watersChange = watersChange || newWater || lostWater;
+        ownChange = ownChange || (one.before && one.before->species == species) ||
+                    (one.after && one.after->species == species);
+        if (one.before)
+            std::erase_if(FOwnLogged, [&](const squamora::Catch& c) { return c.id == one.before->id; });
+        if (one.after && one.after->species == species)
+            FOwnLogged.insert(
+                std::find_if(FOwnLogged.begin(), FOwnLogged.end(),
+                             [&](const squamora::Catch& c) { return squamora::Precedes(*one.after, c); }),
+                *one.after);
+    }
+    if (watersChange)
+        FillWaters();
+    if (ownChange)
+        ShowOwnCatches(PlotFactor());
 }
 
 // One lookup serves the plot and the assessment. Where it fails, the plot

@@ -15,13 +15,14 @@
 // a result is shown and not yet saved, so one click saves one catch. A
 // catch that the log refuses stays in the window, with the reason in the
 // message box. The waters offered are read from the log when the window is
-// first shown, and again whenever the log changes.
+// first shown, and again where a change of the log may alter them.
 //
 // Below the result, a plot shows the selected species' curve, the angler's
 // earlier catches of it from the log and the assessed catch; the window may
 // grow, and the plot takes what it grows by. The catches are read when the
-// window is shown, when the species or the log changes and when a catch is
-// assessed; a log that cannot be read gives no dots.
+// window is shown, when the species changes and when a catch is assessed,
+// and follow a change of the log's catches of the species; a log that
+// cannot be read gives no dots.
 
 #include "secondarywindow.h"
 #include "stringlist.h"
@@ -36,8 +37,11 @@ class CatchWindow;
 
 namespace squamora {
 enum class CatchField;
+struct Catch;
 struct CatchAssessment;
+struct CatchChange;
 struct CatchEntry;
+struct LogChange;
 struct LogbookProblem;
 struct MeasuredCatch;
 class SharedLogbook;
@@ -72,9 +76,11 @@ private:
     void FillNames();
     double ShownKFactor() const;
     double PlotFactor() const;
-    std::vector<squamora::MeasuredCatch> OwnCatches();
+    std::vector<squamora::Catch> OwnCatches();
     void ShowSpecies();
     void ShowSpecies(double k);
+    void ShowOwnCatches(double k);
+    void LogChanged(const squamora::LogChange& change);
     void ShowResult(const squamora::CatchAssessment& assessment);
     void ShowBadInput(const squamora::CatchAssessment& assessment);
     void ClearResult();
@@ -87,7 +93,8 @@ private:
     const squamora::StringList& FFactors;
     squamora::SharedLogbook& FLog;
     bool FWatersRead = false;                          // the waters are read when first shown
-    std::vector<squamora::MeasuredCatch> FOwnCatches;  // of the species the plot shows
+    std::vector<squamora::Catch> FOwnLogged;           // of the species the plot shows, newest first
+    std::vector<squamora::MeasuredCatch> FOwnCatches;  // their measures
     // Ended first when the window goes: its destruction moves the focus.
     QMetaObject::Connection FFocusWatch;
 };

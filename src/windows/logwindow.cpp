@@ -105,9 +105,7 @@ LogWindow::LogWindow(const squamora::StringList& factors, squamora::SharedLogboo
     , FFolder(QDir::homePath()) {
     FUi->setupUi(this);
     ApplyDesign();
-    // Queued: an edit in the table announces its change while the table is
-    // still closing the field's editor.
-    connect(&FLog, &squamora::SharedLogbook::Changed, this, &LogWindow::LogChanged, Qt::QueuedConnection);
+    connect(&FLog, &squamora::SharedLogbook::Changed, this, &LogWindow::LogChanged);
 }
 
 // A cell's field still open is saved now, while the window is whole: the
@@ -163,20 +161,53 @@ void LogWindow::BeforeShowing(bool wasHidden) {
         QTimer::singleShot(0, this, [message = problem->message] { squamora::ShowMessage(message); });
 }
 
-void LogWindow::LogChanged() {
+// What other programs changed, shown when the user comes back to the window.
+bool LogWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && FReadable)
+        FLog.CheckElsewhere();
+    return SecondaryWindow::event(event);
+}
+
+// A hidden window reads the log again when shown; a shown one applies the
+// change to its rows and choices, as reading anew would show them.
+void LogWindow::LogChanged(const squamora::LogChange& change) {
     FStale = true;
-    if (isVisible())
+    if (!isVisible())
+        return;
+    if (change.everything || !FReadable) {
         Reload();
+        return;
+    }
+    FStale = false;
+    for (const squamora::CatchChange& one : change.catches) {
+        if (one.before)
+            FTally.Remove(*one.before);
+        if (one.after)
+            FTally.Add(*one.after);
+    }
+    const squamora::CatchFilter filter = Filter();
+    FillChoices(FTally.Choices());
+    // A choice whose last catch went: the filter falls back to all catches.
+    if (Filter() != filter) {
+        ShowList();
+        return;
+    }
+    const Catch* current = CurrentCatch();
+    const squamora::CatchId currentId = current ? current->id : 0;
+    const int currentRow = FUi->TableFaenge->currentIndex().row();
+    FModel->Apply(change, filter);
+    ShowCatches(currentId, currentRow);
 }
 
 // The filter's choices and the catches read anew; the filter, the order and
 // the chosen catch stay where they still can.
 std::optional<LogbookProblem> LogWindow::Reload() {
     FStale = false;
-    const squamora::Outcome<squamora::FilterChoices> choices = FLog.Choices();
-    if (!choices)
-        return ShowUnreadable(choices.Problem());
-    FillChoices(choices.Value());
+    squamora::Outcome<squamora::ChoiceTally> tally = FLog.Tally();
+    if (!tally)
+        return ShowUnreadable(tally.Problem());
+    FTally = std::move(tally).Value();
+    FillChoices(FTally.Choices());
     return ShowList();
 }
 
@@ -191,12 +222,17 @@ std::optional<LogbookProblem> LogWindow::ShowList() {
     if (std::string privacy = FLog.TakePrivacyNotice(); !privacy.empty())
         FPrivacyNotice = std::move(privacy);
     FModel->SetCatches(std::move(listed).Value());
+    ShowCatches(currentId, currentRow);
+    return std::nullopt;
+}
+
+// What follows the catches shown: the summary, the plot, the chosen catch.
+void LogWindow::ShowCatches(squamora::CatchId currentId, int currentRow) {
     FUi->Summary->setText(
         QString::fromStdString(squamora::SummaryLine(FModel->Catches(), squamora::DecimalSeparator())));
     ShowPlot();
     MakeCurrent(currentId, currentRow);
     ShowAccess();
-    return std::nullopt;
 }
 
 // The window shows nothing of a log it cannot read, and says why.
@@ -314,13 +350,14 @@ void LogWindow::FilterChange() {
 }
 
 // The log refused the change: the box comes once the table has closed the
-// field's editor, and the row keeps what it showed.
-std::optional<Catch> LogWindow::SaveEdit(const Catch& before, const squamora::CatchEntry& edited) {
-    squamora::Outcome<Catch> saved = FLog.Update(before.id, edited);
+// field's editor, and the row keeps what it showed (or, where another
+// program changed it, shows what it holds now).
+bool LogWindow::SaveEdit(const Catch& before, const squamora::CatchEntry& edited) {
+    squamora::Outcome<Catch> saved = FLog.Update(before, edited);
     if (saved)
-        return std::move(saved).Value();
+        return true;
     QTimer::singleShot(0, this, [message = saved.Problem().message] { squamora::ShowMessage(message); });
-    return std::nullopt;
+    return false;
 }
 
 // A dialog of the desktop where it offers one, Qt's own elsewhere. Empty
@@ -412,10 +449,10 @@ void LogWindow::LoeschenClick() {
         const Catch* chosen = CurrentCatch();
         if (!FUi->Loeschen->isEnabled() || chosen == nullptr)
             return;
-        const squamora::CatchId id = chosen->id;
-        if (!squamora::AskYesNo("Diesen Fang löschen?", Described(*chosen)))
+        const Catch shown = *chosen;
+        if (!squamora::AskYesNo("Diesen Fang löschen?", Described(shown)))
             return;
-        const squamora::Done removed = FLog.Remove(id);
+        const squamora::Done removed = FLog.Remove(shown);
         if (!removed)
             squamora::ShowMessage(removed.Problem().message);
     });

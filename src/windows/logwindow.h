@@ -14,17 +14,20 @@
 // filter against that species' curve; with all species it asks for one.
 //
 // Created when first asked for, as a secondary window of the main window.
-// The log is read when the window is shown and again after every change,
-// made here or in "Fang bewerten". A log that cannot be read is reported in
-// the message box and in the window, which then shows nothing; a log that
-// may only be read (a newer version of the program wrote it) says so and
-// cannot be changed here.
+// The log is read when the window is shown; a change made here or in "Fang
+// bewerten" is applied to the rows and choices it concerns, and what other
+// programs changed is read when the window is activated and before a change
+// here. A change of a catch that another program changed or deleted
+// meanwhile is refused with a message, and the row shows the catch as it is. A log that cannot be read is
+// reported in the message box and in the window, which then shows nothing; a log that may only be read (a
+// newer version of the program wrote it) says so and cannot be changed here.
 
 #include "secondarywindow.h"
 #include "stringlist.h"
 
 #include "catch.h"
 #include "catch_list.h"
+#include "log_change.h"
 #include "outcome.h"
 
 #include <QFileDialog>
@@ -59,13 +62,15 @@ public:
 
 protected:
     void BeforeShowing(bool wasHidden) override;
+    bool event(QEvent* event) override;
 
 private:
     void ApplyDesign();
     void FitColumns();
-    void LogChanged();
+    void LogChanged(const squamora::LogChange& change);
     std::optional<squamora::LogbookProblem> Reload();
     std::optional<squamora::LogbookProblem> ShowList();
+    void ShowCatches(squamora::CatchId currentId, int currentRow);
     squamora::LogbookProblem ShowUnreadable(const squamora::LogbookProblem& problem);
     void FillChoices(const squamora::FilterChoices& choices);
     squamora::CatchFilter Filter() const;
@@ -74,8 +79,7 @@ private:
     void UpdateDeleteButton();
     void MakeCurrent(squamora::CatchId id, int formerRow);
     const squamora::Catch* CurrentCatch() const;
-    std::optional<squamora::Catch> SaveEdit(const squamora::Catch& before,
-                                            const squamora::CatchEntry& edited);
+    bool SaveEdit(const squamora::Catch& before, const squamora::CatchEntry& edited);
     QString ChooseFile(QFileDialog::AcceptMode mode, const QString& title, const QString& proposedName,
                        const QString& filter, const QString& suffix);
     void ShowStatus(const QString& text, const QString& fileName);
@@ -84,8 +88,9 @@ private:
     const squamora::StringList& FFactors;
     squamora::SharedLogbook& FLog;
     squamora::CatchTableModel* FModel;
-    bool FReadable = false;      // the last reading of the log succeeded
-    std::string FPrivacyNotice;  // shown from the first reading on that found the log readable by others
-    bool FStale = true;          // the log changed while the window was hidden
-    QString FFolder;             // where the last file was chosen
+    squamora::ChoiceTally FTally;  // of the whole log, for the filter's choices
+    bool FReadable = false;        // the last reading of the log succeeded
+    std::string FPrivacyNotice;    // shown from the first reading on that found the log readable by others
+    bool FStale = true;            // the log changed while the window was hidden
+    QString FFolder;               // where the last file was chosen
 };

@@ -3,15 +3,19 @@
 #pragma once
 // The program's one catch log, which its windows share: the main window owns
 // it, "Fang bewerten" saves into it and the window "Fangbuch" shows and
-// changes it. Every change made through it that the log took is announced by
-// Changed(), so that each window shows it. Like the log itself it touches no
-// file before a window asks for something.
+// changes it. Every change that the log took is announced by Changed(),
+// with what it changed, so that each window shows it; so is a stale change
+// that the log refused, with the catch as it is now, and what other
+// programs changed, as far as CheckElsewhere() finds it. Like the log
+// itself it touches no file before a window asks for something.
 
+#include "log_change.h"
 #include "logbook.h"
 
 #include <QObject>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,26 +34,33 @@ public:
     // Reading, as Logbook does it.
     Outcome<std::vector<Catch>> List(const CatchFilter& filter = {}) { return FLog.List(filter); }
     Outcome<FilterChoices> Choices() { return FLog.Choices(); }
+    Outcome<ChoiceTally> Tally() { return FLog.Tally(); }
     Outcome<std::vector<std::string>> Waters() { return FLog.Waters(); }
     Outcome<ImportPreview> PrepareImport(const std::string& csvFileName, char separator) {
         return FLog.PrepareImport(csvFileName, separator);
     }
     Done BackUp(const std::string& targetFileName) { return FLog.BackUp(targetFileName); }
 
-    // Changing, as Logbook does it, and announced once done.
+    // Changing, as Logbook does it, and announced once done. Before a
+    // change of catches already in the log, what other programs changed is
+    // announced first.
     Outcome<Catch> Add(const CatchEntry& entry);
-    Outcome<Catch> Update(CatchId id, const CatchEntry& entry);
-    Done Remove(CatchId id);
+    Outcome<Catch> Update(const Catch& shown, const CatchEntry& entry);
+    Done Remove(const Catch& shown);
     Outcome<std::size_t> Import(const ImportPreview& preview);
 
+    // Announces "everything" where another program changed the log since
+    // the last look.
+    void CheckElsewhere();
+
 signals:
-    // The log holds other catches than before.
-    void Changed();
+    void Changed(const squamora::LogChange& change);
 
 private:
-    // Announces a change where the outcome says there was one.
-    template <typename T>
-    Outcome<T> Announced(Outcome<T> outcome);
+    // Where the log refused a change of the catch as shown because another
+    // program changed it, the catch as it is now is announced.
+    void AnnounceStale(const LogbookProblem& problem, const Catch& shown);
+    void Announce(std::optional<Catch> before, std::optional<Catch> after);
 
     Logbook FLog;
 };

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace squamora {
 namespace {
 
@@ -93,6 +95,22 @@ TEST(SortCatches, ByEachColumnBothWays) {
         SortCatches(catches, c.order);
         EXPECT_EQ(Ids(catches), c.ids)
             << "column " << static_cast<int>(c.order.column) << " descending " << c.order.descending;
+        // Put one by one where Precedes places them, as the log window
+        // places a saved catch, they stand in the same order; so they do
+        // whatever order they came in.
+        for (const bool backwards : {false, true}) {
+            std::vector<Catch> placed;
+            std::vector<Catch> season = Season();
+            if (backwards)
+                std::reverse(season.begin(), season.end());
+            for (const Catch& logged : season)
+                placed.insert(
+                    std::find_if(placed.begin(), placed.end(),
+                                 [&](const Catch& other) { return Precedes(logged, other, c.order); }),
+                    logged);
+            EXPECT_EQ(Ids(placed), c.ids) << "column " << static_cast<int>(c.order.column) << " descending "
+                                          << c.order.descending << " backwards " << backwards;
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include "logbook.h"
 
+#include "schema.h"
+
 #include "../engine/as_nobody.h"
 #include "../engine/temp_folder.h"
 #include "child_process.h"
@@ -58,6 +60,14 @@ protected:
 
     TempFolder FFolder;
 };
+
+// The first catch of a log, as a window would have shown it.
+Catch FirstCatch() {
+    Catch first = CheckEntry(Entry(2026y / 1 / 1, "Rotauge", "10", "20")).Value();
+    first.id = 1;
+    first.revision = 1;
+    return first;
+}
 
 bool Mentions(const LogbookProblem& problem, const std::string& text) {
     return problem.message.find(text) != std::string::npos;
@@ -190,8 +200,8 @@ TEST_F(LogbookFaults, AFileThatIsNoUsableLogStaysAsItIs) {
             ImportPreview one;
             one.fileCatches.push_back(CheckEntry(Entry(2026y / 1 / 1, "Aal", "70", "900")).Value());
             EXPECT_FALSE(log.Import(one)) << strange.what;
-            EXPECT_FALSE(log.Update(1, Entry(2026y / 1 / 1, "Aal", "70", "900"))) << strange.what;
-            EXPECT_FALSE(log.Remove(1)) << strange.what;
+            EXPECT_FALSE(log.Update(FirstCatch(), Entry(2026y / 1 / 1, "Aal", "70", "900"))) << strange.what;
+            EXPECT_FALSE(log.Remove(FirstCatch())) << strange.what;
             EXPECT_FALSE(log.Choices()) << strange.what;
             EXPECT_FALSE(log.BackUp(backup)) << strange.what;
         }
@@ -211,7 +221,8 @@ TEST_F(LogbookFaults, AFolderWhereTheLogShouldBe) {
 
 TEST_F(LogbookFaults, ALogOfANewerVersionIsOnlyRead) {
     FillLog(5);
-    RawSql(LogFile(), "PRAGMA user_version = 2");
+    const std::string newer = std::to_string(CurrentSchemaVersion + 1);
+    RawSql(LogFile(), "PRAGMA user_version = " + newer);
     const std::optional<std::string> before = FileBytes(LogFile());
     {
         Logbook log(LogFile());
@@ -223,8 +234,9 @@ TEST_F(LogbookFaults, ALogOfANewerVersionIsOnlyRead) {
         EXPECT_EQ(added.Problem().kind, Kind::NewerVersion);
         EXPECT_TRUE(Mentions(added.Problem(), "Der Fang wurde nicht gespeichert."))
             << added.Problem().message;
-        EXPECT_EQ(log.Update(1, Entry(2026y / 1 / 1, "Aal", "70", "900")).Problem().kind, Kind::NewerVersion);
-        EXPECT_EQ(log.Remove(1).Problem().kind, Kind::NewerVersion);
+        EXPECT_EQ(log.Update(FirstCatch(), Entry(2026y / 1 / 1, "Aal", "70", "900")).Problem().kind,
+                  Kind::NewerVersion);
+        EXPECT_EQ(log.Remove(FirstCatch()).Problem().kind, Kind::NewerVersion);
         ImportPreview one;
         one.fileCatches.push_back(CheckEntry(Entry(2026y / 1 / 1, "Aal", "70", "900")).Value());
         EXPECT_EQ(log.Import(one).Problem().kind, Kind::NewerVersion);
@@ -233,7 +245,7 @@ TEST_F(LogbookFaults, ALogOfANewerVersionIsOnlyRead) {
         EXPECT_EQ(CountOf(log), 5u);
     }
     EXPECT_EQ(FileBytes(LogFile()), before);
-    EXPECT_EQ(RawSql(LogFile(), "PRAGMA user_version"), "2");
+    EXPECT_EQ(RawSql(LogFile(), "PRAGMA user_version"), newer);
 }
 
 TEST_F(LogbookFaults, AFolderThatCannotBeCreated) {

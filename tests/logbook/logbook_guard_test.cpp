@@ -49,6 +49,13 @@ protected:
             ASSERT_TRUE(log.Add(entry));
     }
 
+    // The catch as a window shows it, for changing it.
+    static Catch Shown(Logbook& log, CatchId id) {
+        const Outcome<std::optional<Catch>> found = log.Find(id);
+        EXPECT_TRUE(found && found.Value()) << id;
+        return found && found.Value() ? *found.Value() : Catch{};
+    }
+
     std::size_t CountInFile() { return std::stoul(RawSql(LogFile(), "SELECT count(*) FROM catches")); }
 
     TempFolder FFolder;
@@ -66,7 +73,7 @@ TEST_F(LogbookGuard, TriggersAndViewsInTheFileNeverRun) {
               "");
     Logbook log(LogFile());
     ASSERT_TRUE(log.Add(Entry(2026y / 6 / 4, "Barsch", "25", "200")));
-    ASSERT_TRUE(log.Update(2, Entry(2026y / 6 / 2, "Aal", "71", "900", "Elbe")));
+    ASSERT_TRUE(log.Update(Shown(log, 2), Entry(2026y / 6 / 2, "Aal", "71", "900", "Elbe")));
     const Outcome<std::vector<Catch>> listed = log.List();
     ASSERT_TRUE(listed) << listed.Problem().message;
     ASSERT_EQ(listed.Value().size(), 4u);
@@ -100,9 +107,9 @@ TEST_F(LogbookGuard, ALogWithUnreadableRowsIsShownAndRescuedButNeverWritten) {
             ASSERT_FALSE(added);
             EXPECT_EQ(added.Problem().kind, Kind::Damaged);
             EXPECT_TRUE(Mentions(added.Problem().message, "Der Fang wurde nicht gespeichert."));
-            EXPECT_EQ(log.Update(1, Entry(2026y / 6 / 1, "Hecht", "81", "4000")).Problem().kind,
+            EXPECT_EQ(log.Update(Shown(log, 1), Entry(2026y / 6 / 1, "Hecht", "81", "4000")).Problem().kind,
                       Kind::Damaged);
-            EXPECT_EQ(log.Remove(3).Problem().kind, Kind::Damaged);
+            EXPECT_EQ(log.Remove(Shown(log, 3)).Problem().kind, Kind::Damaged);
             ImportPreview one;
             one.fileCatches.push_back(CheckEntry(Entry(2026y / 1 / 1, "Aal", "70", "900")).Value());
             EXPECT_EQ(log.Import(one).Problem().kind, Kind::Damaged);
@@ -140,7 +147,8 @@ TEST_F(LogbookGuard, NumbersNoFishHasAreRefusedEverywhere) {
     for (const Case& c : cases) {
         const std::string context = c.length + " cm, " + c.weight + " g";
         const Outcome<Catch> added = log.Add(Entry(2026y / 7 / 1, "Wels", c.length, c.weight));
-        const Outcome<Catch> changed = log.Update(1, Entry(2026y / 7 / 1, "Wels", c.length, c.weight));
+        const Outcome<Catch> changed =
+            log.Update(Shown(log, 1), Entry(2026y / 7 / 1, "Wels", c.length, c.weight));
         if (c.field == CatchField::None) {
             EXPECT_TRUE(added) << context;
             EXPECT_TRUE(changed) << context;
@@ -243,14 +251,15 @@ TEST_F(LogbookGuard, AFullDiskWhileCreatingTheLogSaysSo) {
     const std::string disk = FFolder.PathOf("klein");
     std::filesystem::create_directories(disk);
     // The disk's room runs out at each step of the creation in turn: the
-    // file, the write-ahead log, its shared memory, the first catch.
+    // file, the write-ahead log, its shared memory, the first catch. A new
+    // log goes through every step of the schema, the table built twice.
     const std::optional<std::string> messages = InOwnMounts([&] {
-        if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+        if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=96k") != 0)
             return std::string("no mounts");
         std::string answers;
-        for (std::size_t freeKiB = 0; freeKiB <= 64; freeKiB += 4) {
+        for (std::size_t freeKiB = 0; freeKiB <= 96; freeKiB += 4) {
             std::filesystem::remove_all(disk + "/squamora");
-            std::ofstream(disk + "/voll", std::ios::binary) << std::string((64 - freeKiB) * 1024, 'x');
+            std::ofstream(disk + "/voll", std::ios::binary) << std::string((96 - freeKiB) * 1024, 'x');
             Logbook log(disk + "/squamora/fangbuch.sqlite");
             const Outcome<Catch> added = log.Add(Entry(2026y / 6 / 1, "Hecht", "80", "4000"));
             answers +=
@@ -270,7 +279,7 @@ TEST_F(LogbookGuard, AFullDiskWhileCreatingTheLogSaysSo) {
         EXPECT_TRUE(Mentions(line, "Der Fang wurde nicht gespeichert.")) << line;
     }
     EXPECT_GT(refused, 3u) << *messages;
-    EXPECT_TRUE(messages->ends_with("64 KiB: saved\n")) << *messages;
+    EXPECT_TRUE(messages->ends_with("96 KiB: saved\n")) << *messages;
 }
 
 TEST_F(LogbookGuard, ALinkIntoAMissingFolderSaysSo) {

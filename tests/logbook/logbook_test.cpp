@@ -6,6 +6,8 @@
 
 #include "logbook.h"
 
+#include "schema.h"
+
 #include "../engine/temp_folder.h"
 #include "logbook_fixture.h"
 #include "raw_database.h"
@@ -73,6 +75,7 @@ TEST_F(LogbookTest, EveryFieldComesBackAsItWasEntered) {
         // Opened for editing and saved unchanged, it stays the same catch.
         Catch unchanged = CheckEntry(EntryOf(*found, comma)).Value();
         unchanged.id = found->id;
+        unchanged.revision = found->revision;
         EXPECT_EQ(unchanged, *found) << saved.species;
     }
     EXPECT_EQ(added[1].lengthText, "35,50");
@@ -97,7 +100,7 @@ TEST_F(LogbookTest, TheFirstSaveCreatesTheFolderAndALogInWalMode) {
     // Nothing else stays beside the log once it is closed.
     EXPECT_EQ(FolderEntries(FFolder.PathOf("daten/squamora")), std::vector<std::string>{"fangbuch.sqlite"});
     EXPECT_EQ(RawSql(LogFile(), "PRAGMA application_id"), std::to_string(0x53716D61));
-    EXPECT_EQ(RawSql(LogFile(), "PRAGMA user_version"), "1");
+    EXPECT_EQ(RawSql(LogFile(), "PRAGMA user_version"), std::to_string(CurrentSchemaVersion));
     EXPECT_EQ(RawSql(LogFile(), "PRAGMA integrity_check"), "ok");
 }
 
@@ -131,13 +134,14 @@ protected:
             Entry(2026y / 8 / 1, "Hecht", "61", "1500", "Lech"),
         };
         for (const CatchEntry& entry : season)
-            FIds.push_back(Add(log, entry).id);
+            FCatches.push_back(Add(log, entry));
     }
 
-    // The id of the n-th catch of the season, from 1.
-    CatchId Id(std::size_t n) const { return FIds.at(n - 1); }
+    // The n-th catch of the season, from 1, as it was saved, and its id.
+    const Catch& Saved(std::size_t n) const { return FCatches.at(n - 1); }
+    CatchId Id(std::size_t n) const { return Saved(n).id; }
 
-    std::vector<CatchId> FIds;
+    std::vector<Catch> FCatches;
 };
 
 TEST_F(FilledLog, ListsWhatTheFilterAdmitsNewestFirst) {
@@ -186,10 +190,11 @@ TEST_F(FilledLog, ChoicesForTheFilterRowAndTheWatersField) {
 TEST_F(FilledLog, AnEditReplacesTheFieldsAndTheKFactorFollows) {
     constexpr char comma = ',';
     Logbook log(LogFile());
-    const Outcome<Catch> updated =
-        log.Update(Id(3), Entry(comma, 2026y / 7 / 10, "Hecht", " 100,0 ", "6000", "Rhein", "nachgemessen"));
+    const Outcome<Catch> updated = log.Update(
+        Saved(3), Entry(comma, 2026y / 7 / 10, "Hecht", " 100,0 ", "6000", "Rhein", "nachgemessen"));
     ASSERT_TRUE(updated) << updated.Problem().message;
     EXPECT_EQ(updated.Value().id, Id(3));
+    EXPECT_EQ(updated.Value().revision, Saved(3).revision + 1);
     EXPECT_EQ(ShownKFactor(updated.Value(), comma), "0,60");
     Logbook other(LogFile());
     const std::vector<Catch> hechte = List(other, {"Hecht", std::nullopt, std::nullopt});
@@ -204,7 +209,7 @@ TEST_F(FilledLog, ABadEditChangesNothing) {
     const Catch hecht = List(log, {"Hecht", 2026, "Rhein"}).at(0);
     CatchEntry edit = EntryOf(hecht, ',');
     edit.weightText = "schwer";
-    const Outcome<Catch> updated = log.Update(hecht.id, edit);
+    const Outcome<Catch> updated = log.Update(hecht, edit);
     ASSERT_FALSE(updated);
     EXPECT_EQ(updated.Problem().kind, LogbookProblem::Kind::BadEntry);
     EXPECT_EQ(updated.Problem().field, CatchField::Weight);
@@ -212,16 +217,20 @@ TEST_F(FilledLog, ABadEditChangesNothing) {
     EXPECT_EQ(List(log), before);
 }
 
+// The other program shows the catch as it was before this one removed it.
 TEST_F(FilledLog, RemovingAndEditingACatchThatIsGone) {
     Logbook log(LogFile());
     Logbook other(LogFile());
-    ASSERT_TRUE(log.Remove(Id(2)));
-    EXPECT_TRUE(other.Remove(Id(2))) << "removing what is gone already is done";
+    ASSERT_TRUE(log.Remove(Saved(2)));
+    const Done removed = other.Remove(Saved(2));
+    ASSERT_FALSE(removed) << "what is gone already is not removed again without a word";
+    EXPECT_EQ(removed.Problem().kind, LogbookProblem::Kind::Stale);
     EXPECT_EQ(List(other).size(), 6u);
-    const Outcome<Catch> updated = other.Update(Id(2), Entry(2026y / 5 / 3, "Äsche", "36", "400"));
+    const Outcome<Catch> updated = other.Update(Saved(2), Entry(2026y / 5 / 3, "Äsche", "36", "400"));
     ASSERT_FALSE(updated);
-    EXPECT_EQ(updated.Problem().kind, LogbookProblem::Kind::Gone);
+    EXPECT_EQ(updated.Problem().kind, LogbookProblem::Kind::Stale);
     EXPECT_EQ(List(log).size(), 6u);
+    EXPECT_FALSE(other.Find(Id(2)).Value());
 }
 
 // Two equal perch of one day in the file stay two catches; what the log
@@ -337,7 +346,7 @@ TEST_F(FilledLog, ExportReplacesAFileWholeOrNotAtAll) {
 TEST_F(FilledLog, BackupIsACompleteCopyWhileTheLogIsInUse) {
     Logbook log(LogFile());
     Logbook other(LogFile());
-    ASSERT_TRUE(other.Remove(Id(1)));  // a change by another program just before
+    ASSERT_TRUE(other.Remove(Saved(1)));  // a change by another program just before
     const std::string backup = FFolder.Write("sicherung.sqlite", "wird ersetzt");
     const Done done = log.BackUp(backup);
     ASSERT_TRUE(done) << done.Problem().message;

@@ -280,6 +280,11 @@ private slots:
     void opensFromTheMenuWithoutTouchingTheLog();
     void screenReadersSeeEveryControl();
     void savedCatchShowsInTheOpenWindow();
+    void aSavedCatchCostsTheInsertAlone();
+    void anEditMovesItsRowToItsPlace();
+    void anEditThatLeavesTheFilter();
+    void aStaleDeleteOrEditIsRefusedAndTheCatchShownAsItIs();
+    void changesOfAnotherProgramShowWhenTheWindowIsActivated();
     void newestFirstAndSortedByAClickOnAColumn();
     void filterChoosesAndTheLineSumsUp_data();
     void filterChoosesAndTheLineSumsUp();
@@ -396,6 +401,158 @@ void LogWindowTest::savedCatchShowsInTheOpenWindow() {
     QCOMPARE(Summary(*log), u"1 Fang: Lachs 50 cm, 1600 g"_s);
     QCOMPARE(Choices(Find<QComboBox>(*log, "ComboBoxArt")), (QStringList{u"Alle Arten"_s, u"Lachs"_s}));
     QVERIFY(session.boxes.isEmpty());
+}
+
+// The statements that connections opened from now on run, as SQLite has
+// them; BEGIN and COMMIT left out.
+QStringList gStatements;
+
+int TraceStatement(unsigned, void*, void* statement, void*) {
+    const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)));
+    if (!sql.startsWith(u"BEGIN"_s) && !sql.startsWith(u"COMMIT"_s))
+        gStatements << sql.section(u' ', 0, 0);
+    return 0;
+}
+
+int TraceConnection(sqlite3* db, char**, const sqlite3_api_routines*) {
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &TraceStatement, nullptr);
+    return SQLITE_OK;
+}
+
+// With both windows open, neither reads the log again for a catch saved:
+// each applies the change it was told of.
+void LogWindowTest::aSavedCatchCostsTheInsertAlone() {
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&TraceConnection));
+    MainWindowSession session;
+    FillSeason(session);
+    LogWindow* log = OpenFromMenu(session);
+    session.Select(u"Hecht"_s);
+    session.form().findChild<QAction*>(u"FangBewerten"_s)->trigger();
+    auto& assess = *session.form().findChild<CatchWindow*>();
+    QTest::keyClicks(&Find<QLineEdit>(assess, "EditLeng"), u"90"_s);
+    QTest::keyClicks(&Find<QLineEdit>(assess, "EditGewi"), u"5000"_s);
+    QTest::keyClick(&Find<QLineEdit>(assess, "EditGewi"), Qt::Key_Return);
+    QTest::keyClicks(Find<QComboBox>(assess, "ComboBoxGewaesser").lineEdit(), u"Elbe"_s);
+    gStatements.clear();
+    QTest::mouseClick(&Find<QPushButton>(assess, "InsFangbuch"), Qt::LeftButton);
+    const QStringList statements = gStatements;
+    sqlite3_reset_auto_extension();
+
+    QCOMPARE(statements, QStringList{u"INSERT"_s});
+    QCOMPARE(Column(*log, 1),
+             (QStringList{u"Hecht"_s, u"Äsche"_s, u"Karpfen"_s, u"Hecht"_s, u"Barsch"_s, u"Hecht"_s}));
+    QCOMPARE(Summary(*log),
+             u"6 Fänge, zusammen 21249 g; längster: Hecht 98 cm; schwerster: Karpfen 6000 g"_s);
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// The edited row goes where the order puts it, stays the current one, and
+// what the log took is what it shows.
+void LogWindowTest::anEditMovesItsRowToItsPlace() {
+    MainWindowSession session;
+    FillSeason(session);
+    LogWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+    QCOMPARE(Column(*window, 1),
+             (QStringList{u"Äsche"_s, u"Karpfen"_s, u"Hecht"_s, u"Barsch"_s, u"Hecht"_s}));
+
+    EditCell(*window, 0, 0, u"1.1.2025"_s);
+    QTRY_COMPARE(Column(*window, 1),
+                 (QStringList{u"Karpfen"_s, u"Hecht"_s, u"Barsch"_s, u"Hecht"_s, u"Äsche"_s}));
+    QCOMPARE(Table(*window).currentIndex().row(), 4);
+    QCOMPARE(Table(*window).currentIndex().column(), 0);
+    // Sorted by weight, a heavier weight moves it up.
+    ClickHeader(*window, 3);
+    QCOMPARE(Column(*window, 3), (QStringList{u"400"_s, u"749"_s, u"3900"_s, u"5200"_s, u"6000"_s}));
+    EditCell(*window, 0, 3, u"7000"_s);
+    QTRY_COMPARE(Column(*window, 3), (QStringList{u"749"_s, u"3900"_s, u"5200"_s, u"6000"_s, u"7000"_s}));
+    QCOMPARE(Table(*window).currentIndex().row(), 4);
+    QCOMPARE(Rows(*window).last(), u"15.08.2025|Barsch|30|7000|25,93||"_s);
+    std::vector<squamora::Catch> logged = LoggedCatches(session.LogFileName());
+    squamora::SortCatches(logged, {squamora::CatchColumn::Weight, false});
+    QCOMPARE(logged.back().weightText, std::string("7000"));
+    QCOMPARE(Choices(Find<QComboBox>(*window, "ComboBoxJahr")),
+             (QStringList{u"Alle Jahre"_s, u"2026"_s, u"2025"_s}));
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// A catch edited out of the filter leaves the list; the choice that lost its
+// last catch leaves the filter row, which then shows all catches.
+void LogWindowTest::anEditThatLeavesTheFilter() {
+    MainWindowSession session;
+    FillSeason(session);
+    LogWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+    Choose(*window, "ComboBoxArt", u"Hecht"_s);
+    QCOMPARE(Column(*window, 1), (QStringList{u"Hecht"_s, u"Hecht"_s}));
+
+    EditCell(*window, 0, 1, u"Zander"_s);
+    QTRY_COMPARE(Column(*window, 1), QStringList{u"Hecht"_s});
+    QCOMPARE(Summary(*window), u"1 Fang: Hecht 80 cm, 3900 g"_s);
+    QCOMPARE(Choices(Find<QComboBox>(*window, "ComboBoxArt")),
+             (QStringList{u"Alle Arten"_s, u"Äsche"_s, u"Barsch"_s, u"Hecht"_s, u"Karpfen"_s, u"Zander"_s}));
+
+    EditCell(*window, 0, 1, u"Wels"_s);
+    QTRY_COMPARE(Find<QComboBox>(*window, "ComboBoxArt").currentText(), u"Alle Arten"_s);
+    QCOMPARE(Choices(Find<QComboBox>(*window, "ComboBoxArt")),
+             (QStringList{u"Alle Arten"_s, u"Äsche"_s, u"Barsch"_s, u"Karpfen"_s, u"Wels"_s, u"Zander"_s}));
+    QCOMPARE(Column(*window, 1),
+             (QStringList{u"Äsche"_s, u"Karpfen"_s, u"Zander"_s, u"Barsch"_s, u"Wels"_s}));
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// Another program deleted the pike shown and saved a zander; then it noted
+// something on the carp shown. Neither "Löschen" nor the edit touches them.
+void LogWindowTest::aStaleDeleteOrEditIsRefusedAndTheCatchShownAsItIs() {
+    const QString stale = u"Dieser Fang wurde inzwischen in einem anderen Fenster geändert oder gelöscht."_s;
+    MainWindowSession session;
+    FillSeason(session);
+    LogWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+    const std::vector<squamora::Catch> shown = LoggedCatches(session.LogFileName());
+    {
+        squamora::Logbook other(Local(session.LogFileName()));
+        QVERIFY(other.Remove(shown[2]));
+        QVERIFY(other.Add(CatchEntryOf({"03.05.2026", "Zander", "60", "2000"})));
+    }
+    QuestionRecorder questions;
+    questions.answers = {true};
+    ChooseRow(*window, 2);
+    QTest::mouseClick(&Find<QPushButton>(*window, "Loeschen"), Qt::LeftButton);
+    QCOMPARE(questions.asked,
+             QStringList{u"Diesen Fang löschen? | 03.05.2026, Hecht, 98 cm, 5200 g, Mühlenteich"_s});
+    QTRY_COMPARE(session.boxes.size(), 1);
+    QVERIFY2(session.boxes.first().contains(stale), qPrintable(session.boxes.first()));
+    QCOMPARE(Column(*window, 1),
+             (QStringList{u"Äsche"_s, u"Karpfen"_s, u"Zander"_s, u"Barsch"_s, u"Hecht"_s}));
+    QCOMPARE(LoggedCatches(session.LogFileName()).size(), std::size_t(5));
+
+    {
+        squamora::Logbook other(Local(session.LogFileName()));
+        squamora::CatchEntry noted = squamora::EntryOf(shown[1], ',');
+        noted.note = "nachgewogen";
+        QVERIFY(other.Update(shown[1], noted));
+    }
+    EditCell(*window, 1, 3, u"6100"_s);
+    QTRY_COMPARE(session.boxes.size(), 2);
+    QVERIFY2(session.boxes.last().contains(stale), qPrintable(session.boxes.last()));
+    QCOMPARE(Rows(*window).at(1), u"04.05.2026|Karpfen|70|6000|1,75|Elbe|nachgewogen"_s);
+    QCOMPARE(LoggedCatches(session.LogFileName()).at(1).weightText, std::string("6000"));
+}
+
+void LogWindowTest::changesOfAnotherProgramShowWhenTheWindowIsActivated() {
+    MainWindowSession session;
+    Fill(session, {{"03.05.2026", "Lachs", "50", "1600"}});
+    LogWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+    Fill(session, {{"04.05.2026", "Hecht", "70", "2200"}});
+    QCOMPARE(Column(*window, 1), QStringList{u"Lachs"_s});
+
+    QEvent activated(QEvent::WindowActivate);
+    QApplication::sendEvent(window, &activated);
+    QCOMPARE(Column(*window, 1), (QStringList{u"Hecht"_s, u"Lachs"_s}));
+    QCOMPARE(Choices(Find<QComboBox>(*window, "ComboBoxArt")),
+             (QStringList{u"Alle Arten"_s, u"Hecht"_s, u"Lachs"_s}));
 }
 
 // Of one day, the catch saved last comes first; numbers sort by value and

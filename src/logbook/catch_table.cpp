@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+#include "catch_table.h"
+
+#include "schema.h"
+
+#include <array>
+#include <string_view>
+
+namespace squamora {
+
+namespace {
+
+using sqlite::Statement;
+
+// What a column is to the statements: the row's identity, its revision,
+// or a field that adding and editing write.
+enum class Role { Id, Revision, Field };
+
+struct StoredColumn {
+    std::string_view name;
+    const char* parameter;  // ":" and the name
+    int since;              // the schema version that brought it
+    Role role;
+    void (*bind)(Statement& statement, int parameter, const Catch& logged);
+    void (*read)(const Statement& row, int column, Catch& logged);
+    bool (*same)(const Catch& a, const Catch& b);
+};
+
+void BindValue(Statement& statement, int parameter, const std::string& value) {
+    statement.Bind(parameter, std::string_view(value));
+}
+void BindValue(Statement& statement, int parameter, double value) {
+    statement.Bind(parameter, value);
+}
+void BindValue(Statement& statement, int parameter, std::int64_t value) {
+    statement.Bind(parameter, value);
+}
+void BindValue(Statement& statement, int parameter, CatchDate value) {
+    statement.BindCopy(parameter, IsoDate(value));
+}
+
+void ReadValue(const Statement& row, int column, std::string& value) {
+    value = row.Text(column);
+}
+void ReadValue(const Statement& row, int column, double& value) {
+    value = row.Real(column);
+}
+void ReadValue(const Statement& row, int column, std::int64_t& value) {
+    value = row.Integer(column);
+}
+// A text that is no date reads as no day, which the log reports as damage.
+void ReadValue(const Statement& row, int column, CatchDate& value) {
+    value = ReadIsoDate(row.Text(column)).value_or(CatchDate{});
+}
+
+template <auto Member>
+constexpr StoredColumn Column(std::string_view name, const char* parameter, int since,
+                              Role role = Role::Field) {
+    return {name,
+            parameter,
+            since,
+            role,
+            [](Statement& statement, int index, const Catch& logged) {
+                BindValue(statement, index, logged.*Member);
+            },
+            [](const Statement& row, int column, Catch& logged) { ReadValue(row, column, logged.*Member); },
+            [](const Catch& a, const Catch& b) { return a.*Member == b.*Member; }};
+}
+
+// The table's columns; a new field of Catch is one line here and the
+// schema step that adds its column.
+constexpr std::array kColumns = {
+    Column<&Catch::id>("id", ":id", 1, Role::Id),
+    Column<&Catch::revision>("revision", ":revision", 2, Role::Revision),
+    Column<&Catch::date>("caught_on", ":caught_on", 1),
+    Column<&Catch::species>("species", ":species", 1),
+    Column<&Catch::length>("length_cm", ":length_cm", 1),
+    Column<&Catch::lengthText>("length_text", ":length_text", 1),
+    Column<&Catch::weight>("weight_g", ":weight_g", 1),
+    Column<&Catch::weightText>("weight_text", ":weight_text", 1),
+    Column<&Catch::water>("water", ":water", 1),
+    Column<&Catch::note>("note", ":note", 1),
+};
+
+static_assert(kColumns.back().since <= CurrentSchemaVersion);
+
+// The names of the columns of the version, separated by commas.
+std::string ColumnNames(int version) {
+    std::string names;
+    for (const StoredColumn& column : kColumns) {
+        if (column.since > version)
+            continue;
+        if (!names.empty())
+            names += ", ";
+        names += column.name;
+    }
+    return names;
+}
+
+}  // namespace
+
+std::string SelectCatches(int version) {
+    return "SELECT " + ColumnNames(version) + " FROM catches";
+}
+
+Catch ReadCatch(const Statement& row, int version) {
+    Catch logged;
+    int index = 0;
+    for (const StoredColumn& column : kColumns)
+        if (column.since <= version)
+            column.read(row, index++, logged);
+    return logged;
+}
+
+std::string InsertCatch(bool returning) {
+    std::string names;
+    std::string values;
+    for (const StoredColumn& column : kColumns) {
+        if (column.role == Role::Id)
+            continue;
+        names += names.empty() ? "" : ", ";
+        values += values.empty() ? "" : ", ";
+        names += column.name;
+        values += column.parameter;
+    }
+    std::string sql = "INSERT INTO catches (" + names + ") VALUES (" + values + ")";
+    if (returning)
+        sql += " RETURNING " + ColumnNames(CurrentSchemaVersion);
+    return sql;
+}
+
+std::string UpdateCatch(const Catch& before, const Catch& after) {
+    std::string changes;
+    for (const StoredColumn& column : kColumns) {
+        if (column.role != Role::Field || column.same(before, after))
+            continue;
+        changes += std::string(column.name) + " = " + column.parameter + ", ";
+    }
+    if (changes.empty())
+        return {};
+    return "UPDATE catches SET " + changes +
+           "revision = revision + 1 WHERE id = :id AND revision = :revision RETURNING " +
+           ColumnNames(CurrentSchemaVersion);
+}
+
+std::string RemoveCatch() {
+    return "DELETE FROM catches WHERE id = :id AND revision = :revision";
+}
+
+void BindCatch(Statement& statement, const Catch& logged) {
+    for (const StoredColumn& column : kColumns)
+        if (const int parameter = statement.Parameter(column.parameter); parameter > 0)
+            column.bind(statement, parameter, logged);
+}
+
+}  // namespace squamora
