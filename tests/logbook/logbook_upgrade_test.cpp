@@ -15,6 +15,7 @@
 #include "schema.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -100,6 +101,9 @@ TEST_F(LogbookUpgrade, EveryCatchComesThroughWithACopyOfTheOldLogBesideIt) {
               (std::vector<std::string>{"fangbuch-version-1.sqlite", "fangbuch.sqlite"}));
     EXPECT_EQ(RawSql(CopyFile(), "PRAGMA user_version"), "1");
     EXPECT_EQ(RawSql(CopyFile(), "PRAGMA journal_mode"), "delete");
+    struct stat status {};
+    ASSERT_EQ(::stat(CopyFile().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u) << "as private as the log";
     EXPECT_EQ(RawSql(CopyFile(), "SELECT group_concat(id || species, ' ') FROM catches"),
               "1Lachs 2Äsche 5Wels 7=Hecht");
     // An older program that knows only version 1 reads the copy as it was.
