@@ -5,6 +5,8 @@
 #include "schema.h"
 
 #include <array>
+#include <concepts>
+#include <cstdint>
 #include <string_view>
 
 namespace squamora {
@@ -33,8 +35,10 @@ void BindValue(Statement& statement, int parameter, const std::string& value) {
 void BindValue(Statement& statement, int parameter, double value) {
     statement.Bind(parameter, value);
 }
-void BindValue(Statement& statement, int parameter, std::int64_t value) {
-    statement.Bind(parameter, value);
+// Counts, ids and yes-or-no fields alike, as SQLite's integers.
+template <std::integral Number>
+void BindValue(Statement& statement, int parameter, Number value) {
+    statement.Bind(parameter, static_cast<std::int64_t>(value));
 }
 void BindValue(Statement& statement, int parameter, CatchDate value) {
     statement.BindCopy(parameter, IsoDate(value));
@@ -46,8 +50,9 @@ void ReadValue(const Statement& row, int column, std::string& value) {
 void ReadValue(const Statement& row, int column, double& value) {
     value = row.Real(column);
 }
-void ReadValue(const Statement& row, int column, std::int64_t& value) {
-    value = row.Integer(column);
+template <std::integral Number>
+void ReadValue(const Statement& row, int column, Number& value) {
+    value = static_cast<Number>(row.Integer(column));
 }
 // A text that is no date reads as no day, which the log reports as damage.
 void ReadValue(const Statement& row, int column, CatchDate& value) {
