@@ -14,6 +14,14 @@
 // minutes are up. A failure names the seed and the event, so that the run can
 // be repeated, and MONKEY_TRACE prints every event (for a run that the
 // sanitizers end).
+//
+// A seed makes the same run every time, alone or after other seeds: each
+// starts with no catch log, an empty clipboard and the pointer in the same
+// place; time passes only as the seed's pauses between events say (the test
+// holds the clock, see virtual_clock.h), on a day that the seed chooses; and
+// windows and fields are told apart by the order in which they were made,
+// never by their addresses. Each seed's line at its end carries a digest of
+// its events, which two runs of the seed must share.
 
 #include "catalogue.h"
 #include "decimalseparator.h"
@@ -27,6 +35,7 @@
 #include "numtext.h"
 #include "programwindows.h"
 #include "stringlist.h"
+#include "virtual_clock.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -35,11 +44,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QHashSeed>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -51,6 +61,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimeZone>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
@@ -63,6 +74,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstddef>
 #include <cstdio>
 #include <deque>
 #include <map>
@@ -118,19 +130,21 @@ public:
     QString HelpDocumentPath() const { return Path(u"work/squamora.htm"_s); }
 
     // Every folder and file under the sandbox with a digest of its content,
-    // but for what the windows may write: the catch log (its folder, the log
-    // itself and the files that SQLite keeps beside it), and the folders
-    // last visited that Qt's own file dialog keeps in QtProject.conf.
+    // but for what the windows may write.
     QMap<QString, QByteArray> TreeWithoutAllowedWrites() const {
         QMap<QString, QByteArray> tree = Tree();
-        tree.remove(u"home/.config/QtProject.conf"_s);
-        const QString log =
-            QDir(root_.path())
-                .relativeFilePath(QFile::decodeName(QByteArray::fromStdString(squamora::LogbookFileName())));
-        tree.remove(QFileInfo(log).path());
-        for (const QString& companion : {u""_s, u"-wal"_s, u"-shm"_s, u"-journal"_s})
-            tree.remove(log + companion);
+        const QStringList allowed = AllowedWrites();
+        tree.remove(QFileInfo(allowed.constFirst()).path());
+        for (const QString& file : allowed)
+            tree.remove(file);
         return tree;
+    }
+
+    // What the windows wrote removed, so that the next run starts as the
+    // first did.
+    void ForgetAllowedWrites() const {
+        for (const QString& file : AllowedWrites())
+            QFile::remove(Path(file));
     }
 
     // Every folder and file under the sandbox with a digest of its content.
@@ -153,6 +167,19 @@ public:
     }
 
 private:
+    // The catch log (in a folder of its own, with the files that SQLite keeps
+    // beside it), and the folders last visited that Qt's own file dialog
+    // keeps in QtProject.conf; relative to the sandbox, the log first.
+    QStringList AllowedWrites() const {
+        const QString log =
+            QDir(root_.path())
+                .relativeFilePath(QFile::decodeName(QByteArray::fromStdString(squamora::LogbookFileName())));
+        QStringList files;
+        for (const QString& companion : {u""_s, u"-wal"_s, u"-shm"_s, u"-journal"_s})
+            files << log + companion;
+        return files << u"home/.config/QtProject.conf"_s;
+    }
+
     static void Write(const QString& path, const QByteArray& content) {
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
@@ -175,6 +202,20 @@ void SayWhichRun() {
             RunningSeed, RunningEvent, RunningSeed, RunningEvent);
 }
 #endif
+
+// A moment of the machine's real time, which the test's clock does not stop.
+class RealDeadline {
+public:
+    static RealDeadline Forever() { return RealDeadline(std::chrono::nanoseconds::max()); }
+    static RealDeadline In(std::chrono::minutes minutes) {
+        return RealDeadline(virtual_clock::RealTime() + minutes);
+    }
+    bool HasExpired() const { return virtual_clock::RealTime() >= end_; }
+
+private:
+    explicit RealDeadline(std::chrono::nanoseconds end) : end_(end) {}
+    std::chrono::nanoseconds end_;
+};
 
 // What randomRun does, from the environment: MONKEY_EVENTS events from
 // MONKEY_SEED, or, given MONKEY_MINUTES, seed after seed with that many
@@ -211,6 +252,7 @@ class Random {
 public:
     explicit Random(quint64 seed) : engine_(seed) {}
     int Below(int n) { return n <= 1 ? 0 : int(engine_() % quint64(n)); }
+    int Between(int low, int high) { return low + Below(high - low + 1); }
     bool Chance(int percent) { return Below(100) < percent; }
     template <typename T>
     const T& Pick(const QList<T>& items) {
@@ -252,6 +294,24 @@ QStringList Changes(const QMap<QString, QByteArray>& before, const QMap<QString,
     return changed;
 }
 
+// The day on which a seed's run is used, noon, spread over four years with
+// a leap day, so that the calendar shows every kind of month.
+QDateTime DayOf(quint64 seed) {
+    quint64 mixed = seed + 0x9E3779B97F4A7C15ULL;  // as SplitMix64 mixes
+    mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBULL;
+    mixed ^= mixed >> 31;
+    return QDateTime(QDate(2025, 1, 1).addDays(qint64(mixed % 1461)), QTime(12, 0), QTimeZone::utc());
+}
+
+// The order in which the widgets were made, which is the same in every run
+// of a seed, unlike their addresses.
+const char* const BirthProperty = "monkeyBirth";
+
+quint64 BirthOf(const QObject& widget) {
+    return widget.property(BirthProperty).toULongLong();
+}
+
 bool ShowsInfOrNan(const QString& text) {
     static const QRegularExpression word(u"\\b(inf|nan)\\b"_s, QRegularExpression::CaseInsensitiveOption);
     return word.match(text).hasMatch();
@@ -277,6 +337,9 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
+    void clockInTheTestsHand();
+    void widgetsNumberedAtBirth();
+    void newFieldAtAFormerAddress();
     void randomRun();
     void knownFindings_data();
     void knownFindings();
@@ -285,14 +348,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Run(quint64 seed, int events, QDeadlineTimer deadline = QDeadlineTimer::Forever);
+    void Run(quint64 seed, int events, RealDeadline deadline = RealDeadline::Forever());
+    void BeginSeed(quint64 seed);
     void Start();
+    void Pause();
     QString Act();
     bool EndsTheProgram(const QObject& target);
     QString Check();
     QString CheckMainWindow();
     QString CheckFields();
     QString Report(const QString& problem) const;
+    QString Trace() const;
 
     QList<QWidget*> ShownWindows() const;
     QWindow* KeyWindow() const;
@@ -314,14 +380,22 @@ private:
     QString CopyElsewhere();
 
     void AnswerBox(QPointer<QMessageBox> box, int attempt);
-    void AnswerMenu(QPointer<QMenu> menu, int attempt);
+    void AnswerMenu(QPointer<QMenu> menu, bool mustHaveClosed);
 
     squamora::StringList catalogue_;
     DesktopRecorder help_;
     std::unique_ptr<Random> random_;
     // What the user last made each field hold, by typing, pasting, cutting or
-    // undoing; the fields live as long as the program.
-    std::map<QLineEdit*, QString> userText_;
+    // undoing, by the field's birth: a field may go at any event (the editor
+    // of a table's cell), and a new one may take its address.
+    struct Watched {
+        QPointer<QLineEdit> field;
+        QString typed;
+    };
+    std::map<quint64, Watched> userText_;
+    quint64 births_ = 0;
+    // The seed's events and the boxes' texts, as the run's fingerprint.
+    QCryptographicHash trace_{QCryptographicHash::Sha256};
     std::deque<QString> recent_;
     QStringList boxes_;
     QString answerProblem_;
@@ -345,6 +419,57 @@ void MonkeyTest::cleanupTestCase() {
     qApp->removeEventFilter(this);
 }
 
+// The run's time is the test's: it stands still while the machine's runs
+// on, and moves, with Qt's timers, as far as the test moves it, from noon of
+// the seed's day.
+void MonkeyTest::clockInTheTestsHand() {
+    using namespace std::chrono_literals;
+    virtual_clock::StartDay(DayOf(5));
+    QCOMPARE(QDateTime::currentDateTimeUtc(), DayOf(5));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    bool fired = false;
+    QTimer::singleShot(1500, Qt::PreciseTimer, this, [&fired] { fired = true; });
+    const std::chrono::nanoseconds realStart = virtual_clock::RealTime();
+    QThread::msleep(20);
+    QVERIFY(virtual_clock::RealTime() - realStart >= 20ms);
+    virtual_clock::Advance(1499ms);
+    QCoreApplication::processEvents();
+    QVERIFY(!fired);
+    virtual_clock::Advance(1ms);
+    QCoreApplication::processEvents();
+    QVERIFY(fired);
+    QCOMPARE(elapsed.elapsed(), 1500);
+    QCOMPARE(QDateTime::currentDateTimeUtc(), DayOf(5).addMSecs(1500));
+}
+
+// Widgets are numbered in the order they are made, which the run's choices
+// go by where they would otherwise go by addresses.
+void MonkeyTest::widgetsNumberedAtBirth() {
+    QWidget window;
+    QLineEdit field(&window);
+    QVERIFY(BirthOf(window) > 0);
+    QCOMPARE(BirthOf(field), BirthOf(window) + 1);
+}
+
+// A field destroyed and a new one made at its address: the new one is
+// watched from its start, with nothing of the old one's text.
+void MonkeyTest::newFieldAtAFormerAddress() {
+    QWidget window;
+    alignas(QLineEdit) std::byte place[sizeof(QLineEdit)];
+    auto* former = new (place) QLineEdit(&window);
+    WatchUserEdits();
+    QTest::keyClicks(former, u"1e308"_s);
+    QCOMPARE(UserText(former), u"1e308"_s);
+    former->~QLineEdit();
+    auto* field = new (place) QLineEdit(&window);
+    WatchUserEdits();
+    QCOMPARE(UserText(field), QString());
+    QTest::keyClicks(field, u"inf"_s);
+    QCOMPARE(UserText(field), u"inf"_s);
+    field->~QLineEdit();
+}
+
 void MonkeyTest::randomRun() {
     const RunPlan plan = RunPlan::FromEnvironment();
     if (plan.minutes <= 0) {
@@ -352,12 +477,14 @@ void MonkeyTest::randomRun() {
         return;
     }
     // The last seed stops at the deadline, with the checks at its end.
-    const QDeadlineTimer deadline(std::chrono::minutes(plan.minutes));
-    for (quint64 seed = plan.firstSeed; !deadline.hasExpired() && !QTest::currentTestFailed(); ++seed)
+    const RealDeadline deadline = RealDeadline::In(std::chrono::minutes(plan.minutes));
+    for (quint64 seed = plan.firstSeed; !deadline.HasExpired() && !QTest::currentTestFailed(); ++seed)
         Run(seed, plan.events, deadline);
 }
 
-// Runs that once failed, each with the fault it found.
+// Runs that once failed, each with the fault it found. The first three found
+// theirs while the runs still went by the machine's clock; the same seeds
+// make other runs now, and stay as seeds that once went deep.
 void MonkeyTest::knownFindings_data() {
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<int>("events");
@@ -375,25 +502,26 @@ void MonkeyTest::knownFindings() {
     Run(seed, events);
 }
 
-void MonkeyTest::Run(quint64 seed, int events, QDeadlineTimer deadline) {
-    seed_ = seed;
-    random_ = std::make_unique<Random>(seed);
-    recent_.clear();
-    boxes_.clear();
-    help_.opened.clear();
-    restarts_ = 0;
+void MonkeyTest::Run(quint64 seed, int events, RealDeadline deadline) {
+    BeginSeed(seed);
     const QMap<QString, QByteArray> treeBefore = TheSandbox->TreeWithoutAllowedWrites();
     Start();
-    for (event_ = 1; event_ <= events && !deadline.hasExpired(); ++event_) {
+    // The pointer where every seed's run finds it: over the main window's
+    // corner (a null point would mean the middle).
+    QTest::mouseMove(program_->Main().windowHandle(), QPoint(2, 2));
+    QTest::mouseMove(program_->Main().windowHandle(), QPoint(1, 1));
+    for (event_ = 1; event_ <= events && !deadline.HasExpired(); ++event_) {
         RunningSeed = seed_;
         RunningEvent = event_;
         WatchUserEdits();
         recent_.push_back(Act());
+        trace_.addData(recent_.back().toUtf8() + '\n');
         if (qEnvironmentVariableIsSet("MONKEY_TRACE"))
             qInfo("%d: %s", event_, qPrintable(recent_.back()));
         if (recent_.size() > 12)
             recent_.pop_front();
         QCoreApplication::processEvents();
+        Pause();
         const QString problem = Check();
         if (!problem.isEmpty())
             QFAIL(qPrintable(Report(problem)));
@@ -414,8 +542,47 @@ void MonkeyTest::Run(quint64 seed, int events, QDeadlineTimer deadline) {
         QCOMPARE(url, QUrl::fromLocalFile(TheSandbox->HelpDocumentPath()));
     // Past Qt Test's count of messages, which the offscreen platform's
     // warnings use up in a long run.
-    fprintf(stderr, "monkey: seed %llu: %d events, %d starts, %lld boxes answered, %lld help launches\n",
-            seed, event_ - 1, restarts_ + 1, qlonglong(boxes_.size()), qlonglong(help_.opened.size()));
+    fprintf(
+        stderr,
+        "monkey: seed %llu on %s: %d events, %d starts, %lld boxes answered, %lld help launches, trace %s\n",
+        seed, qPrintable(DayOf(seed).date().toString(Qt::ISODate)), event_ - 1, restarts_ + 1,
+        qlonglong(boxes_.size()), qlonglong(help_.opened.size()), qPrintable(Trace()));
+}
+
+// All that a seed's run depends on, as it was for the process's first seed.
+void MonkeyTest::BeginSeed(quint64 seed) {
+    seed_ = seed;
+    random_ = std::make_unique<Random>(seed);
+    recent_.clear();
+    boxes_.clear();
+    help_.opened.clear();
+    answerProblem_.clear();
+    restarts_ = 0;
+    trace_.reset();
+    // What the last seed left pending fires now, a minute later.
+    virtual_clock::StartDay(DayOf(seed));
+    QCoreApplication::processEvents();
+    TheSandbox->ForgetAllowedWrites();
+    QGuiApplication::clipboard()->clear();
+}
+
+// The user's pause after an event: mostly short, now and then long enough
+// for what Qt does after a delay (the click of a button's accelerator after
+// 0.1 s, a tooltip after 0.7 s, the end of a triple click or of a search
+// typed into a list after 0.4 s, the calendar's taking a typed date after
+// 1.5 s). What falls due meanwhile happens now, as part of the event.
+void MonkeyTest::Pause() {
+    const int dice = random_->Below(100);
+    const int pause = dice < 70   ? random_->Below(200)
+                      : dice < 95 ? random_->Between(200, 1000)
+                                  : random_->Between(1000, 3000);
+    virtual_clock::Advance(std::chrono::milliseconds(pause));
+    QCoreApplication::processEvents();
+}
+
+// The first digits of the digest of the seed's events so far.
+QString MonkeyTest::Trace() const {
+    return QString::fromLatin1(trace_.result().toHex().left(16));
 }
 
 // Starts the program anew, as after the user closed it.
@@ -433,44 +600,51 @@ QString MonkeyTest::Report(const QString& problem) const {
     QString report = u"seed %1, event %2: %3\nlast events:\n"_s.arg(seed_).arg(event_).arg(problem);
     for (const QString& line : recent_)
         report += u"  "_s + line + u'\n';
-    report += u"repeat with MONKEY_SEED=%1 MONKEY_EVENTS=%2"_s.arg(seed_).arg(event_);
+    report += u"trace %1; repeat with MONKEY_SEED=%2 MONKEY_EVENTS=%3"_s.arg(Trace()).arg(seed_).arg(event_);
     return report;
 }
 
 // Fields that the program may have made since the last event start with
-// no user text of their own.
+// no user text of their own; those it destroyed are forgotten.
 void MonkeyTest::WatchUserEdits() {
+    std::erase_if(userText_, [](const auto& entry) { return entry.second.field.isNull(); });
     for (QWidget* window : QApplication::topLevelWidgets())
         for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
-            if (userText_.count(field))
+            const quint64 birth = BirthOf(*field);
+            if (userText_.count(birth))
                 continue;
-            userText_[field] = QString();
-            connect(field, &QLineEdit::textEdited, this,
-                    [this, field](const QString& text) { userText_[field] = text; });
+            userText_[birth] = {field, QString()};
+            connect(field, &QLineEdit::textEdited, this, [this, birth](const QString& text) {
+                if (const auto watched = userText_.find(birth); watched != userText_.end())
+                    watched->second.typed = text;
+            });
         }
 }
 
 QString MonkeyTest::UserText(QLineEdit* field) const {
-    const auto typed = userText_.find(field);
-    return typed == userText_.end() ? QString() : typed->second;
+    const auto watched = userText_.find(BirthOf(*field));
+    return watched == userText_.end() || watched->second.field != field ? QString() : watched->second.typed;
 }
 
 QString MonkeyTest::TypedTexts() const {
     QStringList texts;
-    for (const auto& [field, typed] : userText_)
-        texts << u"%1 of %2 \"%3\" (shows \"%4\")"_s.arg(field->objectName(), field->window()->objectName(),
-                                                         typed, field->text());
+    for (const auto& [birth, watched] : userText_)
+        if (const QLineEdit* field = watched.field)
+            texts << u"%1 of %2 \"%3\" (shows \"%4\")"_s.arg(
+                field->objectName(), field->window()->objectName(), watched.typed, field->text());
     return texts.join(u", "_s);
 }
 
-// In an order of their own, so that a seed always makes the same run.
+// In an order of their own, so that a seed always makes the same run: by
+// class and name, and windows of one class and name by birth.
 QList<QWidget*> MonkeyTest::ShownWindows() const {
     QList<QWidget*> shown;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible() && window->windowHandle() && window->windowType() != Qt::ToolTip)
             shown.append(window);
     const auto key = [](const QWidget* window) {
-        return QString::fromLatin1(window->metaObject()->className()) + u' ' + window->objectName();
+        return std::pair(QString::fromLatin1(window->metaObject()->className()) + u' ' + window->objectName(),
+                         BirthOf(*window));
     };
     std::sort(shown.begin(), shown.end(), [&key](QWidget* a, QWidget* b) { return key(a) < key(b); });
     return shown;
@@ -837,14 +1011,17 @@ QString MonkeyTest::CheckFields() {
 // Boxes and context menus run their own event loop; they are answered from
 // inside it, as the user would answer them.
 bool MonkeyTest::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Create && watched->isWidgetType())
+        watched->setProperty(BirthProperty, ++births_);
     if (event->type() == QEvent::Show) {
         if (auto* box = qobject_cast<QMessageBox*>(watched)) {
             boxes_ << box->text();
+            trace_.addData(box->text().toUtf8() + '\n');
             // A box may quote what the user typed: "inf" or "nan" in it
             // counts only where the user typed no such word.
             QString typed;
-            for (const auto& [field, text] : userText_)
-                typed += text + u' ';
+            for (const auto& [birth, field] : userText_)
+                typed += field.typed + u' ';
             static const QRegularExpression word(u"\\b(inf|nan)\\b"_s,
                                                  QRegularExpression::CaseInsensitiveOption);
             for (const QRegularExpressionMatch& found : word.globalMatch(box->text()))
@@ -857,7 +1034,7 @@ bool MonkeyTest::eventFilter(QObject* watched, QEvent* event) {
                     dialog->reject();
             });
         } else if (auto* menu = qobject_cast<QMenu*>(watched)) {
-            QTimer::singleShot(0, menu, [this, menu = QPointer(menu)] { AnswerMenu(menu, 0); });
+            QTimer::singleShot(0, menu, [this, menu = QPointer(menu)] { AnswerMenu(menu, false); });
         }
     }
     return QObject::eventFilter(watched, event);
@@ -896,11 +1073,13 @@ void MonkeyTest::AnswerBox(QPointer<QMessageBox> box, int attempt) {
 }
 
 // A context menu has its own event loop; one that the menu bar opened takes
-// the monkey's events like any window.
-void MonkeyTest::AnswerMenu(QPointer<QMenu> menu, int attempt) {
+// the monkey's events like any window. Escape closes it, and so does a click
+// on an item that is enabled and opens no menu of its own; a click on a
+// disabled item leaves it open, as it should, and the user goes on.
+void MonkeyTest::AnswerMenu(QPointer<QMenu> menu, bool mustHaveClosed) {
     if (!menu || !menu->isVisible() || QThread::currentThread()->loopLevel() == 0)
         return;
-    if (attempt == 5) {
+    if (mustHaveClosed) {
         answerProblem_ = u"a context menu does not close"_s;
         menu->close();
         return;
@@ -909,16 +1088,22 @@ void MonkeyTest::AnswerMenu(QPointer<QMenu> menu, int attempt) {
     for (QAction* action : menu->actions())
         if (!action->isSeparator() && action->isVisible())
             items.append(action);
+    bool closes = true;
     if (items.isEmpty() || random_->Chance(30)) {
         ClickKey(menu->windowHandle(), Qt::Key_Escape);
     } else {
         QAction* item = random_->Pick(items);
+        closes = item->isEnabled() && !item->menu();
         QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(item).center());
     }
-    QTimer::singleShot(0, menu, [this, menu, attempt] { AnswerMenu(menu, attempt + 1); });
+    QTimer::singleShot(0, menu, [this, menu, closes] { AnswerMenu(menu, closes); });
 }
 
 int main(int argc, char* argv[]) {
+    // Before anything reads the time or makes a hash: Qt's own hashed sets
+    // then keep their order from run to run.
+    virtual_clock::Take();
+    QHashSeed::setDeterministicGlobalSeed();
     Sandbox sandbox;
     TheSandbox = &sandbox;
     // As the program's main block starts.
