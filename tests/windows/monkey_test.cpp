@@ -44,6 +44,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDateEdit>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -59,6 +60,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimeZone>
@@ -308,6 +310,9 @@ QDateTime DayOf(quint64 seed) {
 // of a seed, unlike their addresses.
 const char* const BirthProperty = "monkeyBirth";
 
+// How often a menu has been shown, for the answers to each showing.
+const char* const ShowingProperty = "monkeyShowing";
+
 quint64 BirthOf(const QObject& widget) {
     return widget.property(BirthProperty).toULongLong();
 }
@@ -340,6 +345,7 @@ private slots:
     void clockInTheTestsHand();
     void widgetsNumberedAtBirth();
     void newFieldAtAFormerAddress();
+    void menuOpenedByAPress();
     void randomRun();
     void knownFindings_data();
     void knownFindings();
@@ -370,6 +376,8 @@ private:
     QString PressKey();
     void ClickKey(QWindow* window, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers);
     void ClickKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    void Click(QWindow* window, Qt::MouseButton button, QPoint point, int times = 1);
+    void LetGo();
     QString TypeText();
     QString ClickSomewhere();
     QString ClickControl();
@@ -380,7 +388,7 @@ private:
     QString CopyElsewhere();
 
     void AnswerBox(QPointer<QMessageBox> box, int attempt);
-    void AnswerMenu(QPointer<QMenu> menu, bool mustHaveClosed);
+    void AnswerMenu(QPointer<QMenu> menu, int showing, bool mustHaveClosed);
 
     squamora::StringList catalogue_;
     DesktopRecorder help_;
@@ -394,6 +402,14 @@ private:
     };
     std::map<quint64, Watched> userText_;
     quint64 births_ = 0;
+    // The mouse button pressed and not yet let go, where it was pressed.
+    struct HeldButton {
+        QPointer<QWindow> window;
+        QPointF local;
+        QPointF global;
+        Qt::MouseButton button = Qt::NoButton;
+    };
+    HeldButton held_;
     // The seed's events and the boxes' texts, as the run's fingerprint.
     QCryptographicHash trace_{QCryptographicHash::Sha256};
     std::deque<QString> recent_;
@@ -470,6 +486,34 @@ void MonkeyTest::newFieldAtAFormerAddress() {
     field->~QLineEdit();
 }
 
+// A press that opens a menu with an event loop of its own, the month's in
+// the date's calendar of "Fang bewerten": the monkey lets go of the button
+// before it answers, and the menu opens once and closes at the answer that
+// closes it, whichever of Escape or a month each seed picks.
+void MonkeyTest::menuOpenedByAPress() {
+    for (quint64 seed = 1; seed <= 10; ++seed) {
+        BeginSeed(seed);
+        Start();
+        program_->Main().findChild<QAction*>(u"FangBewerten"_s)->trigger();
+        QCoreApplication::processEvents();
+        QWidget* catchWindow = program_->Main().findChild<QWidget*>(u"CatchWindow"_s);
+        QVERIFY(catchWindow && catchWindow->isVisible());
+        const QDateEdit& date = *catchWindow->findChild<QDateEdit*>(u"EditDatum"_s);
+        Click(catchWindow->windowHandle(), Qt::LeftButton,
+              date.mapTo(catchWindow, QPoint(date.width() - 4, date.height() / 2)));
+        QWidget* calendar = QApplication::activePopupWidget();
+        QVERIFY(calendar);
+        const QWidget& month = *calendar->findChild<QWidget*>(u"qt_calendar_monthbutton"_s);
+        int shown = 0;
+        connect(calendar->findChild<QMenu*>(), &QMenu::aboutToShow, this, [&shown] { ++shown; });
+        Click(calendar->windowHandle(), Qt::LeftButton, month.mapTo(calendar, month.rect().center()));
+        QCOMPARE(shown, 1);
+        QCOMPARE(answerProblem_, QString());
+        QCOMPARE(QApplication::activePopupWidget(), calendar);
+    }
+    program_.reset();
+}
+
 void MonkeyTest::randomRun() {
     const RunPlan plan = RunPlan::FromEnvironment();
     if (plan.minutes <= 0) {
@@ -494,6 +538,9 @@ void MonkeyTest::knownFindings_data() {
     QTest::newRow("text typed into a menu it closes") << quint64(2001) << 2200;
     // Alt closed a context menu, and the key went on to its destroyed window.
     QTest::newRow("key after its modifier closed a menu") << quint64(1000) << 800;
+    // A double click on the month of the date's calendar answered its menu
+    // with the button still down; the release's move then opened it anew.
+    QTest::newRow("menu opened by a press") << quint64(5000) << 12674;
 }
 
 void MonkeyTest::knownFindings() {
@@ -753,6 +800,39 @@ void MonkeyTest::ClickKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers mo
     ClickKey(window, key, ascii ? QString(QLatin1Char(ascii)) : QString(), modifiers);
 }
 
+// A click, or two as a double click, as a mouse makes them: the button
+// pressed and let go at one place. A press may open a menu with an event
+// loop of its own (a tool button's, such as the month in the date's
+// calendar); the user lets go of the button before answering it, which
+// LetGo does then. QTest's click would answer the menu with the button
+// still down and release it only when the menu has closed, after a move to
+// the press's place that, with the button down, presses the tool button
+// again and opens its menu anew.
+void MonkeyTest::Click(QWindow* window, Qt::MouseButton button, QPoint point, int times) {
+    const QPointer<QWindow> target(window);
+    const QPointF global = window->mapToGlobal(QPointF(point));
+    ++QTest::lastMouseTimestamp;
+    for (int time = 0; time < times && target; ++time) {
+        held_ = {target, QPointF(point), global, button};
+        qt_handleMouseEvent(target, QPointF(point), global, button, button, QEvent::MouseButtonPress, {},
+                            QTest::lastMouseTimestamp);
+        LetGo();
+    }
+    // As QTest does it: the next click is no double click with this one.
+    QTest::lastMouseTimestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QCoreApplication::processEvents();
+}
+
+// The held button let go where it was pressed. Sent to no window where the
+// press destroyed its own, so that Qt knows the button is up.
+void MonkeyTest::LetGo() {
+    if (held_.button == Qt::NoButton)
+        return;
+    const HeldButton held = std::exchange(held_, {});
+    qt_handleMouseEvent(held.window, held.local, held.global, Qt::NoButton, held.button,
+                        QEvent::MouseButtonRelease, {}, QTest::lastMouseTimestamp);
+}
+
 QString MonkeyTest::PressKey() {
     struct Key {
         Qt::Key key;
@@ -834,11 +914,11 @@ QString MonkeyTest::ClickSomewhere() {
     const int kind = random_->Below(10);
     const QString what = window->objectName();
     if (kind < 6)
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
+        Click(window->windowHandle(), Qt::LeftButton, point);
     else if (kind < 8)
-        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, point);
+        Click(window->windowHandle(), Qt::LeftButton, point, 2);
     else
-        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, point);
+        Click(window->windowHandle(), Qt::RightButton, point);
     static const char* kinds[] = {"click", "click",        "click",        "click",       "click",
                                   "click", "double click", "double click", "right click", "right click"};
     return u"%1 at %2,%3 in %4"_s.arg(QLatin1StringView(kinds[kind])).arg(point.x()).arg(point.y()).arg(what);
@@ -861,10 +941,7 @@ QString MonkeyTest::ClickControl() {
     const QPoint inside(random_->Below(control->width()), random_->Below(control->height()));
     const QPoint point = control->mapTo(window, inside);
     const bool twice = random_->Chance(15);
-    if (twice)
-        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, point);
-    else
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
+    Click(window->windowHandle(), Qt::LeftButton, point, twice ? 2 : 1);
     return u"%1 on %2 (%3) in %4"_s.arg(twice ? u"double click"_s : u"click"_s, control->objectName(),
                                         QLatin1StringView(control->metaObject()->className()),
                                         window->objectName());
@@ -1034,7 +1111,10 @@ bool MonkeyTest::eventFilter(QObject* watched, QEvent* event) {
                     dialog->reject();
             });
         } else if (auto* menu = qobject_cast<QMenu*>(watched)) {
-            QTimer::singleShot(0, menu, [this, menu = QPointer(menu)] { AnswerMenu(menu, false); });
+            const int showing = menu->property(ShowingProperty).toInt() + 1;
+            menu->setProperty(ShowingProperty, showing);
+            QTimer::singleShot(0, menu,
+                               [this, menu = QPointer(menu), showing] { AnswerMenu(menu, showing, false); });
         }
     }
     return QObject::eventFilter(watched, event);
@@ -1043,6 +1123,7 @@ bool MonkeyTest::eventFilter(QObject* watched, QEvent* event) {
 void MonkeyTest::AnswerBox(QPointer<QMessageBox> box, int attempt) {
     if (!box || !box->isVisible())
         return;
+    LetGo();
     if (attempt == 5) {
         if (answerProblem_.isEmpty())
             answerProblem_ = u"the box \"%1\" does not close"_s.arg(box->text());
@@ -1059,8 +1140,7 @@ void MonkeyTest::AnswerBox(QPointer<QMessageBox> box, int attempt) {
             break;
         case 2:
             if (ok)
-                QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {},
-                                  ok->mapTo(box, ok->rect().center()));
+                Click(box->windowHandle(), Qt::LeftButton, ok->mapTo(box, ok->rect().center()));
             break;
         case 3:
             ClickKey(box->windowHandle(), Qt::Key_Space);  // the focus is on OK
@@ -1075,10 +1155,13 @@ void MonkeyTest::AnswerBox(QPointer<QMessageBox> box, int attempt) {
 // A context menu has its own event loop; one that the menu bar opened takes
 // the monkey's events like any window. Escape closes it, and so does a click
 // on an item that is enabled and opens no menu of its own; a click on a
-// disabled item leaves it open, as it should, and the user goes on.
-void MonkeyTest::AnswerMenu(QPointer<QMenu> menu, bool mustHaveClosed) {
-    if (!menu || !menu->isVisible() || QThread::currentThread()->loopLevel() == 0)
+// disabled item leaves it open, as it should, and the user goes on. A menu
+// closed and shown anew (a double click on a tool button) gets new answers.
+void MonkeyTest::AnswerMenu(QPointer<QMenu> menu, int showing, bool mustHaveClosed) {
+    if (!menu || !menu->isVisible() || QThread::currentThread()->loopLevel() == 0 ||
+        menu->property(ShowingProperty).toInt() != showing)
         return;
+    LetGo();
     if (mustHaveClosed) {
         answerProblem_ = u"a context menu does not close"_s;
         menu->close();
@@ -1094,9 +1177,9 @@ void MonkeyTest::AnswerMenu(QPointer<QMenu> menu, bool mustHaveClosed) {
     } else {
         QAction* item = random_->Pick(items);
         closes = item->isEnabled() && !item->menu();
-        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        Click(menu->windowHandle(), Qt::LeftButton, menu->actionGeometry(item).center());
     }
-    QTimer::singleShot(0, menu, [this, menu, closes] { AnswerMenu(menu, closes); });
+    QTimer::singleShot(0, menu, [this, menu, showing, closes] { AnswerMenu(menu, showing, closes); });
 }
 
 int main(int argc, char* argv[]) {
