@@ -28,11 +28,29 @@ protected:
     }
 };
 
+// Sees Escape only once it has passed every control on its way up: an open
+// list, a calendar or a cell's field closes itself with it and takes it,
+// and a shortcut would have taken it before any of them.
+class EscapeHides : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (key.key() != Qt::Key_Escape || key.modifiers() != Qt::NoModifier)
+            return false;
+        static_cast<QWidget*>(watched)->close();
+        return true;
+    }
+};
+
 }  // namespace
 
 void HideOnEscape(QWidget& window) {
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
-    QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
+    window.installEventFilter(new EscapeHides(&window));
 }
 
 QShortcut& HelpKey(QWidget& window) {

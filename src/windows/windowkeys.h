@@ -12,7 +12,9 @@ class QWidget;
 
 namespace squamora {
 
-// Escape hides window, as its close box does, whatever control has the focus.
+// Escape hides window, as its close box does, when no control took it: Esc
+// in an open list, calendar or cell editor closes only that, and the focus
+// stays where it was.
 void HideOnEscape(QWidget& window);
 
 // A shortcut for F1 anywhere in window; the window connects it to the same

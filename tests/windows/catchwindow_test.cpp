@@ -16,6 +16,7 @@
 #include "logbook.h"
 #include "mainwindow_session.h"
 #include "numtext.h"
+#include "popup_keys.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -184,6 +185,8 @@ private slots:
     void disabledSaveButtonsLetterChangesNothing_data();
     void disabledSaveButtonsLetterChangesNothing();
     void closeBoxHidesAndTheWindowComesBack();
+    void escapeClosesOnlyWhatIsOpen_data();
+    void escapeClosesOnlyWhatIsOpen();
     void closingTheMainWindowEndsTheProgramWithItShown();
     void endsWithTheProgramWhileTheFocusChanges();
 };
@@ -769,6 +772,40 @@ void CatchWindowTest::closeBoxHidesAndTheWindowComesBack() {
     QVERIFY(window->isVisible());
     QCOMPARE(window->pos(), QPoint(40, 300));
     QCOMPARE(Find<QLineEdit>(*window, "EditLeng").text(), u"50"_s);
+}
+
+// Esc in an open list or calendar closes only that: the window and the
+// focus stay, so that the next Enter cannot reach the main window. Esc with
+// nothing open hides the window, as before.
+void CatchWindowTest::escapeClosesOnlyWhatIsOpen_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Name") << u"ComboBoxNames"_s;
+    QTest::newRow("Gewässer") << u"ComboBoxGewaesser"_s;
+    QTest::newRow("Datum") << u"EditDatum"_s;
+}
+
+void CatchWindowTest::escapeClosesOnlyWhatIsOpen() {
+    QFETCH(QString, control);
+    MainWindowSession session;
+    {
+        squamora::Logbook log(QFile::encodeName(session.LogFileName()).toStdString());
+        for (const char* water : {"Mühlenteich", "Elbe"})
+            QVERIFY(log.Add({std::chrono::year(2026) / 4 / 1, "Hecht", "60", "1500", water, ""}));
+    }
+    CatchWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+    auto& field = Find<QWidget>(*window, qPrintable(control));
+
+    QVERIFY(OpenAndEscape(*window, field));
+
+    QVERIFY(window->isVisible());
+    // The window's focus stays in the control (the offscreen platform hands
+    // the activation back to no window once a calendar closes).
+    QWidget* kept = window->focusWidget();
+    QVERIFY(kept == &field || field.isAncestorOf(kept));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    QVERIFY(window->isHidden());
+    QVERIFY(session.boxes.isEmpty());
 }
 
 void CatchWindowTest::closingTheMainWindowEndsTheProgramWithItShown() {

@@ -18,6 +18,7 @@
 #include "mainwindow_session.h"
 #include "messages.h"
 #include "numtext.h"
+#include "popup_keys.h"
 
 #include <sqlite3.h>
 
@@ -293,6 +294,8 @@ private slots:
     void editingInTheTable_data();
     void editingInTheTable();
     void anOpenEditIsSavedWhenTheProgramEnds();
+    void escapeClosesOnlyWhatIsOpen_data();
+    void escapeClosesOnlyWhatIsOpen();
     void deletingAsksFirst();
     void exportThroughTheFileDialog();
     void importAsksAndAddsNothingTwice();
@@ -601,7 +604,7 @@ void LogWindowTest::filterChoosesAndTheLineSumsUp_data() {
     QTest::newRow("all") << "Alle Arten"
                          << "Alle Jahre"
                          << "Alle Gewässer" << QStringList{"Äsche", "Karpfen", "Hecht", "Barsch", "Hecht"}
-                         << "5 Fänge, zusammen 16249 g; längster: Hecht 98 cm; schwerster: Karpfen 6000 g";
+                         << "5 Fänge, zusammen 16,2 kg; längster: Hecht 98 cm; schwerster: Karpfen 6000 g";
     QTest::newRow("one species")
         << "Hecht"
         << "Alle Jahre"
@@ -674,7 +677,7 @@ void LogWindowTest::filterStaysWhenTheLogChanges() {
     QCOMPARE(Choices(Find<QComboBox>(*window, "ComboBoxGewaesser")),
              (QStringList{u"Alle Gewässer"_s, u"Alster"_s, u"Elbe"_s, u"Mühlenteich"_s, u"ohne Gewässer"_s}));
     QCOMPARE(Summary(*window),
-             u"3 Fänge, zusammen 11500 g; längster: Hecht 98 cm; schwerster: Hecht 5200 g"_s);
+             u"3 Fänge, zusammen 11,5 kg; längster: Hecht 98 cm; schwerster: Hecht 5200 g"_s);
 }
 
 // Under "Alle Arten" the plot asks for a species; for one it shows the
@@ -752,8 +755,8 @@ void LogWindowTest::editingInTheTable_data() {
     QTest::newRow("weight zero") << 3 << "0" << before << "message: Das Gewicht muss größer als 0 sein.";
     QTest::newRow("no weight") << 3 << "" << before << "message: Bitte das Gewicht in g eingeben.";
     QTest::newRow("no such day") << 0 << "31.02.2026" << before
-                                 << "message: Das Datum ist kein gültiger Tag.";
-    QTest::newRow("no date") << 0 << "gestern" << before << "message: Das Datum ist kein gültiger Tag.";
+                                 << "message: Das Datum ist kein gültiges Datum.";
+    QTest::newRow("no date") << 0 << "gestern" << before << "message: Das Datum ist kein gültiges Datum.";
     QTest::newRow("no species") << 1 << " " << before << "message: Bitte die Art angeben.";
 }
 
@@ -807,6 +810,54 @@ void LogWindowTest::anOpenEditIsSavedWhenTheProgramEnds() {
     const std::vector<squamora::Catch> logged = LoggedCatches(session.LogFileName());
     QCOMPARE(logged.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(logged.front().note), u"Spinner"_s);
+}
+
+// Esc in an open filter list or in a cell being edited closes only that:
+// the window and the focus stay, and the cell keeps what it held. Esc with
+// nothing open hides the window, as before.
+void LogWindowTest::escapeClosesOnlyWhatIsOpen_data() {
+    QTest::addColumn<QString>("control");  // empty: the table's cell
+    QTest::newRow("Art") << u"ComboBoxArt"_s;
+    QTest::newRow("Jahr") << u"ComboBoxJahr"_s;
+    QTest::newRow("Gewässer") << u"ComboBoxGewaesser"_s;
+    QTest::newRow("cell") << QString();
+}
+
+void LogWindowTest::escapeClosesOnlyWhatIsOpen() {
+    QFETCH(QString, control);
+    MainWindowSession session;
+    FillSeason(session);
+    LogWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+    const QStringList rows = Rows(*window);
+    QTableView& table = Table(*window);
+
+    QWidget* focused = &table;
+    if (control.isEmpty()) {
+        table.setFocus();
+        table.setCurrentIndex(table.model()->index(0, 6));
+        QTest::keyClick(window->windowHandle(), Qt::Key_F2);
+        auto* editor = table.viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, u"Spinner"_s);
+        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!table.viewport()->findChild<QLineEdit*>() ||
+                    !table.viewport()->findChild<QLineEdit*>()->isVisible());
+    } else {
+        focused = &Find<QWidget>(*window, qPrintable(control));
+        QVERIFY(OpenAndEscape(*window, *focused));
+    }
+
+    QVERIFY(window->isVisible());
+    // The window's focus stays in the control (the offscreen platform hands
+    // the activation back to no window once a calendar closes).
+    QWidget* kept = window->focusWidget();
+    QVERIFY(kept == focused || focused->isAncestorOf(kept));
+    QCOMPARE(Rows(*window), rows);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    QVERIFY(window->isHidden());
+    QCOMPARE(Rows(*window), rows);
+    QVERIFY(session.boxes.isEmpty());
 }
 
 // "&Löschen" and the Delete key ask first; "Nein" keeps the catch.
