@@ -9,6 +9,7 @@
 #include "utf8.h"
 
 #include <cstdio>
+#include <ctime>
 
 namespace squamora {
 
@@ -16,7 +17,8 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr std::string_view kBadDate = "Das Datum ist kein gültiger Tag.";
+constexpr std::string_view kBadDate = "Das Datum ist kein gültiges Datum.";
+constexpr std::string_view kFutureDate = "Das Datum liegt in der Zukunft.";
 constexpr std::string_view kNoSpecies = "Bitte die Art angeben.";
 constexpr std::string_view kNotUtf8 = "Der Text enthält Zeichen, die Squamora nicht lesen kann.";
 
@@ -80,9 +82,21 @@ double Catch::KFactor() const {
     return fp::Narrow(fp::Div(fp::Mul(weight, 100.0L), cube));
 }
 
-Outcome<Catch> CheckEntry(const CatchEntry& entry) {
+// The angler's own calendar day, not the one at Greenwich: a catch of
+// this evening is no catch of tomorrow.
+CatchDate Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return year(local.tm_year + 1900) / month(static_cast<unsigned>(local.tm_mon + 1)) /
+           day(static_cast<unsigned>(local.tm_mday));
+}
+
+Outcome<Catch> CheckEntry(const CatchEntry& entry, CatchDate today) {
     if (!IsUsableDate(entry.date))
         return Rejection(CatchField::Date, std::string(kBadDate));
+    if (sys_days(entry.date) > sys_days(today))
+        return Rejection(CatchField::Date, std::string(kFutureDate));
     const std::string_view species = TrimName(entry.species);
     if (species.empty())
         return Rejection(CatchField::Species, std::string(kNoSpecies));

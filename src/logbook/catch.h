@@ -61,10 +61,14 @@ struct Catch {
     bool operator==(const Catch&) const = default;
 };
 
+// The calendar day of the local time zone.
+CatchDate Today();
+
 // The entry checked: the numbers as "Fang bewerten" reads them (a bad one
 // gives the same message as there), the date a real calendar date from
-// year 1 to 9999, the species not empty, every text valid UTF-8.
-Outcome<Catch> CheckEntry(const CatchEntry& entry);
+// year 1 to 9999 and not after today, the species not empty, every text
+// valid UTF-8. Saving, editing and importing all pass here.
+Outcome<Catch> CheckEntry(const CatchEntry& entry, CatchDate today = Today());
 
 // The entry that shows a catch for editing: its texts as typed, to be read
 // with separator, the one they are shown and edited with.

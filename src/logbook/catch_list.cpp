@@ -85,7 +85,32 @@ void MoveIntoOrder(std::vector<Catch>& catches, const std::vector<std::size_t>& 
     catches = std::move(ordered);
 }
 
+// Sums from 10 kg on read better in kilograms, with one decimal.
+constexpr Extended kKilogramsFrom = 10000;  // g
+
+// The hundredths of a gram as a whole number where they fit one: there the
+// tenths of a kilogram are rounded exactly, half away from zero.
+std::string KilogramsText(Extended grams, char separator) {
+    constexpr Extended kWholeHundredths = 9E16L;
+    Extended tenths = 0;
+    if (grams * 100 < kWholeHundredths) {
+        const auto hundredths = static_cast<long long>(std::roundl(grams * 100));
+        tenths = static_cast<Extended>((hundredths + 5000) / 10000);
+    } else {
+        tenths = std::roundl(grams / 100);
+    }
+    const Extended whole = std::floor(tenths / 10);
+    const auto decimal = static_cast<int>(tenths - whole * 10);
+    return FloatToStr(whole, separator) + separator + static_cast<char>('0' + decimal) + " kg";
+}
+
 }  // namespace
+
+std::string TotalWeightText(long double grams, char separator) {
+    if (grams >= kKilogramsFrom)
+        return KilogramsText(grams, separator);
+    return FloatToStr(std::roundl(grams * 100) / 100, separator) + " g";
+}
 
 bool CatchFilter::Admits(const Catch& logged) const {
     return (!species || logged.species == *species) &&
@@ -226,9 +251,8 @@ std::string SummaryLine(const std::vector<Catch>& catches, char separator) {
     Extended total = 0;
     for (const Catch& logged : catches)
         total += logged.weight;
-    const Extended totalInHundredths = std::roundl(total * 100) / 100;
-    return Format("%s Fänge, zusammen %s g; längster: %s %s cm; schwerster: %s %s g",
-                  std::to_string(catches.size()), FloatToStr(totalInHundredths, separator), longest.species,
+    return Format("%s Fänge, zusammen %s; längster: %s %s cm; schwerster: %s %s g",
+                  std::to_string(catches.size()), TotalWeightText(total, separator), longest.species,
                   FloatToStr(longest.length, separator), heaviest.species,
                   FloatToStr(heaviest.weight, separator));
 }

@@ -133,7 +133,7 @@ TEST(SummaryLine, NoneOneAndMany) {
     EXPECT_EQ(SummaryLine({Logged(1, 2026y / 1 / 1, "Lachs", "50.5", "1600")}, ','),
               "1 Fang: Lachs 50,5 cm, 1600 g");
     EXPECT_EQ(SummaryLine(Season(), ','),
-              "6 Fänge, zusammen 20216 g; längster: Hecht 98 cm; schwerster: Karpfen 11366 g");
+              "6 Fänge, zusammen 20,2 kg; längster: Hecht 98 cm; schwerster: Karpfen 11366 g");
 }
 
 TEST(SummaryLine, TotalInHundredthsAndTheFirstSavedOfEquals) {
@@ -148,6 +148,25 @@ TEST(SummaryLine, TotalInHundredthsAndTheFirstSavedOfEquals) {
     EXPECT_EQ(SummaryLine(catches, '.'),
               "3 Fänge, zusammen 0.5 g; längster: Rotfeder 20 cm; schwerster: Rotfeder 0.2 g")
         << "the order of the table does not change the line";
+}
+
+// From 10 kg on the sum is in kilograms with exactly one decimal, rounded
+// half away from zero; below, in grams to the hundredth.
+TEST(SummaryLine, TotalsFromTenKilogramsInKilograms) {
+    const struct {
+        Extended grams;
+        std::string shown;
+    } cases[] = {
+        {9999.99L, "9999,99 g"}, {10000, "10,0 kg"},           {10049.99L, "10,0 kg"},  {10050, "10,1 kg"},
+        {105050, "105,1 kg"},    {105049, "105,0 kg"},         {105149.5L, "105,1 kg"}, {105150, "105,2 kg"},
+        {99999.5L, "100,0 kg"},  {1234567890, "1234567,9 kg"},
+    };
+    for (const auto& [grams, shown] : cases)
+        EXPECT_EQ(TotalWeightText(grams, ','), shown) << static_cast<double>(grams);
+    EXPECT_EQ(SummaryLine({Logged(1, 2026y / 1 / 1, "Karpfen", "90", "10000.5"),
+                           Logged(2, 2026y / 1 / 2, "Wels", "200", "95049.5")},
+                          ','),
+              "2 Fänge, zusammen 105,1 kg; längster: Wels 200 cm; schwerster: Wels 95049,5 g");
 }
 
 }  // namespace

@@ -86,6 +86,28 @@ TEST(CheckEntry, RejectsDateSpeciesAndTextsThatAreNoUtf8) {
     }
 }
 
+// A catch of a day still to come is a slip, refused by saving, editing and
+// importing alike; today itself is the latest day taken.
+TEST(CheckEntry, RefusesADateAfterToday) {
+    using namespace std::chrono;
+    const CatchDate today = 2026y / 12 / 31;
+    const CatchDate tomorrow = 2027y / 1 / 1;
+    EXPECT_TRUE(CheckEntry(Entry(today, "Lachs", "50", "1600"), today));
+    EXPECT_TRUE(CheckEntry(Entry(2026y / 12 / 30, "Lachs", "50", "1600"), today));
+    const Outcome<Catch> future = CheckEntry(Entry(tomorrow, "Lachs", "50", "1600"), today);
+    ASSERT_FALSE(future);
+    EXPECT_EQ(future.Problem().field, CatchField::Date);
+    EXPECT_EQ(future.Problem().message, "Das Datum liegt in der Zukunft.");
+    EXPECT_FALSE(CheckEntry(Entry(2030y / 1 / 1, "Lachs", "50", "1600"), today));
+    // Without a day given, the local calendar's: tomorrow is refused.
+    const CatchDate realTomorrow = sys_days(Today()) + days(1);
+    EXPECT_FALSE(CheckEntry(Entry(realTomorrow, "Lachs", "50", "1600")));
+    EXPECT_TRUE(CheckEntry(Entry(Today(), "Lachs", "50", "1600")));
+    // A day that does not exist keeps its own message.
+    EXPECT_EQ(CheckEntry(Entry(2023y / 2 / 29, "Lachs", "50", "1600"), today).Problem().message,
+              "Das Datum ist kein gültiges Datum.");
+}
+
 // Values and K-factor are those that "Fang bewerten" reads and shows for
 // the same catch ("K-Faktor des Fangs: 1,28 (Art: 0)").
 TEST(CatchKFactor, AsTheCatchWindowShowsIt) {

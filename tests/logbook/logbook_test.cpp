@@ -56,7 +56,8 @@ TEST_F(LogbookTest, EveryFieldComesBackAsItWasEntered) {
         Entry(comma, 2026y / 12 / 16, " Äsche ", " 35,50 ", "400,25", "Mühlbach",
               "Nymphe „Goldkopf“, 2 m tief"),
         Entry(comma, 1y / 1 / 1, "Wels", "2,5E2", "1E5", "See\nam Wald", "zwei\r\nZeilen; \"zitiert\"\t🎣"),
-        Entry(comma, 9999y / 12 / 31, "=Hecht", "+98", "5200", "'=Rhein", "  "),
+        // The latest day the log takes.
+        Entry(comma, Today(), "=Hecht", "+98", "5200", "'=Rhein", "  "),
     };
     std::vector<Catch> added;
     {
