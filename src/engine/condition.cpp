@@ -32,6 +32,10 @@ bool IsUnusualWeight(Extended expected, double weight) {
     return fp::Mul(weight, 2.0L) < expected || weight > fp::Mul(expected, 2.0L);
 }
 
+bool IsUnusualCatch(double k, const MeasuredCatch& fish) {
+    return k > 0 && IsUnusualWeight(ExpectedWeightAt(k, fish.length), fish.weight);
+}
+
 double PercentShown(Extended expected, double weight) {
     const Extended ratio = fp::Div(fp::Mul(weight, kHundred), expected);
     return static_cast<double>(std::roundl(fp::Sub(ratio, kHundred)));

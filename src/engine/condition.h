@@ -30,6 +30,10 @@ Extended ExpectedWeightAt(double k, double length);
 // judged and no weight is unusual.
 bool IsUnusualWeight(Extended expected, double weight);
 
+// The catch against its species of factor k: unusual as IsUnusualWeight
+// says, never for a species without a positive factor.
+bool IsUnusualCatch(double k, const MeasuredCatch& fish);
+
 // The weight against the expected one in whole percent, above (positive) or
 // below (negative), rounded half away from zero: the percentage as shown.
 // For a weight that is not unusual, so the result lies between −50 and +100.

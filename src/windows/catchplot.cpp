@@ -137,7 +137,7 @@ void CatchPlot::Changed() {
 }
 
 bool CatchPlot::IsUnusual(const MeasuredCatch& fish) const {
-    return HasCurve() && IsUnusualWeight(ExpectedWeightAt(FK, fish.length), fish.weight);
+    return HasCurve() && IsUnusualCatch(FK, fish);
 }
 
 // "Der Fang liegt 7 % über der Kurve der Art; 12 eigene Fänge."

@@ -5,6 +5,7 @@
 #include "ui_catchwindow.h"
 
 #include "catalogue.h"
+#include "catch.h"
 #include "catch_assessment.h"
 #include "catch_list.h"
 #include "catchplot.h"
@@ -54,6 +55,10 @@ CatchWindow::CatchWindow(const squamora::StringList& factors, squamora::SharedLo
     ApplyDesign();
     FillNames();
     FUi->EditDatum->setDate(QDate::currentDate());
+    // The line that says the catch was saved goes with any change of a field.
+    connect(FUi->EditDatum, &QDateEdit::dateChanged, FUi->ResultSaved, &QLabel::clear);
+    connect(FUi->ComboBoxGewaesser, &QComboBox::editTextChanged, FUi->ResultSaved, &QLabel::clear);
+    connect(FUi->EditNotiz, &QLineEdit::textChanged, FUi->ResultSaved, &QLabel::clear);
     connect(&FLog, &squamora::SharedLogbook::Changed, this, &CatchWindow::LogChanged);
     FFocusWatch = connect(qApp, &QApplication::focusChanged, this,
                           [this](QWidget*, QWidget* now) { FocusChanged(now); });
@@ -286,16 +291,39 @@ squamora::CatchEntry CatchWindow::Entry() const {
     return entry;
 }
 
+// A catch that the log would refuse is told so before any question; one
+// that the species' rule calls unusual is saved only when the user says so.
 void CatchWindow::InsFangbuchClick() {
     squamora::RunHandler([this] {
-        const squamora::Outcome<squamora::Catch> saved = FLog.Add(Entry());
+        const squamora::CatchEntry entry = Entry();
+        const squamora::Outcome<squamora::Catch> checked = squamora::CheckEntry(entry);
+        if (!checked) {
+            ShowSaveProblem(checked.Problem());
+            return;
+        }
+        const squamora::MeasuredCatch measured{checked.Value().length, checked.Value().weight};
+        if (squamora::IsUnusualCatch(SpeciesFactor(), measured) &&
+            !squamora::AskYesNo("Dieser Fang ist ungewöhnlich. Trotzdem ins Fangbuch?"))
+            return;
+        const squamora::Outcome<squamora::Catch> saved = FLog.Add(entry);
         if (!saved) {
             ShowSaveProblem(saved.Problem());
             return;
         }
-        FUi->ResultSaved->setText(u"Im Fangbuch gespeichert."_s);
-        FUi->InsFangbuch->setEnabled(false);
+        StartNextCatch();
     });
+}
+
+// The next fish of the same outing: species, date and water stay, the
+// rest starts empty. Emptying the fields clears the result; the line that
+// says the catch was saved comes after, and stays until a field changes.
+void CatchWindow::StartNextCatch() {
+    FUi->EditLeng->clear();
+    FUi->EditGewi->clear();
+    FUi->EditNotiz->clear();
+    FUi->ResultSaved->setText(u"Im Fangbuch gespeichert."_s);
+    FUi->InsFangbuch->setEnabled(false);
+    FUi->EditLeng->setFocus();
 }
 
 // Everything stays as it is, so the user can try again; the field that the

@@ -10,9 +10,12 @@
 // and texts shown: changing one clears it.
 //
 // An assessed catch goes into the catch log with "Ins &Fangbuch", together
-// with its date (today unless the user picks another), water and note,
-// which may change without clearing the result. The button is enabled while
-// a result is shown and not yet saved, so one click saves one catch. A
+// with its date (today unless the user picks another, never a day to come),
+// water and note, which may change without clearing the result. The button
+// is enabled while a result is shown and not yet saved, so one click saves
+// one catch; a catch unusual for its species is saved only after the user
+// confirms it. Once saved, length, weight and note are emptied for the next
+// fish, with the focus on the length; species, date and water stay. A
 // catch that the log refuses stays in the window, with the reason in the
 // message box. The waters offered are read from the log when the window is
 // first shown, and again where a change of the log may alter them.
@@ -86,6 +89,7 @@ private:
     void ClearResult();
     squamora::CatchEntry Entry() const;
     void ShowSaveProblem(const squamora::LogbookProblem& problem);
+    void StartNextCatch();
     QWidget* ControlOf(squamora::CatchField field) const;
     void FillWaters();
 

@@ -55,6 +55,19 @@ TEST(Condition, UnusualBelowHalfAndAboveTwice) {
     EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
 }
 
+// A catch against its species: Zander (K 0,9) of 50 cm is expected at
+// 1125 g; 50 cm and 1 000 t are far off, and a species without a factor
+// calls nothing unusual.
+TEST(Condition, UnusualCatchOfASpecies) {
+    EXPECT_FALSE(IsUnusualCatch(0.9, {50, 1125}));
+    EXPECT_FALSE(IsUnusualCatch(0.9, {50, 2250}));
+    EXPECT_TRUE(IsUnusualCatch(0.9, {50, 2251}));
+    EXPECT_TRUE(IsUnusualCatch(0.9, {50, 1E9}));
+    EXPECT_TRUE(IsUnusualCatch(0.9, {50, 500}));
+    EXPECT_FALSE(IsUnusualCatch(0, {50, 1E9}));
+    EXPECT_FALSE(IsUnusualCatch(-1, {50, 1E9}));
+}
+
 TEST(Condition, PercentShownIsRoundedHalfAwayFromZero) {
     const struct {
         Extended expected;

@@ -15,6 +15,7 @@
 #include "event_loop.h"
 #include "logbook.h"
 #include "mainwindow_session.h"
+#include "messages.h"
 #include "numtext.h"
 #include "popup_keys.h"
 
@@ -38,6 +39,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <deque>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -177,6 +179,10 @@ private slots:
     void changingSpeciesOrTextClearsTheResult();
     void savingPutsTheAssessedCatchIntoTheLog();
     void saveButtonFollowsTheResult();
+    void savedLineGoesWithAChangeOfAField_data();
+    void savedLineGoesWithAChangeOfAField();
+    void anUnusualCatchIsSavedOnlyWhenConfirmed();
+    void aDateAfterTodayIsRefused();
     void plotShowsTheCatchAmongTheOwnCatches();
     void plotFollowsSpeciesFieldsAndSaving();
     void plotGrowsWithTheWindow();
@@ -526,12 +532,113 @@ void CatchWindowTest::savingPutsTheAssessedCatchIntoTheLog() {
     QCOMPARE(saved.note, std::string("Blinker; \"rot\""));
     QCOMPARE(squamora::ShownKFactor(saved, ','), std::string("1,28"));
 
-    QCOMPARE(Results(*window), assessed);
+    // The next fish of the outing: species, date and water stay, length,
+    // weight and note start empty, and the length has the focus.
+    QCOMPARE(Results(*window), kNoResult);
     QCOMPARE(Find<QLabel>(*window, "ResultSaved").text(), u"Im Fangbuch gespeichert."_s);
-    QCOMPARE(Find<QLineEdit>(*window, "EditLeng").text(), u"50,0"_s);
+    QCOMPARE(Find<QLineEdit>(*window, "EditLeng").text(), QString());
+    QCOMPARE(Find<QLineEdit>(*window, "EditGewi").text(), QString());
+    QCOMPARE(Find<QLineEdit>(*window, "EditNotiz").text(), QString());
+    QCOMPARE(window->focusWidget(), &Find<QLineEdit>(*window, "EditLeng"));
+    QCOMPARE(Find<QComboBox>(*window, "ComboBoxNames").currentText(), u"Lachs"_s);
     QCOMPARE(date.date(), QDate(2026, 5, 3));
     QCOMPARE(Find<QComboBox>(*window, "ComboBoxGewaesser").currentText(), u"Elbe"_s);
-    QCOMPARE(Find<QLineEdit>(*window, "EditNotiz").text(), u"Blinker; \"rot\""_s);
+    QVERIFY(!save.isEnabled());
+}
+
+// The line saying the catch was saved goes as soon as any field changes.
+void CatchWindowTest::savedLineGoesWithAChangeOfAField_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("Länge") << u"EditLeng"_s;
+    QTest::newRow("Gewicht") << u"EditGewi"_s;
+    QTest::newRow("Notiz") << u"EditNotiz"_s;
+    QTest::newRow("Gewässer") << u"ComboBoxGewaesser"_s;
+    QTest::newRow("Datum") << u"EditDatum"_s;
+    QTest::newRow("Name") << u"ComboBoxNames"_s;
+}
+
+void CatchWindowTest::savedLineGoesWithAChangeOfAField() {
+    QFETCH(QString, field);
+    MainWindowSession session;
+    session.Select(u"Lachs"_s);
+    CatchWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+    Assess(*window, u"50"_s, u"1600"_s);
+    QTest::mouseClick(&Find<QPushButton>(*window, "InsFangbuch"), Qt::LeftButton);
+    auto& saved = Find<QLabel>(*window, "ResultSaved");
+    QCOMPARE(saved.text(), u"Im Fangbuch gespeichert."_s);
+
+    auto& control = Find<QWidget>(*window, qPrintable(field));
+    control.setFocus();
+    // Up changes a date or a species; the other fields take a letter.
+    if (qobject_cast<QDateEdit*>(&control) || (qobject_cast<QComboBox*>(&control) && !control.focusProxy() &&
+                                               !qobject_cast<QComboBox*>(&control)->isEditable()))
+        QTest::keyClick(window->windowHandle(), Qt::Key_Down);
+    else
+        QTest::keyClick(window->windowHandle(), Qt::Key_5);
+
+    QCOMPARE(saved.text(), QString());
+    QCOMPARE(LoggedCatches(session).size(), std::size_t(1));
+}
+
+// A catch far off its species' curve is a slip more likely than a fish: it
+// is saved only once the user says so, "Nein" keeping it in the window.
+void CatchWindowTest::anUnusualCatchIsSavedOnlyWhenConfirmed() {
+    MainWindowSession session;
+    session.Select(u"Zander"_s);
+    CatchWindow* window = OpenFromMenu(session);
+    std::deque<bool> answers{false, true};
+    QStringList asked;
+    const squamora::ScopedQuestionSink sink([&](const std::string& question, const std::string&) {
+        asked << QString::fromStdString(question);
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    });
+    Assess(*window, u"50"_s, u"1000000000"_s);  // 1 000 t
+    auto& save = Find<QPushButton>(*window, "InsFangbuch");
+
+    QTest::mouseClick(&save, Qt::LeftButton);
+    QCOMPARE(asked, QStringList{u"Dieser Fang ist ungewöhnlich. Trotzdem ins Fangbuch?"_s});
+    QVERIFY(!QFile::exists(session.LogFileName()));
+    QCOMPARE(Find<QLineEdit>(*window, "EditGewi").text(), u"1000000000"_s);
+    QVERIFY(save.isEnabled());
+
+    QTest::mouseClick(&save, Qt::LeftButton);
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(LoggedCatches(session).size(), std::size_t(1));
+    QCOMPARE(LoggedCatches(session).front().weight, 1E9);
+
+    // A usual catch asks nothing.
+    Assess(*window, u"50"_s, u"1100"_s);
+    QTest::mouseClick(&save, Qt::LeftButton);
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(LoggedCatches(session).size(), std::size_t(2));
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// A day still to come is refused with its reason, the focus on the date,
+// and nothing of the catch is lost.
+void CatchWindowTest::aDateAfterTodayIsRefused() {
+    MainWindowSession session;
+    session.Select(u"Lachs"_s);
+    CatchWindow* window = OpenFromMenu(session);
+    auto& date = Find<QDateEdit>(*window, "EditDatum");
+    date.setDate(QDate::currentDate().addDays(1));
+    Assess(*window, u"50"_s, u"1600"_s);
+
+    QTest::mouseClick(&Find<QPushButton>(*window, "InsFangbuch"), Qt::LeftButton);
+
+    QCOMPARE(session.boxes, QStringList{u"message: Das Datum liegt in der Zukunft."_s});
+    QVERIFY(!QFile::exists(session.LogFileName()));
+    QCOMPARE(window->focusWidget(), date.focusProxy() ? date.focusProxy() : &date);
+    QCOMPARE(Find<QLineEdit>(*window, "EditLeng").text(), u"50"_s);
+    QCOMPARE(Find<QLineEdit>(*window, "EditGewi").text(), u"1600"_s);
+    QVERIFY(Find<QPushButton>(*window, "InsFangbuch").isEnabled());
+
+    date.setDate(QDate::currentDate());
+    QTest::mouseClick(&Find<QPushButton>(*window, "InsFangbuch"), Qt::LeftButton);
+    QCOMPARE(LoggedCatches(session).size(), std::size_t(1));
 }
 
 // Six earlier pike on a curve of their own, lighter than the species'; the
@@ -580,10 +687,10 @@ void CatchWindowTest::plotFollowsSpeciesFieldsAndSaving() {
     QCOMPARE(plot.accessibleDescription(), u"Die Kurve der Art; 5 eigene Fänge mit eigener Kurve."_s);
     QCOMPARE(Find<QLabel>(*window, "ResultOwn").text(), QString());
 
+    // Saved, the catch is one of the own; the fields start the next fish.
     Assess(*window, u"80"_s, u"3891,2"_s);
     QTest::mouseClick(&Find<QPushButton>(*window, "InsFangbuch"), Qt::LeftButton);
-    QCOMPARE(plot.accessibleDescription(),
-             u"Der Fang liegt auf der Kurve der Art; 6 eigene Fänge mit eigener Kurve."_s);
+    QCOMPARE(plot.accessibleDescription(), u"Die Kurve der Art; 6 eigene Fänge mit eigener Kurve."_s);
     QVERIFY(session.boxes.isEmpty());
 }
 
@@ -633,23 +740,24 @@ void CatchWindowTest::saveButtonFollowsTheResult() {
     QTest::mouseClick(&save, Qt::LeftButton);  // a second click saves nothing
     QCOMPARE(LoggedCatches(session).size(), std::size_t(1));
 
-    // Changing the note after saving keeps the result and saves nothing.
-    QTest::keyClicks(&Find<QLineEdit>(*window, "EditNotiz"), u", Ufer"_s);
-    QCOMPARE(saved.text(), u"Im Fangbuch gespeichert."_s);
+    // A note typed after saving saves nothing.
+    QTest::keyClicks(&Find<QLineEdit>(*window, "EditNotiz"), u"Ufer"_s);
     QVERIFY(!save.isEnabled());
 
     // The next assessment may be saved again: a second catch.
-    QTest::mouseClick(&Find<QPushButton>(*window, "Bewerten"), Qt::LeftButton);
+    Assess(*window, u"80"_s, u"3900"_s);
     QVERIFY(saved.text().isEmpty());
     QVERIFY(save.isEnabled());
     QTest::keyClick(window->windowHandle(), Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(!save.isEnabled());  // the button is pressed a moment, then clicked
     const std::vector<squamora::Catch> logged = LoggedCatches(session);
     QCOMPARE(logged.size(), std::size_t(2));
-    QCOMPARE(logged.front().note, std::string("Wobbler, Ufer"));
+    QCOMPARE(logged.front().note, std::string("Ufer"));
     QCOMPARE(logged.back().note, std::string("Wobbler"));
 
     // A change of the length clears the result, and with it the button.
+    Assess(*window, u"80"_s, u"3900"_s);
+    QVERIFY(save.isEnabled());
     QTest::keyClick(&Find<QLineEdit>(*window, "EditLeng"), Qt::Key_Backspace);
     QCOMPARE(Results(*window), kNoResult);
     QVERIFY(saved.text().isEmpty());
