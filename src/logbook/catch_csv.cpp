@@ -569,10 +569,31 @@ Outcome<CsvReading> ReadCatchCsvFile(const std::string& fileName, char separator
     }
 }
 
-std::string ImportPreview::Question() const {
-    const std::string catches = toAdd == 1 ? "1 Fang" : std::to_string(toAdd) + " Fänge";
-    const std::string lines = skipped.size() == 1 ? "1 Zeile" : std::to_string(skipped.size()) + " Zeilen";
-    return Format("%s hinzufügen? %s übersprungen", catches, lines);
+std::string ImportPreview::Question(std::size_t unusual) const {
+    std::string question = (toAdd == 1 ? "1 Fang" : std::to_string(toAdd) + " Fänge") + " hinzufügen?";
+    if (unusual > 0 && toAdd == 1)
+        question += " Er ist ungewöhnlich.";
+    else if (unusual == 1)
+        question += " 1 davon ist ungewöhnlich.";
+    else if (unusual > 1)
+        question += " " + std::to_string(unusual) + " davon sind ungewöhnlich.";
+    if (skipped.size() == 1)
+        question += " 1 Zeile wird übersprungen:";
+    else if (skipped.size() > 1)
+        question += " " + std::to_string(skipped.size()) + " Zeilen werden übersprungen:";
+    return question;
+}
+
+std::string ImportPreview::NothingNewText() const {
+    if (fileCatches.empty())
+        return "Die Datei enthält keine Fänge, die noch nicht im Fangbuch stehen.";
+    if (fileCatches.size() == 1)
+        return "Der Fang dieser Datei steht schon im Fangbuch.";
+    return "Alle " + std::to_string(fileCatches.size()) + " Fänge dieser Datei stehen schon im Fangbuch.";
+}
+
+bool ImportPreview::SomeUnreadable() const {
+    return skipped.size() > fileCatches.size() - toAdd;
 }
 
 std::string ImportPreview::SkippedText() const {

@@ -87,9 +87,22 @@ struct ImportPreview {
     std::size_t toAdd = 0;             // how many catches of the file the log does not hold yet
     std::vector<SkippedLine> skipped;  // in file order: bad lines and catches already in the log
     std::vector<Catch> fileCatches;    // every usable catch of the file, in file order
+    std::vector<bool> inLog;           // for each of fileCatches: the log holds it already
 
-    // "12 Fänge hinzufügen? 2 Zeilen übersprungen" (with "1 Fang", "1 Zeile").
-    std::string Question() const;
+    // The question before adding, as a sentence; where lines are skipped it
+    // ends in a colon, for the lines below it. unusual: how many of the
+    // catches to add are unusual for their species.
+    //   "6 Fänge hinzufügen?"
+    //   "6 Fänge hinzufügen? 2 davon sind ungewöhnlich. 1 Zeile wird übersprungen:"
+    //   "1 Fang hinzufügen? Er ist ungewöhnlich. 3 Zeilen werden übersprungen:"
+    std::string Question(std::size_t unusual = 0) const;
+    // For a file with nothing to add, the sentence that says so: "Alle 28
+    // Fänge dieser Datei stehen schon im Fangbuch.", or that the file holds
+    // no catch that could be read.
+    std::string NothingNewText() const;
+    // Some lines are skipped for another reason than that the log holds
+    // their catch already.
+    bool SomeUnreadable() const;
     // The skipped lines' texts, one per line.
     std::string SkippedText() const;
 };

@@ -597,6 +597,7 @@ Outcome<ImportPreview> Logbook::PrepareImport(const std::string& csvFileName, ch
             preview.fileCatches.push_back(std::move(line.read));
         const std::vector<bool> already = AlreadyInLog(
             preview.fileCatches, CatchesOfTheSameDays(Open(Access::Read), FVersion, preview.fileCatches));
+        preview.inLog = already;
         preview.skipped = std::move(reading.Value().skipped);
         for (std::size_t i = 0; i < read.size(); ++i) {
             if (already[i])

@@ -303,7 +303,7 @@ void CatchWindow::InsFangbuchClick() {
         }
         const squamora::MeasuredCatch measured{checked.Value().length, checked.Value().weight};
         if (squamora::IsUnusualCatch(SpeciesFactor(), measured) &&
-            !squamora::AskYesNo("Dieser Fang ist ungewöhnlich. Trotzdem ins Fangbuch?"))
+            !squamora::AskYesNo(std::string(squamora::kUnusualCatchQuestion)))
             return;
         const squamora::Outcome<squamora::Catch> saved = FLog.Add(entry);
         if (!saved) {

@@ -8,6 +8,7 @@
 #include "catch_csv.h"
 #include "catchplot.h"
 #include "catchtablemodel.h"
+#include "condition.h"
 #include "decimalseparator.h"
 #include "fishing_types.h"
 #include "messages.h"
@@ -321,6 +322,21 @@ squamora::CatchFilter LogWindow::Filter() const {
     return filter;
 }
 
+// The species' factor in the catalogue; 0 for one that the catalogue does
+// not know or whose factor is no number: it has no curve and no catch of
+// it is unusual.
+double LogWindow::FactorOf(const std::string& species) const {
+    try {
+        return squamora::GetKFactor(FFactors, species, squamora::DecimalSeparator());
+    } catch (const squamora::Exception&) {
+        return 0;
+    }
+}
+
+bool LogWindow::IsUnusual(const Catch& logged) const {
+    return squamora::IsUnusualCatch(FactorOf(logged.species), {logged.length, logged.weight});
+}
+
 // The catches shown, against the curve of the species chosen; one that the
 // catalogue does not know, or whose factor is no number, has no curve.
 void LogWindow::ShowPlot() {
@@ -329,13 +345,7 @@ void LogWindow::ShowPlot() {
         FUi->Plot->ShowNoSpecies();
         return;
     }
-    double kFactor = 0;
-    try {
-        kFactor =
-            squamora::GetKFactor(FFactors, chosen.toString().toStdString(), squamora::DecimalSeparator());
-    } catch (const squamora::Exception&) {
-        kFactor = 0;
-    }
+    const double kFactor = FactorOf(chosen.toString().toStdString());
     std::vector<squamora::MeasuredCatch> shown;
     for (const Catch& logged : FModel->Catches())
         shown.push_back({logged.length, logged.weight});
@@ -351,8 +361,22 @@ void LogWindow::FilterChange() {
 
 // The log refused the change: the box comes once the table has closed the
 // field's editor, and the row keeps what it showed (or, where another
-// program changed it, shows what it holds now).
+// program changed it, shows what it holds now). An edit that makes the
+// catch unusual for its species is asked about, also once the editor has
+// closed; the row keeps what it showed until the user says yes.
 bool LogWindow::SaveEdit(const Catch& before, const squamora::CatchEntry& edited) {
+    const squamora::Outcome<Catch> checked = squamora::CheckEntry(edited);
+    if (checked && IsUnusual(checked.Value()) && !IsUnusual(before)) {
+        QTimer::singleShot(0, this, [this, before, edited] {
+            squamora::RunHandler([&] {
+                if (!squamora::AskYesNo(std::string(squamora::kUnusualCatchQuestion)))
+                    return;
+                if (const squamora::Outcome<Catch> saved = FLog.Update(before, edited); !saved)
+                    squamora::ShowMessage(saved.Problem().message);
+            });
+        });
+        return false;
+    }
     squamora::Outcome<Catch> saved = FLog.Update(before, edited);
     if (saved)
         return true;
@@ -410,13 +434,15 @@ void LogWindow::ImportierenClick() {
             squamora::ShowMessage(preview.Problem().message);
             return;
         }
-        if (preview.Value().toAdd == 0) {
-            squamora::ShowMessage(
-                "Die Datei enthält keine Fänge, die noch nicht im Fangbuch stehen.\n\n" +
-                squamora::FirstLines(preview.Value().SkippedText(), squamora::MaxDetailLines));
+        const squamora::ImportPreview& read = preview.Value();
+        if (read.toAdd == 0) {
+            std::string text = read.NothingNewText();
+            if (read.SomeUnreadable())
+                text += "\n\n" + squamora::FirstLines(read.SkippedText(), squamora::MaxDetailLines);
+            squamora::ShowMessage(text);
             return;
         }
-        if (!squamora::AskYesNo(preview.Value().Question(), preview.Value().SkippedText()))
+        if (!squamora::AskYesNo(read.Question(UnusualToAdd(read)), read.SkippedText()))
             return;
         const squamora::Outcome<std::size_t> added = FLog.Import(preview.Value());
         if (!added) {
@@ -425,6 +451,15 @@ void LogWindow::ImportierenClick() {
         }
         ShowStatus(CountOfCatches(added.Value()) + u" importiert: %1"_s, file);
     });
+}
+
+// How many of the catches that an import would add are unusual for their species.
+std::size_t LogWindow::UnusualToAdd(const squamora::ImportPreview& preview) const {
+    std::size_t unusual = 0;
+    for (std::size_t i = 0; i < preview.fileCatches.size(); ++i)
+        if (!preview.inLog[i] && IsUnusual(preview.fileCatches[i]))
+            ++unusual;
+    return unusual;
 }
 
 void LogWindow::SichernClick() {

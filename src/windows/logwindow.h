@@ -8,7 +8,9 @@
 // table after asking, back up the whole log and delete the chosen catch
 // after asking (as the Delete key does). A field is changed in the table
 // itself; a value the log refuses is answered in the message box and
-// changes nothing.
+// changes nothing, and an edit that makes a catch unusual for its species
+// is saved only once the user confirms it. An import asks first, counting
+// the unusual catches among those it would add.
 //
 // Beside the table, a plot shows the catches of the species chosen in the
 // filter against that species' curve; with all species it asks for one.
@@ -41,6 +43,7 @@ class LogWindow;
 }
 
 namespace squamora {
+struct ImportPreview;
 class CatchTableModel;
 class SharedLogbook;
 }  // namespace squamora
@@ -79,6 +82,9 @@ private:
     void UpdateDeleteButton();
     void MakeCurrent(squamora::CatchId id, int formerRow);
     const squamora::Catch* CurrentCatch() const;
+    double FactorOf(const std::string& species) const;
+    bool IsUnusual(const squamora::Catch& logged) const;
+    std::size_t UnusualToAdd(const squamora::ImportPreview& preview) const;
     bool SaveEdit(const squamora::Catch& before, const squamora::CatchEntry& edited);
     QString ChooseFile(QFileDialog::AcceptMode mode, const QString& title, const QString& proposedName,
                        const QString& filter, const QString& suffix);

@@ -64,6 +64,9 @@ void ShowErrorBox(const std::string& message);
 // details (lines such as the rows concerned) stand below the question, at
 // most MaxDetailLines of them, the rest counted. True when the answer is "Ja".
 inline constexpr std::size_t MaxDetailLines = 12;
+// Asked before a catch unusual for its species goes into the log.
+inline constexpr std::string_view kUnusualCatchQuestion =
+    "Dieser Fang ist ungewöhnlich. Trotzdem ins Fangbuch?";
 bool AskYesNo(const std::string& question, const std::string& details = {});
 
 // The first count lines of text and, where there are more, a last line

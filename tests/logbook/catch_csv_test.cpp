@@ -359,15 +359,36 @@ TEST(ReadCatchCsv, ReadingNeedsLittleMemoryWhateverTheFileHolds) {
 
 TEST(ImportPreview, QuestionAndSkippedList) {
     ImportPreview preview;
-    EXPECT_EQ(preview.Question(), "0 Fänge hinzufügen? 0 Zeilen übersprungen");
-    preview.toAdd = 1;
+    preview.toAdd = 6;
+    EXPECT_EQ(preview.Question(), "6 Fänge hinzufügen?");
+    EXPECT_EQ(preview.Question(2), "6 Fänge hinzufügen? 2 davon sind ungewöhnlich.");
     preview.skipped = {{4, "Die Art fehlt."}};
-    EXPECT_EQ(preview.Question(), "1 Fang hinzufügen? 1 Zeile übersprungen");
+    EXPECT_EQ(preview.Question(), "6 Fänge hinzufügen? 1 Zeile wird übersprungen:");
+    EXPECT_EQ(preview.Question(1),
+              "6 Fänge hinzufügen? 1 davon ist ungewöhnlich. 1 Zeile wird übersprungen:");
     EXPECT_EQ(preview.SkippedText(), "Zeile 4: Die Art fehlt.");
-    preview.toAdd = 3;
+    preview.toAdd = 1;
     preview.skipped.push_back({9, "Die Zeile hat 8 Felder statt 7."});
-    EXPECT_EQ(preview.Question(), "3 Fänge hinzufügen? 2 Zeilen übersprungen");
+    EXPECT_EQ(preview.Question(), "1 Fang hinzufügen? 2 Zeilen werden übersprungen:");
+    EXPECT_EQ(preview.Question(1), "1 Fang hinzufügen? Er ist ungewöhnlich. 2 Zeilen werden übersprungen:");
     EXPECT_EQ(preview.SkippedText(), "Zeile 4: Die Art fehlt.\nZeile 9: Die Zeile hat 8 Felder statt 7.");
+}
+
+// Nothing to add: one sentence, and whether unreadable lines are to be listed.
+TEST(ImportPreview, NothingNew) {
+    ImportPreview preview;
+    preview.skipped = {{2, "Die Art fehlt."}};
+    EXPECT_EQ(preview.NothingNewText(), "Die Datei enthält keine Fänge, die noch nicht im Fangbuch stehen.");
+    EXPECT_TRUE(preview.SomeUnreadable());
+    preview.fileCatches.resize(28);
+    preview.inLog.assign(28, true);
+    preview.skipped.assign(28, {3, "Dieser Fang steht schon im Fangbuch."});
+    EXPECT_EQ(preview.NothingNewText(), "Alle 28 Fänge dieser Datei stehen schon im Fangbuch.");
+    EXPECT_FALSE(preview.SomeUnreadable());
+    preview.skipped.push_back({31, "Die Art fehlt."});
+    EXPECT_TRUE(preview.SomeUnreadable());
+    preview.fileCatches.resize(1);
+    EXPECT_EQ(preview.NothingNewText(), "Der Fang dieser Datei steht schon im Fangbuch.");
 }
 
 }  // namespace

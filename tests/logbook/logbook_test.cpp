@@ -248,7 +248,8 @@ TEST_F(LogbookTest, ImportAddsWhatTheLogDoesNotHoldYet) {
                                            "02.06.2026;Hecht;-3;200;;;\r\n");
     const Outcome<ImportPreview> preview = log.PrepareImport(file, comma);
     ASSERT_TRUE(preview) << preview.Problem().message;
-    EXPECT_EQ(preview.Value().Question(), "2 Fänge hinzufügen? 2 Zeilen übersprungen");
+    EXPECT_EQ(preview.Value().Question(), "2 Fänge hinzufügen? 2 Zeilen werden übersprungen:");
+    EXPECT_EQ(preview.Value().inLog, (std::vector<bool>{true, false, false}));
     ASSERT_EQ(preview.Value().skipped.size(), 2u);
     EXPECT_EQ(preview.Value().skipped[0].Text(), "Zeile 2: Dieser Fang steht schon im Fangbuch.");
     EXPECT_EQ(preview.Value().skipped[1].line, 5u);
@@ -261,7 +262,9 @@ TEST_F(LogbookTest, ImportAddsWhatTheLogDoesNotHoldYet) {
 
     const Outcome<ImportPreview> again = log.PrepareImport(file, comma);
     ASSERT_TRUE(again);
-    EXPECT_EQ(again.Value().Question(), "0 Fänge hinzufügen? 4 Zeilen übersprungen");
+    EXPECT_EQ(again.Value().toAdd, 0u);
+    EXPECT_EQ(again.Value().NothingNewText(), "Alle 3 Fänge dieser Datei stehen schon im Fangbuch.");
+    EXPECT_TRUE(again.Value().SomeUnreadable()) << "the line of the hecht";
     EXPECT_EQ(log.Import(again.Value()).Value(), 0u);
     EXPECT_EQ(List(log).size(), 3u);
 }

@@ -299,6 +299,8 @@ private slots:
     void deletingAsksFirst();
     void exportThroughTheFileDialog();
     void importAsksAndAddsNothingTwice();
+    void importTellsWhatItSkipsAndWhatIsUnusual();
+    void anEditThatMakesACatchUnusualAsksFirst();
     void backUpThroughTheFileDialog();
     void unreadableLogIsReportedAndLeftAlone();
     void logOfANewerVersionIsOnlyRead();
@@ -757,6 +759,8 @@ void LogWindowTest::editingInTheTable_data() {
     QTest::newRow("no such day") << 0 << "31.02.2026" << before
                                  << "message: Das Datum ist kein gültiges Datum.";
     QTest::newRow("no date") << 0 << "gestern" << before << "message: Das Datum ist kein gültiges Datum.";
+    QTest::newRow("tomorrow") << 0 << QDate::currentDate().addDays(1).toString(u"dd.MM.yyyy"_s) << before
+                              << "message: Das Datum liegt in der Zukunft.";
     QTest::newRow("no species") << 1 << " " << before << "message: Bitte die Art angeben.";
 }
 
@@ -787,6 +791,36 @@ void LogWindowTest::editingInTheTable() {
     // The field as the user typed it: what editing shows next time.
     if (box.isEmpty() && column == 2)
         QCOMPARE(Table(*window).model()->index(0, 2).data(Qt::EditRole).toString(), u"50,5"_s);
+}
+
+// An edit after which the catch lies far off its species' curve is asked
+// about once the cell's field has closed; "Nein" keeps the row as it was.
+// A catch unusual already is not asked about again for its note.
+void LogWindowTest::anEditThatMakesACatchUnusualAsksFirst() {
+    MainWindowSession session;
+    Fill(session, {{"03.05.2026", "Lachs", "50", "1600", "Elbe", "Blinker"}});
+    LogWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+    const QString before = u"03.05.2026|Lachs|50|1600|1,28|Elbe|Blinker"_s;
+    QuestionRecorder questions;
+
+    questions.answers = {false};
+    EditCell(*window, 0, 3, u"100000"_s);
+    QTRY_COMPARE(questions.asked.size(), 1);
+    QCOMPARE(questions.asked.first(), u"Dieser Fang ist ungewöhnlich. Trotzdem ins Fangbuch? | "_s);
+    QCOMPARE(Rows(*window), QStringList{before});
+    QCOMPARE(LoggedCatches(session.LogFileName()).front().weight, 1600.0);
+
+    questions.answers = {true};
+    EditCell(*window, 0, 3, u"100000"_s);
+    QTRY_COMPARE(Rows(*window), QStringList{u"03.05.2026|Lachs|50|100000|80,00|Elbe|Blinker"_s});
+    QCOMPARE(questions.asked.size(), 2);
+    QCOMPARE(LoggedCatches(session.LogFileName()).front().weight, 100000.0);
+
+    EditCell(*window, 0, 6, u"Waage kaputt"_s);
+    QTRY_COMPARE(Column(*window, 6), QStringList{u"Waage kaputt"_s});
+    QCOMPARE(questions.asked.size(), 2);
+    QVERIFY(session.boxes.isEmpty());
 }
 
 // The program ends while a cell's field is still open: what was typed is
@@ -961,8 +995,9 @@ void LogWindowTest::importAsksAndAddsNothingTwice() {
     }
     QCOMPARE(questions.asked.size(), 1);
     const QStringList asked = questions.asked.first().split(u'\n');
-    QCOMPARE(asked.first(),
-             u"1 Fang hinzufügen? 6 Zeilen übersprungen | Zeile 2: Dieser Fang steht schon im Fangbuch."_s);
+    QCOMPARE(
+        asked.first(),
+        u"1 Fang hinzufügen? 6 Zeilen werden übersprungen: | Zeile 2: Dieser Fang steht schon im Fangbuch."_s);
     QCOMPARE(asked.size(), 6);
     QVERIFY2(asked.at(5).startsWith(u"Zeile 7: "_s) && asked.at(5).contains(u"'abc'"_s),
              qPrintable(asked.at(5)));
@@ -985,11 +1020,56 @@ void LogWindowTest::importAsksAndAddsNothingTwice() {
     }
     QCOMPARE(questions.asked.size(), 2);
     QCOMPARE(session.boxes.size(), 1);
-    QVERIFY2(
-        session.boxes.first().startsWith(
-            u"message: Die Datei enthält keine Fänge, die noch nicht im Fangbuch stehen.\n\nZeile 2: "_s),
-        qPrintable(session.boxes.first()));
+    // The line that cannot be read is still listed.
+    QVERIFY2(session.boxes.first().startsWith(
+                 u"message: Alle 6 Fänge dieser Datei stehen schon im Fangbuch.\n\nZeile 2: "_s),
+             qPrintable(session.boxes.first()));
+    QVERIFY2(session.boxes.first().contains(u"'abc'"_s), qPrintable(session.boxes.first()));
     QCOMPARE(LoggedCatches(session.LogFileName()).size(), std::size_t(6));
+}
+
+// A file whose catches are all in the log is one sentence; a day still to
+// come is skipped with its reason; the question counts the unusual catches
+// among those it would add.
+void LogWindowTest::importTellsWhatItSkipsAndWhatIsUnusual() {
+    MainWindowSession session;
+    FillSeason(session);
+    QTemporaryDir folder;
+    const QString table = folder.filePath(u"fangbuch.csv"_s);
+    LogWindow* window = OpenFromMenu(session);
+    {
+        FileDialogAnswer answer(table);
+        QTest::mouseClick(&Find<QPushButton>(*window, "Exportieren"), Qt::LeftButton);
+    }
+    QuestionRecorder questions;
+    {
+        FileDialogAnswer answer(table);
+        QTest::mouseClick(&Find<QPushButton>(*window, "Importieren"), Qt::LeftButton);
+    }
+    QCOMPARE(questions.asked, QStringList());
+    QCOMPARE(session.boxes, QStringList{u"message: Alle 5 Fänge dieser Datei stehen schon im Fangbuch."_s});
+
+    const QByteArray tomorrow = QDate::currentDate().addDays(1).toString(u"dd.MM.yyyy"_s).toUtf8();
+    QFile file(table);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(tomorrow +
+               ";Zander;65;2000;;;\r\n"
+               "02.09.2026;Zander;50;4000;;Alster;\r\n"       // twice the expected and more
+               "03.09.2026;Hecht;60;1000000000;;Alster;\r\n"  // 1 000 t
+               "04.09.2026;Hecht;60;1500;;Alster;\r\n");
+    file.close();
+    questions.answers = {false};
+    {
+        FileDialogAnswer answer(table);
+        QTest::mouseClick(&Find<QPushButton>(*window, "Importieren"), Qt::LeftButton);
+    }
+    QCOMPARE(questions.asked.size(), 1);
+    const QStringList asked = questions.asked.first().split(u'\n');
+    QCOMPARE(asked.first(),
+             u"3 Fänge hinzufügen? 2 davon sind ungewöhnlich. 6 Zeilen werden übersprungen: | "
+             "Zeile 2: Dieser Fang steht schon im Fangbuch."_s);
+    QCOMPARE(asked.last(), u"Zeile 7: Das Datum liegt in der Zukunft."_s);
+    QCOMPARE(LoggedCatches(session.LogFileName()).size(), std::size_t(5));
 }
 
 // A complete copy of the log, itself a log that the program reads.
