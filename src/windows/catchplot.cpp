@@ -4,12 +4,19 @@
 #include "catchplot.h"
 
 #include "decimalseparator.h"
+#include "messages.h"
 #include "numtext.h"
 #include "plotlabels.h"
 
+#include <QAction>
+#include <QFileDialog>
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
+#include <QSaveFile>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -75,6 +82,12 @@ QPointF Near(const QRectF& area, QPointF point) {
             std::clamp(point.y(), bounds.top(), bounds.bottom())};
 }
 
+// The square the catch's marker covers with its ring, and a pixel more.
+QRectF MarkerBounds(QPointF point, const QRectF& area) {
+    const double reach = kMarkerRadius + 3;
+    return {Near(area, point) - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)};
+}
+
 // weightAt's values from one length to another as a line on the plot.
 template <typename WeightAt>
 QPolygonF Sampled(const CatchPlot::Frame& frame, double from, double to, int steps,
@@ -98,13 +111,20 @@ CatchPlot::CatchPlot(QWidget* parent) : QWidget(parent) {
     setMinimumSize(280, 200);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAccessibleName(u"Diagramm Länge und Gewicht"_s);
+    auto* save = new QAction(u"Bild speichern…"_s, this);
+    save->setObjectName(u"BildSpeichern"_s);
+    connect(save, &QAction::triggered, this, [this] { RunHandler([this] { AskAndSaveImage(); }); });
+    addAction(save);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     Changed();
 }
 
-void CatchPlot::SetSpecies(double kFactor, std::vector<MeasuredCatch> ownCatches) {
+void CatchPlot::SetSpecies(double kFactor, std::vector<MeasuredCatch> ownCatches,
+                           std::vector<DotDetail> details) {
     FSpeciesChosen = true;
     FK = kFactor;
     FOwn = std::move(ownCatches);
+    FDetails = details.size() == FOwn.size() ? std::move(details) : std::vector<DotDetail>();
     FOwnCurve = FitOwnCurve(FK, FOwn);
     Changed();
 }
@@ -118,9 +138,68 @@ void CatchPlot::ShowNoSpecies() {
     FSpeciesChosen = false;
     FK = 0;
     FOwn.clear();
+    FDetails.clear();
     FOwnCurve.reset();
     FCatch.reset();
     Changed();
+}
+
+int CatchPlot::DotAt(QPointF point) const {
+    constexpr double kReach = kDotRadius + 3;
+    const Frame frame = CurrentFrame();
+    int nearest = -1;
+    double nearestDistance = kReach;
+    for (std::size_t i = 0; i < FOwn.size(); ++i) {
+        if (!IsUsable(FOwn[i]))
+            continue;
+        const double distance =
+            QLineF(point, Near(frame.area, frame.Map(FOwn[i].length, FOwn[i].weight))).length();
+        if (distance <= nearestDistance) {
+            nearest = static_cast<int>(i);
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+bool CatchPlot::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto& help = *static_cast<QHelpEvent*>(event);
+    const int dot = FDetails.empty() ? -1 : DotAt(help.pos());
+    if (dot < 0) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help.globalPos(), FDetails[static_cast<std::size_t>(dot)].text, this);
+    }
+    return true;
+}
+
+void CatchPlot::mouseReleaseEvent(QMouseEvent* event) {
+    const int dot = FDetails.empty() ? -1 : DotAt(event->position());
+    if (event->button() == Qt::LeftButton && dot >= 0)
+        emit DotClicked(FDetails[static_cast<std::size_t>(dot)].id);
+    QWidget::mouseReleaseEvent(event);
+}
+
+bool CatchPlot::SaveImage(const QString& fileName) {
+    QSaveFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && grab().toImage().save(&file, "PNG") && file.commit();
+}
+
+void CatchPlot::AskAndSaveImage() {
+    QFileDialog dialog(this, u"Bild speichern"_s, {}, u"PNG-Bilder (*.png);;Alle Dateien (*)"_s);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(u"png"_s);
+    dialog.selectFile(u"fangbuch-diagramm.png"_s);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    if (!SaveImage(chosen))
+        ShowMessage(Format("Das Bild konnte nicht nach '%s' geschrieben werden.",
+                           QFile::encodeName(chosen).toStdString()));
 }
 
 QSize CatchPlot::sizeHint() const {
@@ -264,7 +343,14 @@ void CatchPlot::PlaceLabels(Frame& frame) const {
         corners[1].moveBottomRight(inner.bottomRight());
         corners[2].moveTopRight(inner.topRight());
         corners[3].moveBottomLeft(inner.bottomLeft());
-        frame.legend = LeastCovering(corners, drawn, QRectF());
+        // No corner that would cover the catch's marker; where every one
+        // would, the legend is left out and the marker stays whole.
+        if (FCatch) {
+            const QRectF marker = MarkerBounds(frame.Map(FCatch->length, FCatch->weight), frame.area);
+            std::erase_if(corners, [&marker](const QRectF& corner) { return corner.intersects(marker); });
+        }
+        if (!corners.empty())
+            frame.legend = LeastCovering(corners, drawn, QRectF());
     }
     const QString note = NoteText();
     if (note.isEmpty())
@@ -334,7 +420,8 @@ QString CatchPlot::NoteText() const {
 }
 
 // The note lies over the curves, which it keeps off where it can, and under
-// the catches, which stay visible wherever they are.
+// the catches, which stay visible wherever they are; nothing covers the
+// assessed catch.
 void CatchPlot::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -349,9 +436,11 @@ void CatchPlot::paintEvent(QPaintEvent*) {
     if (!frame.note.isEmpty())
         DrawNote(painter, palette(), frame.note, NoteText());
     DrawOwnCatches(painter, frame);
+    DrawAxes(painter, frame);
+    // Over the axes, so that a catch on the length axis is whole too; the
+    // legend keeps off it.
     if (FCatch)
         DrawCatch(painter, frame);
-    DrawAxes(painter, frame);
     if (!frame.legend.isEmpty())
         DrawLegend(painter, palette(), font(), frame.legend, LegendEntries());
 }

@@ -9,8 +9,10 @@
 // them. The window hands over plain numbers and the plot draws them in the
 // size it is given, at any pixel ratio, with round axis steps and tick
 // labels in the program's number form; its legend and notes go where they
-// cover least. Its accessible description says in one sentence what it
-// shows.
+// cover least, and nothing ever covers the assessed catch, which the axes
+// always hold. Its accessible description says in one sentence what it
+// shows. A dot given with its details shows them as its tooltip and
+// announces a click on it; the context menu saves the picture as a PNG.
 
 #include "axis_ticks.h"
 #include "condition.h"
@@ -36,13 +38,20 @@ public:
     static const QColor kOwnColour;
     static const QColor kCatchColour;
 
+    // What a dot stands for: the catch's id in the log and its tooltip.
+    struct DotDetail {
+        qint64 id = 0;
+        QString text;
+    };
+
     explicit CatchPlot(QWidget* parent = nullptr);
 
     // The species with its K-factor (one not above zero: no curve, no band
     // and a note saying so) and the angler's earlier catches of it; of these,
     // the ones that are unusual against the species are drawn as rings and
-    // left out of the own curve.
-    void SetSpecies(double kFactor, std::vector<MeasuredCatch> ownCatches);
+    // left out of the own curve. details: none, or one for each own catch.
+    void SetSpecies(double kFactor, std::vector<MeasuredCatch> ownCatches,
+                    std::vector<DotDetail> details = {});
     // The assessed catch as the marker, or none.
     void SetCatch(std::optional<MeasuredCatch> measured);
     // No species chosen: empty axes and "Art wählen". SetSpecies ends it.
@@ -66,10 +75,24 @@ public:
     Frame CurrentFrame() const;
     QPointF PointAt(double length, double weight) const { return CurrentFrame().Map(length, weight); }
 
+    // The own catch whose dot lies under the point, the nearest of several;
+    // -1 for none.
+    int DotAt(QPointF point) const;
+
+    // Writes the plot as it shows now into a PNG file, complete or not at
+    // all; false when it cannot be written.
+    bool SaveImage(const QString& fileName);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+signals:
+    // A click on the dot of a catch given with its details.
+    void DotClicked(qint64 id);
+
 protected:
+    bool event(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -80,6 +103,7 @@ private:
     };
 
     bool HasCurve() const { return FSpeciesChosen && FK > 0; }
+    void AskAndSaveImage();
     bool IsUnusual(const MeasuredCatch& fish) const;
     void Changed();
     QString Description() const;
@@ -103,6 +127,7 @@ private:
     bool FSpeciesChosen = false;
     double FK = 0;
     std::vector<MeasuredCatch> FOwn;
+    std::vector<DotDetail> FDetails;  // empty, or one for each of FOwn
     std::optional<PowerCurve> FOwnCurve;
     std::optional<MeasuredCatch> FCatch;
 };

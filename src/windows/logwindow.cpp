@@ -138,6 +138,18 @@ void LogWindow::ApplyDesign() {
         squamora::DropUnclaimedAccelerators(*choice->view());
     }
     squamora::DropUnclaimedAccelerators(table);
+    connect(FUi->Plot, &squamora::CatchPlot::DotClicked, this, &LogWindow::ChooseCatch);
+}
+
+// A dot clicked in the plot: its row becomes the current one, in sight.
+void LogWindow::ChooseCatch(squamora::CatchId id) {
+    const int row = FModel->RowOf(id);
+    if (row < 0)
+        return;
+    QTableView& table = *FUi->TableFaenge;
+    const QModelIndex index = FModel->index(row, std::max(table.currentIndex().column(), 0));
+    table.setCurrentIndex(index);
+    table.scrollTo(index);
 }
 
 // Each column as wide as its title or its usual values; the note takes the rest.
@@ -347,9 +359,12 @@ void LogWindow::ShowPlot() {
     }
     const double kFactor = FactorOf(chosen.toString().toStdString());
     std::vector<squamora::MeasuredCatch> shown;
-    for (const Catch& logged : FModel->Catches())
+    std::vector<squamora::CatchPlot::DotDetail> details;
+    for (const Catch& logged : FModel->Catches()) {
         shown.push_back({logged.length, logged.weight});
-    FUi->Plot->SetSpecies(kFactor, std::move(shown));
+        details.push_back({logged.id, QString::fromStdString(Described(logged))});
+    }
+    FUi->Plot->SetSpecies(kFactor, std::move(shown), std::move(details));
 }
 
 void LogWindow::FilterChange() {

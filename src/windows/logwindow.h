@@ -14,6 +14,7 @@
 //
 // Beside the table, a plot shows the catches of the species chosen in the
 // filter against that species' curve; with all species it asks for one.
+// A dot's tooltip describes its catch, and a click on it chooses its row.
 //
 // Created when first asked for, as a secondary window of the main window.
 // The log is read when the window is shown; a change made here or in "Fang
@@ -81,6 +82,7 @@ private:
     void ShowAccess();
     void UpdateDeleteButton();
     void MakeCurrent(squamora::CatchId id, int formerRow);
+    void ChooseCatch(squamora::CatchId id);
     const squamora::Catch* CurrentCatch() const;
     double FactorOf(const std::string& species) const;
     bool IsUnusual(const squamora::Catch& logged) const;

@@ -12,7 +12,11 @@
 #include "numtext.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 #include <cmath>
@@ -115,6 +119,9 @@ private slots:
     void markerAndCurveLieWhereTheMappingPutsThem();
     void legendAndNoteKeepOffTheCatches_data();
     void legendAndNoteKeepOffTheCatches();
+    void catchMarkerIsNeverCovered_data();
+    void catchMarkerIsNeverCovered();
+    void dotsWithDetailsTellAndAnnounceTheirCatch();
     void axesHoldWhatIsDrawn();
     void weightInKilogramsOnceTheAxisPassesTenKilograms_data();
     void weightInKilogramsOnceTheAxisPassesTenKilograms();
@@ -228,6 +235,88 @@ void CatchPlotTest::legendAndNoteKeepOffTheCatches() {
         if (!frame.legend.contains(dot) && QLineF(dot, marker).length() > 9)
             QCOMPARE(image.pixelColor(Pixel(dot)), CatchPlot::kOwnColour);
     }
+}
+
+// The assessed catch is drawn whole wherever it lies: the axes hold it, and
+// the legend takes a corner away from it. A zander of 50 cm and 4000 g lay
+// under the legend; one of 1 000 t lay off the plot.
+void CatchPlotTest::catchMarkerIsNeverCovered_data() {
+    QTest::addColumn<double>("k");
+    QTest::addColumn<bool>("withOwn");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("weight");
+    QTest::addColumn<QSize>("size");
+    constexpr double kZander = 0.96;
+    for (const QSize size : {QSize(420, 300), QSize(280, 200), QSize(600, 260)}) {
+        const QByteArray at = u" %1×%2"_s.arg(size.width()).arg(size.height()).toUtf8();
+        QTest::newRow("zander 50 cm 4000 g" + at) << kZander << false << 50.0 << 4000.0 << size;
+        QTest::newRow("zander 50 cm 4000 g, own pike" + at) << kZander << true << 50.0 << 4000.0 << size;
+        QTest::newRow("zander 50 cm 1000 t" + at) << kZander << false << 50.0 << 1E9 << size;
+        QTest::newRow("zander 50 cm 1 mg" + at) << kZander << false << 50.0 << 1E-3 << size;
+        QTest::newRow("salmon 10 cm 2000 g" + at) << kSalmon << true << 10.0 << 2000.0 << size;
+        QTest::newRow("salmon 300 cm 50 g" + at) << kSalmon << true << 300.0 << 50.0 << size;
+        QTest::newRow("no K-factor, 1E300 g" + at) << 0.0 << false << 50.0 << 1E300 << size;
+    }
+}
+
+void CatchPlotTest::catchMarkerIsNeverCovered() {
+    QFETCH(double, k);
+    QFETCH(bool, withOwn);
+    QFETCH(double, length);
+    QFETCH(double, weight);
+    QFETCH(QSize, size);
+    CatchPlot plot;
+    plot.resize(size);
+    plot.SetSpecies(k, withOwn ? EarlierPike() : std::vector<MeasuredCatch>{});
+    plot.SetCatch(MeasuredCatch{length, weight});
+
+    const CatchPlot::Frame frame = plot.CurrentFrame();
+    const QPointF marker = plot.PointAt(length, weight);
+    QVERIFY2(frame.area.contains(marker), qPrintable(u"marker at %1, %2"_s.arg(marker.x()).arg(marker.y())));
+    const QRectF ring(marker - QPointF(8, 8), QSizeF(16, 16));
+    QVERIFY(!frame.legend.intersects(ring));
+    const QImage image = Render(plot);
+    for (const QPointF offset : {QPointF(0, 0), QPointF(-4, 0), QPointF(4, 0), QPointF(0, -4), QPointF(0, 4)})
+        QCOMPARE(image.pixelColor(Pixel(marker + offset)), CatchPlot::kCatchColour);
+}
+
+// A dot under the pointer shows its catch; a click on it names the catch's
+// id; off every dot, nothing. Without details a dot stays mute.
+void CatchPlotTest::dotsWithDetailsTellAndAnnounceTheirCatch() {
+    CatchPlot plot;
+    plot.resize(420, 300);
+    const std::vector<MeasuredCatch> own = EarlierPike();
+    std::vector<CatchPlot::DotDetail> details;
+    for (std::size_t i = 0; i < own.size(); ++i)
+        details.push_back({qint64(100 + i), u"Hecht %1"_s.arg(i)});
+    plot.SetSpecies(kPike, own, details);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QSignalSpy clicked(&plot, &CatchPlot::DotClicked);
+
+    const QPoint third = plot.PointAt(own[3].length, own[3].weight).toPoint();
+    QCOMPARE(plot.DotAt(third), 3);
+    QCOMPARE(plot.DotAt(third + QPoint(30, -60)), -1);
+    QHelpEvent hover(QEvent::ToolTip, third, plot.mapToGlobal(third));
+    QApplication::sendEvent(&plot, &hover);
+    QTRY_COMPARE(QToolTip::text(), u"Hecht 3"_s);
+    QTest::mouseClick(&plot, Qt::LeftButton, {}, third);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.first().first().value<qint64>(), qint64(103));
+    QTest::mouseClick(&plot, Qt::LeftButton, {}, third + QPoint(30, -60));
+    QCOMPARE(clicked.size(), 1);
+
+    plot.SetSpecies(kPike, own);
+    QTest::mouseClick(&plot, Qt::LeftButton, {}, third);
+    QCOMPARE(clicked.size(), 1);
+
+    // The picture as a PNG file, the plot's pixels exactly.
+    QTemporaryDir folder;
+    QVERIFY(plot.SaveImage(folder.filePath(u"plot.png"_s)));
+    const QImage written(folder.filePath(u"plot.png"_s), "PNG");
+    QCOMPARE(written.convertToFormat(QImage::Format_RGB32),
+             plot.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(!plot.SaveImage(folder.filePath(u"no such folder/plot.png"_s)));
 }
 
 // The mapping runs from the first ticks in the lower left to the last in the

@@ -30,12 +30,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 #include <QtTest>
 
@@ -291,6 +294,8 @@ private slots:
     void filterChoosesAndTheLineSumsUp();
     void filterStaysWhenTheLogChanges();
     void plotShowsTheCatchesOfTheChosenSpecies();
+    void plotDotsTellTheirCatchAndChooseItsRow();
+    void plotPictureIsSavedFromItsMenu();
     void editingInTheTable_data();
     void editingInTheTable();
     void anOpenEditIsSavedWhenTheProgramEnds();
@@ -719,6 +724,52 @@ void LogWindowTest::plotShowsTheCatchesOfTheChosenSpecies() {
              u"Keine Kurve, da für diese Art kein K-Faktor hinterlegt ist; 1 eigener Fang."_s);
     Choose(*window, "ComboBoxArt", u"Alle Arten"_s);
     QCOMPARE(plot.accessibleDescription(), u"Keine Art gewählt."_s);
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// Hovering a dot shows its catch; a click on it chooses its row.
+void LogWindowTest::plotDotsTellTheirCatchAndChooseItsRow() {
+    MainWindowSession session;
+    FillSeason(session);
+    LogWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+    auto& plot = Find<squamora::CatchPlot>(*window, "Plot");
+    Choose(*window, "ComboBoxArt", u"Hecht"_s);
+    ChooseRow(*window, 0);
+    QCOMPARE(Table(*window).currentIndex().row(), 0);
+    const QPoint dot = plot.PointAt(80, 3900).toPoint();
+
+    QHelpEvent hover(QEvent::ToolTip, dot, plot.mapToGlobal(dot));
+    QApplication::sendEvent(&plot, &hover);
+    QTRY_COMPARE(QToolTip::text(), u"01.06.2025, Hecht, 80 cm, 3900 g, Elbe"_s);
+
+    QTest::mouseClick(&plot, Qt::LeftButton, {}, dot);
+    QCOMPARE(Table(*window).currentIndex().row(), 1);
+    QCOMPARE(Table(*window).model()->index(1, 0).data().toString(), u"01.06.2025"_s);
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// "Bild speichern…" in the plot's context menu writes the plot as a PNG.
+void LogWindowTest::plotPictureIsSavedFromItsMenu() {
+    MainWindowSession session;
+    FillSeason(session);
+    QTemporaryDir folder;
+    LogWindow* window = OpenFromMenu(session);
+    auto& plot = Find<squamora::CatchPlot>(*window, "Plot");
+    Choose(*window, "ComboBoxArt", u"Hecht"_s);
+    QCOMPARE(plot.contextMenuPolicy(), Qt::ActionsContextMenu);
+    auto* save = plot.findChild<QAction*>(u"BildSpeichern"_s);
+    QVERIFY(save);
+    QCOMPARE(save->text(), u"Bild speichern…"_s);
+
+    FileDialogAnswer answer(folder.filePath(u"hecht"_s));
+    save->trigger();
+
+    QVERIFY(answer.answered);
+    QCOMPARE(answer.mode, QFileDialog::AcceptSave);
+    const QImage written(folder.filePath(u"hecht.png"_s), "PNG");
+    QVERIFY(!written.isNull());
+    QCOMPARE(written.size(), plot.size() * plot.devicePixelRatio());
     QVERIFY(session.boxes.isEmpty());
 }
 
