@@ -3,6 +3,8 @@
 
 #include "inifile.h"
 
+#include "xdg_folders.h"
+
 #include "utf8.h"
 
 #include <fcntl.h>
@@ -172,21 +174,10 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count) {
     return text.substr(0, pos);
 }
 
-// The XDG Base Directory rules take only absolute folders.
-bool IsAbsolute(std::string_view folder) {
-    return folder.starts_with('/');
-}
-
 // The program's settings file in one of the desktop's folders for settings
 // (a "/" at the folder's end is not doubled).
 std::string SettingsFileIn(const std::filesystem::path& configFolder) {
     return (configFolder / "squamora" / "squamora.ini").string();
-}
-
-// The value of an environment variable, an unset one as empty text.
-std::string_view Variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
 }
 
 }  // namespace
@@ -215,18 +206,11 @@ std::string SettingsFileName() {
 }
 
 std::string UserSettingsFileName(std::string_view xdgConfigHome, std::string_view home) {
-    std::filesystem::path configFolder;
-    if (IsAbsolute(xdgConfigHome))
-        configFolder = xdgConfigHome;
-    else if (IsAbsolute(home))
-        configFolder = std::filesystem::path(home) / ".config";
-    else
-        return {};
-    return SettingsFileIn(configFolder);
+    return ProgramFile(UserFolder::Config, xdgConfigHome, home, "squamora.ini");
 }
 
 std::string UserSettingsFileName() {
-    return UserSettingsFileName(Variable("XDG_CONFIG_HOME"), Variable("HOME"));
+    return ProgramFile(UserFolder::Config, "squamora.ini");
 }
 
 std::vector<std::string> SystemSettingsFileNames(std::string_view xdgConfigDirs) {
@@ -237,7 +221,7 @@ std::vector<std::string> SystemSettingsFileNames(std::string_view xdgConfigDirs)
         const std::size_t end = std::min(xdgConfigDirs.find(':', start), xdgConfigDirs.size());
         const std::string_view folder = xdgConfigDirs.substr(start, end - start);
         start = end + 1;
-        if (!IsAbsolute(folder))
+        if (!IsAbsoluteFolder(folder))
             continue;
         std::string file = SettingsFileIn(folder);
         if (std::find(files.begin(), files.end(), file) == files.end())
@@ -247,7 +231,7 @@ std::vector<std::string> SystemSettingsFileNames(std::string_view xdgConfigDirs)
 }
 
 std::vector<std::string> SystemSettingsFileNames() {
-    return SystemSettingsFileNames(Variable("XDG_CONFIG_DIRS"));
+    return SystemSettingsFileNames(EnvironmentValue("XDG_CONFIG_DIRS"));
 }
 
 IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)) {}

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "inifile.h"
+#include "scoped_variable.h"
 
 #include "as_nobody.h"
 #include "lines.h"
@@ -110,29 +111,6 @@ TEST(UserSettingsFileNameTest, FollowsTheXdgBaseDirectoryRules) {
                   c.expected)
             << "XDG_CONFIG_HOME " << Shown(c.xdgConfigHome) << ", HOME " << Shown(c.home);
 }
-
-// Sets a variable, or unsets it for nullptr, until the end of the scope.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* before = std::getenv(name))
-            before_ = before;
-        Set(value);
-    }
-    ~ScopedVariable() { Set(before_ ? before_->c_str() : nullptr); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    void Set(const char* value) {
-        if (value == nullptr)
-            ::unsetenv(name_);
-        else
-            ::setenv(name_, value, 1);
-    }
-    const char* name_;
-    std::optional<std::string> before_;
-};
 
 TEST(UserSettingsFileNameTest, ReadsTheEnvironment) {
     for (const UserFileCase& c : UserFileCases) {
