@@ -225,6 +225,7 @@ int main(int argc, char* argv[]) {
 
     QTemporaryDir folder;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(u"konfiguration"_s)));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(folder.filePath(u"zustand"_s)));
     QApplication application(argc, argv);
     squamora::SetFloatingPointSettings();
     squamora::ReadDecimalSeparator();

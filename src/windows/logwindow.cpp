@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -113,6 +114,9 @@ LogWindow::LogWindow(const squamora::StringList& factors, squamora::SharedLogboo
 // closing that destroying a shown window brings moves the focus, and the
 // table would end the edit by saving through a window half gone.
 LogWindow::~LogWindow() {
+    // The program ends with the window shown: its layout is kept as it is.
+    if (isVisible())
+        FLayout.Save(LayoutParts());
     FUi->TableFaenge->selectionModel()->clearCurrentIndex();
     FModel->SetEditor({});
 }
@@ -127,6 +131,9 @@ void LogWindow::ApplyDesign() {
     table.horizontalHeader()->setSortIndicator(static_cast<int>(CatchColumn::Date), Qt::DescendingOrder);
     table.setSortingEnabled(true);
     FitColumns();
+    // Narrowed, the window takes from the table and the plot alike.
+    FUi->TableAndPlot->setStretchFactor(0, 3);
+    FUi->TableAndPlot->setStretchFactor(1, 2);
     connect(table.selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &LogWindow::UpdateDeleteButton);
     auto* deleteKey = new QShortcut(QKeySequence::Delete, &table, nullptr, nullptr, Qt::WidgetShortcut);
@@ -164,6 +171,22 @@ void LogWindow::FitColumns() {
                                    titles.horizontalAdvance(title));
         header.resizeSection(section, width + room);
     }
+}
+
+squamora::LogWindowLayout::Parts LogWindow::LayoutParts() const {
+    return {*const_cast<LogWindow*>(this), *FUi->TableAndPlot, *FUi->TableFaenge, *FUi->ComboBoxArt,
+            *FUi->ComboBoxGewaesser};
+}
+
+void LogWindow::BeforeFirstShowing() {
+    FLayout.Restore(LayoutParts());
+}
+
+void LogWindow::hideEvent(QHideEvent* event) {
+    SecondaryWindow::hideEvent(event);
+    // A spontaneous hide is a minimize, which changes no layout.
+    if (!event->spontaneous())
+        FLayout.Save(LayoutParts());
 }
 
 void LogWindow::BeforeShowing(bool wasHidden) {
@@ -321,6 +344,7 @@ void LogWindow::FillChoices(const squamora::FilterChoices& choices) {
     if (choices.someWithoutWater)
         waters.append({u"ohne Gewässer"_s, QString(u""_s)});
     Fill(*FUi->ComboBoxGewaesser, u"Alle Gewässer"_s, waters);
+    FLayout.ChooseFilter(*FUi->ComboBoxArt, *FUi->ComboBoxGewaesser);
 }
 
 squamora::CatchFilter LogWindow::Filter() const {

@@ -16,6 +16,11 @@
 // filter against that species' curve; with all species it asks for one.
 // A dot's tooltip describes its catch, and a click on it chooses its row.
 //
+// Table and plot share the width through a splitter. The window's size and
+// place, the split, the columns' widths, the order and the filter's species
+// and water are kept between runs (LogWindowLayout): read when the window is
+// first shown, written whenever it is hidden and when the program ends.
+//
 // Created when first asked for, as a secondary window of the main window.
 // The log is read when the window is shown; a change made here or in "Fang
 // bewerten" is applied to the rows and choices it concerns, and what other
@@ -31,6 +36,7 @@
 #include "catch.h"
 #include "catch_list.h"
 #include "log_change.h"
+#include "logwindowlayout.h"
 #include "outcome.h"
 
 #include <QFileDialog>
@@ -65,11 +71,14 @@ public:
     void LoeschenClick();
 
 protected:
+    void BeforeFirstShowing() override;
     void BeforeShowing(bool wasHidden) override;
     bool event(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void ApplyDesign();
+    squamora::LogWindowLayout::Parts LayoutParts() const;
     void FitColumns();
     void LogChanged(const squamora::LogChange& change);
     std::optional<squamora::LogbookProblem> Reload();
@@ -101,4 +110,5 @@ private:
     std::string FPrivacyNotice;    // shown from the first reading on that found the log readable by others
     bool FStale = true;            // the log changed while the window was hidden
     QString FFolder;               // where the last file was chosen
+    squamora::LogWindowLayout FLayout;
 };

@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace squamora {
 
@@ -78,6 +79,8 @@ SecondaryWindow::SecondaryWindow(QWidget* parent, Qt::WindowFlags flags)
 
 void SecondaryWindow::Show() {
     const bool wasHidden = isHidden();
+    if (!std::exchange(FShownBefore, true))
+        BeforeFirstShowing();
     // A window manager may place a window anew each time it is mapped.
     if (wasHidden && !FPlace.isEmpty())
         restoreGeometry(FPlace);
@@ -94,6 +97,8 @@ void SecondaryWindow::Show() {
 }
 
 void SecondaryWindow::BeforeShowing(bool) {}
+
+void SecondaryWindow::BeforeFirstShowing() {}
 
 void SecondaryWindow::hideEvent(QHideEvent* event) {
     // A spontaneous hide is a minimize: the window is still where it was.

@@ -35,12 +35,17 @@ protected:
     // was hidden rather than shown already (perhaps covered or minimized).
     // When it was hidden, it stands where the user left it by now.
     virtual void BeforeShowing(bool wasHidden);
+    // Called once, by the first Show(), before the window is placed: where
+    // a window brings back the layout it kept from an earlier run. A place
+    // and size set here are fitted to the screen like the first ones.
+    virtual void BeforeFirstShowing();
 
     void hideEvent(QHideEvent* event) override;
 
 private:
     // Where the window stood when it was last hidden; empty before that.
     QByteArray FPlace;
+    bool FShownBefore = false;
 };
 
 }  // namespace squamora

@@ -61,7 +61,7 @@ def main():
         sys.exit(__doc__)
     data = tempfile.TemporaryDirectory()
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                       XDG_DATA_HOME=data.name)
+                       XDG_DATA_HOME=data.name, XDG_STATE_HOME=data.name)
     program = subprocess.Popen([os.path.abspath(sys.argv[1])], env=environment)
     try:
         app = wait_for(lambda: find_application(program.pid), "Squamora")

@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -35,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -311,6 +313,11 @@ private slots:
     void logOfANewerVersionIsOnlyRead();
     void logOthersMayReadIsReportedWithTheCommandThatMakesItPrivate();
     void changesOfAnotherProgramShowWhenShownAgain();
+    void tableAndPlotShareTheWidthThroughASplitter();
+    void layoutComesBackInTheNextRun();
+    void layoutIsNeitherReadNorWrittenAtStart();
+    void aDamagedOrForeignLayoutIsIgnoredAndReplaced_data();
+    void aDamagedOrForeignLayoutIsIgnoredAndReplaced();
 };
 
 // Neither the program's start nor the window's opening creates a log or a folder.
@@ -1247,6 +1254,147 @@ void LogWindowTest::changesOfAnotherProgramShowWhenShownAgain() {
     QCOMPARE(OpenFromMenu(session), window);
 
     QCOMPARE(Column(*window, 1), (QStringList{u"Hecht"_s, u"Lachs"_s}));
+}
+
+// Table and plot lie in a splitter; narrowed, the window takes from both,
+// and the user can move the split.
+void LogWindowTest::tableAndPlotShareTheWidthThroughASplitter() {
+    MainWindowSession session;
+    FillSeason(session);
+    LogWindow* window = OpenFromMenu(session);
+    auto& split = Find<QSplitter>(*window, "TableAndPlot");
+    auto& plot = Find<squamora::CatchPlot>(*window, "Plot");
+    QCOMPARE(split.widget(0), &Table(*window));
+    QCOMPARE(split.widget(1), &plot);
+    QVERIFY(!split.childrenCollapsible());
+    window->resize(1100, 500);
+    QTRY_COMPARE(split.width(), 1100 - 16);
+    const int tableWide = Table(*window).width();
+    const int plotWide = plot.width();
+
+    window->resize(800, 500);
+    QTRY_COMPARE(split.width(), 800 - 16);
+    QVERIFY2(plot.width() < plotWide, qPrintable(u"plot %1 → %2"_s.arg(plotWide).arg(plot.width())));
+    QVERIFY(Table(*window).width() < tableWide);
+    QVERIFY(plot.width() >= plot.minimumWidth());
+
+    split.setSizes({480, 298});
+    QCOMPARE(split.sizes(), (QList<int>{480, 298}));
+}
+
+// Size, split, column widths, order and the filter's species and water come
+// back in the next run; the year does not, so that a new catch shows.
+void LogWindowTest::layoutComesBackInTheNextRun() {
+    QTemporaryDir state;
+    const QString layoutFile = state.filePath(u"squamora/logwindow.ini"_s);
+    QRect place;
+    QList<int> split;
+    int speciesWidth = 0;
+    {
+        MainWindowSession session;
+        FillSeason(session);
+        qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+        LogWindow* window = OpenFromMenu(session);
+        window->setGeometry(30, 40, 700, 480);  // within the test's screen of 800 × 600
+        Find<QSplitter>(*window, "TableAndPlot").setSizes({380, 304});
+        Table(*window).horizontalHeader()->resizeSection(1, 161);
+        ClickHeader(*window, 3);  // Gewicht/g, lightest first
+        Choose(*window, "ComboBoxArt", u"Hecht"_s);
+        Choose(*window, "ComboBoxGewaesser", u"Elbe"_s);
+        Choose(*window, "ComboBoxJahr", u"2025"_s);
+        QVERIFY(window->close());
+        QVERIFY(QFile::exists(layoutFile));  // written on hiding
+        QCOMPARE(OpenFromMenu(session), window);
+        place = window->geometry();
+        split = Find<QSplitter>(*window, "TableAndPlot").sizes();
+        speciesWidth = Table(*window).horizontalHeader()->sectionSize(1);
+        QVERIFY(QFile::remove(layoutFile));
+        session.EndProgram();  // written at the end with the window shown
+        QVERIFY(QFile::exists(layoutFile));
+    }
+    QCOMPARE(speciesWidth, 161);
+
+    MainWindowSession session;
+    FillSeason(session);
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    LogWindow* window = OpenFromMenu(session);
+    QCOMPARE(window->geometry(), place);
+    QCOMPARE(Find<QSplitter>(*window, "TableAndPlot").sizes(), split);
+    QCOMPARE(Table(*window).horizontalHeader()->sectionSize(1), 161);
+    QCOMPARE(Table(*window).horizontalHeader()->sortIndicatorSection(), 3);
+    QCOMPARE(Table(*window).horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    QCOMPARE(Find<QComboBox>(*window, "ComboBoxArt").currentText(), u"Hecht"_s);
+    QCOMPARE(Find<QComboBox>(*window, "ComboBoxGewaesser").currentText(), u"Elbe"_s);
+    QCOMPARE(Find<QComboBox>(*window, "ComboBoxJahr").currentText(), u"Alle Jahre"_s);
+    QCOMPARE(Rows(*window), QStringList{u"01.06.2025|Hecht|80|3900|0,76|Elbe|"_s});
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// A run that never shows the log window neither reads nor writes its layout.
+void LogWindowTest::layoutIsNeitherReadNorWrittenAtStart() {
+    MainWindowSession session;
+    QDir().mkpath(QFileInfo(session.LayoutFileName()).path());
+    QFile unreadable(session.LayoutFileName());
+    QVERIFY(unreadable.open(QIODevice::WriteOnly));
+    unreadable.write("[Squamora Fangbuch-Fenster 1]\nArt=SGVjaHQ=\n");
+    unreadable.close();
+    const QDateTime written = QFileInfo(session.LayoutFileName()).lastModified();
+    session.form().findChild<QAction*>(u"FangBewerten"_s)->trigger();
+    session.EndProgram();
+    QCOMPARE(Contents(session.LayoutFileName()), QByteArray("[Squamora Fangbuch-Fenster 1]\nArt=SGVjaHQ=\n"));
+    QCOMPARE(QFileInfo(session.LayoutFileName()).lastModified(), written);
+}
+
+// What is no layout of this window is passed over: the window opens as
+// designed, says nothing, and its next hiding writes a good file instead.
+void LogWindowTest::aDamagedOrForeignLayoutIsIgnoredAndReplaced_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("foreign") << QByteArray("[General]\nArt=Hecht\n");
+    QTest::newRow("not Base64") << QByteArray("[Squamora Fangbuch-Fenster 1]\nArt=Hecht!\n");
+    QTest::newRow("no name") << QByteArray("[Squamora Fangbuch-Fenster 1]\n=SGVjaHQ=\n");
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe[Squamora", 11);
+    QTest::newRow("cut off") << QByteArray("[Squamora Fangbuch-Fenster 1]\nArt=SGVj\nFenster");
+    QTest::newRow("too large") << "[Squamora Fangbuch-Fenster 1]\n" + QByteArray(100 * 1024, 'A');
+    // Readable, but for other columns and with nonsense where numbers belong.
+    QTest::newRow("other columns") << QByteArray(
+        "[Squamora Fangbuch-Fenster 1]\nSpalten=" + QByteArray("Datum\tArt").toBase64() +
+        "\nBreiten=" + QByteArray("400").toBase64() + "\nOrdnung=" + QByteArray("99,auf").toBase64() +
+        "\nFenster=" + QByteArray("xyz").toBase64() + "\nTeilung=" + QByteArray("xyz").toBase64() + "\n");
+}
+
+void LogWindowTest::aDamagedOrForeignLayoutIsIgnoredAndReplaced() {
+    QFETCH(QByteArray, contents);
+    QSize designedColumns;
+    QList<int> designedWidths;
+    {
+        MainWindowSession session;
+        LogWindow* window = OpenFromMenu(session);
+        for (int section = 0; section < 6; ++section)
+            designedWidths << Table(*window).horizontalHeader()->sectionSize(section);
+    }
+    MainWindowSession session;
+    FillSeason(session);
+    QDir().mkpath(QFileInfo(session.LayoutFileName()).path());
+    QFile damaged(session.LayoutFileName());
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(contents);
+    damaged.close();
+
+    LogWindow* window = OpenFromMenu(session);
+
+    QVERIFY(window->isVisible());
+    QList<int> widths;
+    for (int section = 0; section < 6; ++section)
+        widths << Table(*window).horizontalHeader()->sectionSize(section);
+    QCOMPARE(widths, designedWidths);
+    QCOMPARE(Table(*window).horizontalHeader()->sortIndicatorSection(), 0);
+    QCOMPARE(Find<QComboBox>(*window, "ComboBoxArt").currentText(), u"Alle Arten"_s);
+    QCOMPARE(Rows(*window).size(), 5);
+    QVERIFY(window->close());
+    QVERIFY(Contents(session.LayoutFileName()).startsWith("[Squamora Fangbuch-Fenster 1]\n"));
+    QVERIFY(Contents(session.LayoutFileName()).contains("\nFenster="));
+    QVERIFY(session.boxes.isEmpty());
 }
 
 QTEST_MAIN(LogWindowTest)

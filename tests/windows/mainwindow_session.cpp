@@ -89,6 +89,7 @@ void MainWindowSession::Start(const QString& settingsPath, const QString& userSe
     // last visited by Qt's file dialog) lands in the session's own folder.
     qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.filePath(u"daten"_s)));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_.filePath(u"konfiguration"_s)));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(folder_.filePath(u"zustand"_s)));
     logFileName_ = QFile::decodeName(QByteArray::fromStdString(squamora::LogbookFileName()));
     windows_ = std::make_unique<squamora::ProgramWindows>(
         settingsPath.toStdString(), userSettingsPath.toStdString(), systemSettingsPaths);

@@ -5,8 +5,9 @@
 // One run of the program's windows for a test, created as at start-up:
 // optional settings files, every box caught with the state of the fields at
 // the moment it is shown, and the main window shown and activated. The
-// user's data and configuration folders (XDG_DATA_HOME, where the catch log
-// lies, and XDG_CONFIG_HOME) are temporary ones of its own.
+// user's data, configuration and state folders (XDG_DATA_HOME, where the
+// catch log lies, XDG_CONFIG_HOME and XDG_STATE_HOME, where the log window
+// keeps its layout) are temporary ones of its own.
 
 #include "fishing.h"
 #include "messages.h"
@@ -49,6 +50,10 @@ public:
     QWidget& clientArea();
     // Where the window keeps the catch log; nothing lies there at first.
     const QString& LogFileName() const { return logFileName_; }
+    // Where the log window keeps its layout; nothing lies there at first.
+    QString LayoutFileName() const {
+        return folder_.filePath(QStringLiteral("zustand/squamora/logwindow.ini"));
+    }
     // Ends the program as its end does, every window destroyed; the folders
     // and the log stay for the test to look into.
     void EndProgram() { windows_.reset(); }

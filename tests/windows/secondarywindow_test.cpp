@@ -25,9 +25,11 @@ public:
     }
     // The argument of every BeforeShowing so far.
     QList<bool> showings;
+    int firstShowings = 0;
 
 protected:
     void BeforeShowing(bool wasHidden) override { showings << wasHidden; }
+    void BeforeFirstShowing() override { ++firstShowings; }
 };
 
 }  // namespace
@@ -72,6 +74,7 @@ void SecondaryWindowTest::eachShowingKnowsWhetherTheWindowWasHidden() {
     QVERIFY(notes.isHidden());
     notes.Show();
     QCOMPARE(notes.showings, (QList<bool>{true, false, true}));
+    QCOMPARE(notes.firstShowings, 1);  // where a window brings back its layout
     QVERIFY(notes.isVisible());
 }
 
