@@ -101,7 +101,10 @@ std::string KilogramsText(Extended grams, char separator) {
     }
     const Extended whole = std::floor(tenths / 10);
     const auto decimal = static_cast<int>(tenths - whole * 10);
-    return FloatToStr(whole, separator) + separator + static_cast<char>('0' + decimal) + " kg";
+    std::string text = FloatToStr(whole, separator);
+    text += separator;
+    text += static_cast<char>('0' + decimal);
+    return text + " kg";
 }
 
 }  // namespace
