@@ -30,8 +30,9 @@ QAccessibleInterface* SecondaryWindowAccessible(const QString&, QObject* object)
 }
 
 // The frame the window manager will draw around the window. Before the first
-// showing a window system may not know it yet; a title bar's height stands
-// in for it then.
+// showing a window system may not know it yet; a title bar's height and a
+// border on every side, as window managers draw them, stand in for it then
+// (without the border a window as wide as the screen reached past its edge).
 QMargins ExpectedFrame(QWidget& window) {
     if (window.windowFlags().testFlag(Qt::FramelessWindowHint))
         return {};
@@ -39,7 +40,8 @@ QMargins ExpectedFrame(QWidget& window) {
     const QMargins known = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
     if (!known.isNull())
         return known;
-    return {0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0};
+    constexpr int kBorder = 4;
+    return {kBorder, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + kBorder, kBorder, kBorder};
 }
 
 // A window laid out for a large screen is made to fit a smaller one: no
