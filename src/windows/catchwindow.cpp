@@ -302,7 +302,7 @@ void CatchWindow::InsFangbuchClick() {
             return;
         }
         const squamora::MeasuredCatch measured{checked.Value().length, checked.Value().weight};
-        if (squamora::IsUnusualCatch(SpeciesFactor(), measured) &&
+        if (squamora::IsUnusualCatch(PlotFactor(), measured) &&
             !squamora::AskYesNo(std::string(squamora::kUnusualCatchQuestion)))
             return;
         const squamora::Outcome<squamora::Catch> saved = FLog.Add(entry);

@@ -154,7 +154,7 @@ TEST(SummaryLine, TotalInHundredthsAndTheFirstSavedOfEquals) {
 // half away from zero; below, in grams to the hundredth.
 TEST(SummaryLine, TotalsFromTenKilogramsInKilograms) {
     const struct {
-        Extended grams;
+        long double grams;
         std::string shown;
     } cases[] = {
         {9999.99L, "9999,99 g"}, {10000, "10,0 kg"},           {10049.99L, "10,0 kg"},  {10050, "10,1 kg"},

@@ -595,19 +595,19 @@ void CatchWindowTest::anUnusualCatchIsSavedOnlyWhenConfirmed() {
         answers.pop_front();
         return answer;
     });
-    Assess(*window, u"50"_s, u"1000000000"_s);  // 1 000 t
+    Assess(*window, u"50"_s, u"4000"_s);  // more than twice the expected 1200 g
     auto& save = Find<QPushButton>(*window, "InsFangbuch");
 
     QTest::mouseClick(&save, Qt::LeftButton);
     QCOMPARE(asked, QStringList{u"Dieser Fang ist ungewöhnlich. Trotzdem ins Fangbuch?"_s});
     QVERIFY(!QFile::exists(session.LogFileName()));
-    QCOMPARE(Find<QLineEdit>(*window, "EditGewi").text(), u"1000000000"_s);
+    QCOMPARE(Find<QLineEdit>(*window, "EditGewi").text(), u"4000"_s);
     QVERIFY(save.isEnabled());
 
     QTest::mouseClick(&save, Qt::LeftButton);
     QCOMPARE(asked.size(), 2);
     QCOMPARE(LoggedCatches(session).size(), std::size_t(1));
-    QCOMPARE(LoggedCatches(session).front().weight, 1E9);
+    QCOMPARE(LoggedCatches(session).front().weight, 4000.0);
 
     // A usual catch asks nothing.
     Assess(*window, u"50"_s, u"1100"_s);

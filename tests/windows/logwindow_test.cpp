@@ -1112,8 +1112,8 @@ void LogWindowTest::importTellsWhatItSkipsAndWhatIsUnusual() {
     QVERIFY(file.open(QIODevice::Append));
     file.write(tomorrow +
                ";Zander;65;2000;;;\r\n"
-               "02.09.2026;Zander;50;4000;;Alster;\r\n"       // twice the expected and more
-               "03.09.2026;Hecht;60;1000000000;;Alster;\r\n"  // 1 000 t
+               "02.09.2026;Zander;50;4000;;Alster;\r\n"  // twice the expected and more
+               "03.09.2026;Hecht;60;5000;;Alster;\r\n"   // thrice the expected
                "04.09.2026;Hecht;60;1500;;Alster;\r\n");
     file.close();
     questions.answers = {false};
