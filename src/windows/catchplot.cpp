@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QSaveFile>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -113,7 +114,9 @@ CatchPlot::CatchPlot(QWidget* parent) : QWidget(parent) {
     setAccessibleName(u"Diagramm Länge und Gewicht"_s);
     auto* save = new QAction(u"Bild speichern…"_s, this);
     save->setObjectName(u"BildSpeichern"_s);
-    connect(save, &QAction::triggered, this, [this] { RunHandler([this] { AskAndSaveImage(); }); });
+    // Once the menu is gone: the dialog is no part of the menu's own event loop.
+    connect(save, &QAction::triggered, this,
+            [this] { QTimer::singleShot(0, this, [this] { RunHandler([this] { AskAndSaveImage(); }); }); });
     addAction(save);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     Changed();

@@ -772,7 +772,7 @@ void LogWindowTest::plotPictureIsSavedFromItsMenu() {
     FileDialogAnswer answer(folder.filePath(u"hecht"_s));
     save->trigger();
 
-    QVERIFY(answer.answered);
+    QTRY_VERIFY(answer.answered);
     QCOMPARE(answer.mode, QFileDialog::AcceptSave);
     const QImage written(folder.filePath(u"hecht.png"_s), "PNG");
     QVERIFY(!written.isNull());

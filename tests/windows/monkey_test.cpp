@@ -120,6 +120,7 @@ public:
         qputenv("XDG_CONFIG_HOME", Path(u"home/.config"_s).toLocal8Bit());
         qputenv("XDG_CACHE_HOME", Path(u"home/.cache"_s).toLocal8Bit());
         qputenv("XDG_DATA_HOME", Path(u"home/.local/share"_s).toLocal8Bit());
+        qputenv("XDG_STATE_HOME", Path(u"home/.local/state"_s).toLocal8Bit());
         Write(BesideSettingsPath(), BesideSettings);
         Write(QString::fromStdString(squamora::UserSettingsFileName()), UserSettings);
         Write(HelpDocumentPath(), "<html><body>Hilfe</body></html>\n");
@@ -139,6 +140,10 @@ public:
         tree.remove(QFileInfo(allowed.constFirst()).path());
         for (const QString& file : allowed)
             tree.remove(file);
+        // The log window's layout, with its folders.
+        for (const QString& layout : {u"home/.local/state"_s, u"home/.local/state/squamora"_s,
+                                      u"home/.local/state/squamora/logwindow.ini"_s})
+            tree.remove(layout);
         return tree;
     }
 
