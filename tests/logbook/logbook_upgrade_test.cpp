@@ -35,7 +35,7 @@ protected:
                   "Nymphe „Goldkopf“, 2 m tief"),
             Entry(comma, 1y / 1 / 1, "Wels", "2,5E2", "1E5", "See\nam Wald",
                   "zwei\r\nZeilen; \"zitiert\"\t🎣"),
-            Entry(comma, 9999y / 12 / 31, "=Hecht", "+98", "5200", "'=Rhein", "  "),
+            Entry(comma, Today(), "=Hecht", "+98", "5200", "'=Rhein", "  "),  // the latest day taken
         };
         // Ids with gaps, as deleting left them; the largest one deleted too.
         const CatchId ids[] = {1, 2, 5, 7};

@@ -459,7 +459,7 @@ void LogWindowTest::aSavedCatchCostsTheInsertAlone() {
     QCOMPARE(Column(*log, 1),
              (QStringList{u"Hecht"_s, u"Äsche"_s, u"Karpfen"_s, u"Hecht"_s, u"Barsch"_s, u"Hecht"_s}));
     QCOMPARE(Summary(*log),
-             u"6 Fänge, zusammen 21249 g; längster: Hecht 98 cm; schwerster: Karpfen 6000 g"_s);
+             u"6 Fänge, zusammen 21,2 kg; längster: Hecht 98 cm; schwerster: Karpfen 6000 g"_s);
     QVERIFY(session.boxes.isEmpty());
 }
 
@@ -481,8 +481,12 @@ void LogWindowTest::anEditMovesItsRowToItsPlace() {
     // Sorted by weight, a heavier weight moves it up.
     ClickHeader(*window, 3);
     QCOMPARE(Column(*window, 3), (QStringList{u"400"_s, u"749"_s, u"3900"_s, u"5200"_s, u"6000"_s}));
+    // 7000 g makes the perch unusual: saved once the user says so.
+    QuestionRecorder questions;
+    questions.answers = {true};
     EditCell(*window, 0, 3, u"7000"_s);
     QTRY_COMPARE(Column(*window, 3), (QStringList{u"749"_s, u"3900"_s, u"5200"_s, u"6000"_s, u"7000"_s}));
+    QCOMPARE(questions.asked.size(), 1);
     QCOMPARE(Table(*window).currentIndex().row(), 4);
     QCOMPARE(Rows(*window).last(), u"15.08.2025|Barsch|30|7000|25,93||"_s);
     std::vector<squamora::Catch> logged = LoggedCatches(session.LogFileName());
