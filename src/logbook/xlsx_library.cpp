@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "xlsx_library.h"
 
-#include <dlfcn.h>
+#include "library_loader.h"
 
 #include <optional>
 
@@ -10,28 +10,9 @@ namespace squamora::xlsx {
 
 namespace {
 
-class Loader {
-public:
-    explicit Loader(void* library) : FLibrary(library) {}
-    bool complete = true;
-
-    template <typename Function>
-    void Resolve(Function& function, const char* name) {
-        function = reinterpret_cast<Function>(dlsym(FLibrary, name));
-        complete = complete && function != nullptr;
-    }
-
-private:
-    void* FLibrary;
-};
-
 std::optional<Functions> Load() {
-    // Never unloaded: the functions stay valid until the program ends.
-    void* library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr)
-        return std::nullopt;
+    LibraryLoader loader(kLibraryName);
     Functions f;
-    Loader loader(library);
     loader.Resolve(f.new_workbook, "workbook_new");
     loader.Resolve(f.add_worksheet, "workbook_add_worksheet");
     loader.Resolve(f.add_format, "workbook_add_format");
@@ -44,7 +25,7 @@ std::optional<Functions> Load() {
     loader.Resolve(f.set_column, "worksheet_set_column");
     loader.Resolve(f.freeze_panes, "worksheet_freeze_panes");
     loader.Resolve(f.autofilter, "worksheet_autofilter");
-    if (!loader.complete)
+    if (!loader.Complete())
         return std::nullopt;
     return f;
 }
