@@ -452,19 +452,46 @@ std::string CatchesToCsv(const std::vector<Catch>& catches, char separator) {
     return out;
 }
 
+namespace {
+
+// Catches per piece: a piece is written, and progress told, at a time.
+constexpr std::size_t kCatchesPerPiece = 4096;
+
+// The table as CatchesToCsv makes it, a piece at a time, so that a long
+// table is never whole in memory and can be stopped between pieces.
+void WriteInPieces(ReplacementFile& file, const std::vector<Catch>& catches, char separator,
+                   const Progress& progress) {
+    const CsvForm form = FormOf(separator);
+    std::string piece = CatchesToCsv({}, separator);
+    Report(progress, 0, catches.size());
+    for (std::size_t i = 0; i < catches.size(); ++i) {
+        AppendCatch(piece, catches[i], form);
+        if ((i + 1) % kCatchesPerPiece == 0 || i + 1 == catches.size()) {
+            file.Write(piece);
+            piece.clear();
+            Report(progress, i + 1, catches.size());
+        }
+    }
+    file.Write(piece);
+}
+
+}  // namespace
+
 Done ExportCsv(const std::vector<Catch>& catches, const std::string& fileName, char separator,
-               const std::string& logFileName) {
+               const std::string& logFileName, const Progress& progress) {
     if (IsLogOrCompanion(fileName, logFileName))
         return LogbookProblem{LogbookProblem::Kind::SameFile,
                               "Die Tabelle kann nicht in das Fangbuch selbst geschrieben werden. Bitte eine "
                               "andere Datei wählen."};
     try {
         ReplacementFile file(fileName);
-        file.Write(CatchesToCsv(catches, separator));
+        WriteInPieces(file, catches, separator, progress);
         file.Commit();
         return Nothing{};
     } catch (const FileFailure& failure) {
         return FileProblem(failure, fileName, "Die Tabelle wurde nicht geschrieben.");
+    } catch (const Cancellation&) {
+        return Cancelled("Die Tabelle wurde nicht geschrieben.");
     }
 }
 
@@ -515,19 +542,24 @@ namespace {
 // A table of catches a person keeps is far smaller: what is read of it is kept.
 constexpr std::uintmax_t kLargestImport = 256 * 1024 * 1024;
 
-// An open file's bytes; closes it when it goes.
+// An open file's bytes; closes it when it goes. Tells progress how many
+// of the file's size are read (never more than the size it had at first).
 class FileSource : public ByteSource {
 public:
-    explicit FileSource(int descriptor) : FDescriptor(descriptor) {}
+    FileSource(int descriptor, const Progress& progress) : FDescriptor(descriptor), FProgress(progress) {}
     ~FileSource() override { ::close(FDescriptor); }
     FileSource(const FileSource&) = delete;
     FileSource& operator=(const FileSource&) = delete;
 
+    void SetSize(std::size_t size) { FSize = size; }
     std::size_t Read(char* buffer, std::size_t size) override {
+        Report(FProgress, std::min(FRead, FSize), FSize);
         while (true) {
             const ssize_t got = ::read(FDescriptor, buffer, size);
-            if (got >= 0)
+            if (got >= 0) {
+                FRead += static_cast<std::size_t>(got);
                 return static_cast<std::size_t>(got);
+            }
             if (errno != EINTR)
                 throw FileFailure{errno};
         }
@@ -535,6 +567,9 @@ public:
 
 private:
     int FDescriptor;
+    const Progress& FProgress;
+    std::size_t FSize = 0;
+    std::size_t FRead = 0;
 };
 
 LogbookProblem Unreadable(std::string message) {
@@ -543,14 +578,14 @@ LogbookProblem Unreadable(std::string message) {
 
 }  // namespace
 
-Outcome<CsvReading> ReadCatchCsvFile(const std::string& fileName, char separator) {
+Outcome<CsvReading> ReadCatchCsvFile(const std::string& fileName, char separator, const Progress& progress) {
     const std::string cannotRead =
         Format("Die Datei '%s' kann nicht als Tabelle von Fängen gelesen werden.", fileName);
     // Not waiting for a writer of a pipe, nor for a device.
     const int descriptor = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor == -1)
         return Unreadable(cannotRead);
-    FileSource source(descriptor);
+    FileSource source(descriptor, progress);
     struct stat status {};
     if (::fstat(descriptor, &status) != 0)
         return Unreadable(cannotRead);
@@ -559,13 +594,17 @@ Outcome<CsvReading> ReadCatchCsvFile(const std::string& fileName, char separator
     if (static_cast<std::uintmax_t>(status.st_size) > kLargestImport)
         return Unreadable(
             Format("Die Datei '%s' ist größer als 256 MB und damit keine Tabelle von Fängen.", fileName));
+    source.SetSize(static_cast<std::size_t>(status.st_size));
     try {
         Outcome<CsvReading> reading = ReadCatchCsv(source, separator);
         if (!reading)
             return Unreadable(Format("'%s': %s", fileName, reading.Problem().message));
+        Report(progress, static_cast<std::size_t>(status.st_size), static_cast<std::size_t>(status.st_size));
         return reading;
     } catch (const FileFailure&) {
         return Unreadable(cannotRead);
+    } catch (const Cancellation&) {
+        return Cancelled("Es wurde nichts importiert.");
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include "catch.h"
 #include "outcome.h"
+#include "progress.h"
 
 #include <cstddef>
 #include <string>
@@ -31,9 +32,10 @@ std::string CatchesToCsv(const std::vector<Catch>& catches, char separator);
 // Writes that table to a file: all of it or, on failure, nothing (an
 // existing file is replaced only once the new one is complete; see
 // ReplacementFile). Refuses the log logFileName itself and SQLite's files
-// beside it, by whatever name they are reached.
+// beside it, by whatever name they are reached. Progress counts catches
+// written.
 Done ExportCsv(const std::vector<Catch>& catches, const std::string& fileName, char separator,
-               const std::string& logFileName = {});
+               const std::string& logFileName = {}, const Progress& progress = {});
 
 // A line of a file that was not taken, with the reason in German.
 struct SkippedLine {
@@ -79,8 +81,10 @@ public:
 Outcome<CsvReading> ReadCatchCsv(ByteSource& source, char separator);
 Outcome<CsvReading> ReadCatchCsv(std::string_view bytes, char separator);
 // The same for a file, with messages naming it. Only a regular file is
-// read, and opening it never waits (for a pipe's writer, say).
-Outcome<CsvReading> ReadCatchCsvFile(const std::string& fileName, char separator);
+// read, and opening it never waits (for a pipe's writer, say). Progress
+// counts the file's bytes read.
+Outcome<CsvReading> ReadCatchCsvFile(const std::string& fileName, char separator,
+                                     const Progress& progress = {});
 
 // What an import would do, for the question before it.
 struct ImportPreview {

@@ -91,9 +91,11 @@ public:
         note = F.add_format(FBook);
         F.set_italic(note);
     }
+    // A workbook not closed failed or was stopped: its file is not wanted,
+    // and writing it would only take time.
     ~Workbook() {
         if (FBook != nullptr)
-            F.close(FBook);
+            F.free(FBook);
     }
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;
@@ -179,12 +181,18 @@ private:
     std::vector<double> FWidths;
 };
 
-void WriteCatchSheet(Workbook& book, const std::vector<Catch>& catches, const char* name) {
+// Catches put on the sheet between two reports of progress.
+constexpr std::size_t kCatchesPerReport = 1024;
+
+void WriteCatchSheet(Workbook& book, const std::vector<Catch>& catches, const char* name,
+                     const Progress& progress = {}) {
     SheetWriter sheet(book, book.AddSheet(name));
     for (lxw_col_t column = 0; column < kCatchColumns.size(); ++column)
         sheet.Title(column, kCatchColumns[column]);
     lxw_row_t row = 1;
     for (const Catch& logged : catches) {
+        if ((row - 1) % kCatchesPerReport == 0)
+            Report(progress, row - 1, catches.size());
         sheet.Date(row, 0, logged.date);
         sheet.Text(row, 1, logged.species);
         sheet.Number(row, 2, logged.length);
@@ -199,6 +207,7 @@ void WriteCatchSheet(Workbook& book, const std::vector<Catch>& catches, const ch
         sheet.Text(row, 9, logged.weightEstimated ? "ja" : "");
         ++row;
     }
+    Report(progress, catches.size(), catches.size());
     book.F.freeze_panes(sheet.Sheet(), 1, 0);
     book.F.autofilter(sheet.Sheet(), 0, 0, row - 1, kCatchColumns.size() - 1);
     sheet.SetWidths();
@@ -301,13 +310,15 @@ Done WriteWorkbook(const std::string& fileName, Write write) {
         return FileProblem(failure, fileName, kNotWritten);
     } catch (const WorkbookFailure&) {
         return FileProblem(FileFailure{errno != 0 ? errno : EIO}, fileName, kNotWritten);
+    } catch (const Cancellation&) {
+        return Cancelled(kNotWritten);
     }
 }
 
 }  // namespace
 
-Done ExportWorkbook(const std::vector<Catch>& catches, const std::string& fileName) {
-    return WriteWorkbook(fileName, [&](Workbook& book) { WriteCatchSheet(book, catches, "Fänge"); });
+Done ExportWorkbook(const std::vector<Catch>& catches, const std::string& fileName, const Progress& progress) {
+    return WriteWorkbook(fileName, [&](Workbook& book) { WriteCatchSheet(book, catches, "Fänge", progress); });
 }
 
 Done ExportReturnWorkbook(const CatchReturn& sums, const AnglerDetails& angler, const std::string& fileName) {

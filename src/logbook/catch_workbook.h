@@ -13,6 +13,7 @@
 #include "catch_return.h"
 #include "fishing_day.h"
 #include "outcome.h"
+#include "progress.h"
 
 #include <string>
 #include <vector>
@@ -21,8 +22,10 @@ namespace squamora {
 
 // The sheet's columns: those of the CSV table, then "Anzahl", "Verbleib"
 // and "Gewicht geschätzt". The header row is bold, stays in view and
-// carries an autofilter.
-Done ExportWorkbook(const std::vector<Catch>& catches, const std::string& fileName);
+// carries an autofilter. Progress counts the catches put on the sheet;
+// the workbook's file is written after the last of them.
+Done ExportWorkbook(const std::vector<Catch>& catches, const std::string& fileName,
+                    const Progress& progress = {});
 
 // The yearly return: the sheet "Fangmeldung" with the angler, the sums per
 // water and species and the totals, and the sheet "Fänge" with every catch

@@ -6,6 +6,7 @@
 #include "catch_table.h"
 #include "logbook_file.h"
 #include "numtext.h"
+#include "progress.h"
 #include "refusal.h"
 #include "replacement_file.h"
 #include "schema.h"
@@ -32,6 +33,8 @@ constexpr std::string_view kNotChanged = "Die Änderung wurde nicht gespeichert.
 constexpr std::string_view kNotRemoved = "Der Fang wurde nicht gelöscht.";
 constexpr std::string_view kNotImported = "Es wurde nichts importiert.";
 constexpr std::string_view kNotBackedUp = "Die Sicherung wurde nicht geschrieben.";
+// Catches added between two reports of an import's progress.
+constexpr std::size_t kCatchesPerReport = 1024;
 constexpr std::string_view kStale =
     "Dieser Fang wurde inzwischen in einem anderen Fenster geändert oder gelöscht.";
 
@@ -121,19 +124,43 @@ bool PagesAreSound(Connection& database) {
     return true;
 }
 
+// Pages copied at a time: a few megabytes, between which progress is told.
+constexpr int kPagesPerStep = 1024;
+
+// Copies the pages, kPagesPerStep at a time; SQLITE_DONE or the failure.
+// Throws Cancellation where progress says stop.
+int CopyPages(sqlite3_backup* backup, const Progress& progress) {
+    int waited = 0;
+    while (true) {
+        const int stepped = sqlite::Library().backup_step(backup, kPagesPerStep);
+        if (stepped == SQLITE_OK || stepped == SQLITE_DONE) {
+            const auto total = static_cast<std::size_t>(sqlite::Library().backup_pagecount(backup));
+            Report(progress, total - static_cast<std::size_t>(sqlite::Library().backup_remaining(backup)), total);
+        }
+        // A writer of another program may hold the log for a moment.
+        const bool busy = stepped == SQLITE_BUSY || stepped == SQLITE_LOCKED;
+        if (busy && waited < BusyWaitMilliseconds) {
+            sqlite::Library().sleep(100);
+            waited += 100;
+        } else if (stepped != SQLITE_OK) {
+            return stepped;
+        }
+    }
+}
+
 // A complete copy of the database in the file at copyPath, with the
 // rollback journal, so that the copy is one file wherever it goes.
-void CopyDatabase(Connection& source, const std::string& copyPath) {
+void CopyDatabase(Connection& source, const std::string& copyPath, const Progress& progress = {}) {
     Connection copy(copyPath, SQLITE_OPEN_READWRITE);
     sqlite3_backup* backup = sqlite::Library().backup_init(copy.Handle(), "main", source.Handle(), "main");
     if (backup == nullptr)
         sqlite::ThrowFailure(copy.Handle());
-    int stepped = sqlite::Library().backup_step(backup, -1);
-    // A writer of another program may hold the log for a moment.
-    for (int wait = 0; (stepped == SQLITE_BUSY || stepped == SQLITE_LOCKED) && wait < BusyWaitMilliseconds;
-         wait += 100) {
-        sqlite::Library().sleep(100);
-        stepped = sqlite::Library().backup_step(backup, -1);
+    int stepped = SQLITE_OK;
+    try {
+        stepped = CopyPages(backup, progress);
+    } catch (const Cancellation&) {
+        sqlite::Library().backup_finish(backup);
+        throw;
     }
     sqlite::Library().backup_finish(backup);
     if (stepped != SQLITE_DONE)
@@ -248,6 +275,9 @@ auto Guarded(Logbook& logbook, std::string_view consequence, Action&& action) ->
         LogbookProblem problem = RefusalOf(failure, logbook.FileName()).Problem(consequence);
         logbook.CloseAfter(problem);
         return problem;
+    } catch (const Cancellation&) {
+        // Its transaction is rolled back, and a file being written removed, on the way here.
+        return Cancelled(std::string(consequence));
     }
 }
 
@@ -585,8 +615,9 @@ Done Logbook::Remove(const Catch& shown) {
     });
 }
 
-Outcome<ImportPreview> Logbook::PrepareImport(const std::string& csvFileName, char separator) {
-    Outcome<CsvReading> reading = ReadCatchCsvFile(csvFileName, separator);
+Outcome<ImportPreview> Logbook::PrepareImport(const std::string& csvFileName, char separator,
+                                              const Progress& progress) {
+    Outcome<CsvReading> reading = ReadCatchCsvFile(csvFileName, separator, progress);
     if (!reading)
         return reading.Problem();
     return Guarded(*this, kNotImported, [&]() -> Outcome<ImportPreview> {
@@ -611,7 +642,7 @@ Outcome<ImportPreview> Logbook::PrepareImport(const std::string& csvFileName, ch
     });
 }
 
-Outcome<std::size_t> Logbook::Import(const ImportPreview& preview) {
+Outcome<std::size_t> Logbook::Import(const ImportPreview& preview, const Progress& progress) {
     return Guarded(*this, kNotImported, [&]() -> Outcome<std::size_t> {
         Connection& connection = OpenForWriting();
         Transaction transaction(connection);
@@ -620,18 +651,31 @@ Outcome<std::size_t> Logbook::Import(const ImportPreview& preview) {
             preview.fileCatches, CatchesOfTheSameDays(&connection, FVersion, preview.fileCatches));
         Statement insert = connection.Prepare(InsertCatch(false));
         std::size_t added = 0;
-        for (std::size_t i = 0; i < preview.fileCatches.size(); ++i) {
+        const std::size_t total = preview.fileCatches.size();
+        Report(progress, 0, total);
+        for (std::size_t i = 0; i < total; ++i) {
+            if (i % kCatchesPerReport == 0)
+                Report(progress, i, total);
             if (already[i])
                 continue;
             Insert(insert, preview.fileCatches[i]);
             ++added;
         }
+        // The last word before the commit: stopped now, nothing is added.
+        Report(progress, total, total);
         transaction.Commit();
         return added;
     });
 }
 
-Done Logbook::BackUp(const std::string& targetFileName) {
+Done Logbook::CanWrite() {
+    return Guarded(*this, kNotImported, [&]() -> Done {
+        OpenForWriting();
+        return Nothing{};
+    });
+}
+
+Done Logbook::BackUp(const std::string& targetFileName, const Progress& progress) {
     if (IsLogOrCompanion(targetFileName, FFileName))
         return LogbookProblem{
             LogbookProblem::Kind::SameFile,
@@ -644,7 +688,7 @@ Done Logbook::BackUp(const std::string& targetFileName) {
                                   "Das Fangbuch enthält noch keine Fänge; es gibt nichts zu sichern."};
         try {
             ReplacementFile copy(targetFileName);
-            CopyDatabase(*source, copy.Path());
+            CopyDatabase(*source, copy.Path(), progress);
             copy.Commit();
         } catch (const FileFailure& failure) {
             return FileProblem(failure, targetFileName, kNotBackedUp);

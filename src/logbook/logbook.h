@@ -45,6 +45,7 @@
 #include "catch_list.h"
 #include "logbook_file.h"
 #include "outcome.h"
+#include "progress.h"
 
 #include <cstddef>
 #include <memory>
@@ -101,18 +102,26 @@ public:
     // catches with equal date, species, length, weight, water and note as
     // the file holds such lines so far (lengths and weights are equal when
     // their general number forms are). The catches' texts take separator.
-    // Changes nothing.
-    Outcome<ImportPreview> PrepareImport(const std::string& csvFileName, char separator);
+    // Changes nothing. Progress counts the file's bytes read.
+    Outcome<ImportPreview> PrepareImport(const std::string& csvFileName, char separator,
+                                         const Progress& progress = {});
     // Adds the preview's catches in one transaction, comparing once more
     // with the log as it is then, so that nothing is added twice; the
-    // number of catches added.
-    Outcome<std::size_t> Import(const ImportPreview& preview);
+    // number of catches added. Progress counts the preview's catches gone
+    // through; stopped, the transaction is rolled back.
+    Outcome<std::size_t> Import(const ImportPreview& preview, const Progress& progress = {});
+    // Nothing where this log would write a change now (opening it, creating
+    // it where there is none); else the problem that a change would get.
+    // For work done by another log on the same file, which cannot know what
+    // this one found.
+    Done CanWrite();
 
     // Writes a consistent copy of the whole log to the file, with SQLite's
     // online backup, also while the log is in use. Refuses the log itself
     // (also by another path or link to it) and its "-wal", "-shm" and
     // "-journal" files. The copy replaces the file only once complete.
-    Done BackUp(const std::string& targetFileName);
+    // Progress counts the log's pages copied.
+    Done BackUp(const std::string& targetFileName, const Progress& progress = {});
 
     // Not empty while the log is open only for reading: a newer version of
     // the program wrote it, it lies where it cannot be changed (a read-only

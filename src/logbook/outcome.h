@@ -32,6 +32,7 @@ struct LogbookProblem {
         BadFile,        // a file to import or to write is not usable
         SameFile,       // a backup would overwrite the log itself
         NothingToSave,  // a backup of a log that does not exist yet
+        Cancelled,      // the user stopped long work (see progress.h); nothing changed
         Failed,         // anything else the database reported
     };
     Kind kind = Kind::Failed;

@@ -41,6 +41,8 @@ namespace squamora::sqlite {
     X(backup_init)                   \
     X(backup_step)                   \
     X(backup_finish)                 \
+    X(backup_remaining)              \
+    X(backup_pagecount)              \
     X(sleep)                         \
     X(system_errno)
 

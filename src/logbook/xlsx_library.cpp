@@ -17,6 +17,7 @@ std::optional<Functions> Load() {
     loader.Resolve(f.add_worksheet, "workbook_add_worksheet");
     loader.Resolve(f.add_format, "workbook_add_format");
     loader.Resolve(f.close, "workbook_close");
+    loader.Resolve(f.free, "lxw_workbook_free");
     loader.Resolve(f.set_bold, "format_set_bold");
     loader.Resolve(f.set_italic, "format_set_italic");
     loader.Resolve(f.set_num_format, "format_set_num_format");

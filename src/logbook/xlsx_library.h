@@ -14,6 +14,7 @@ struct Functions {
     decltype(&workbook_add_worksheet) add_worksheet;
     decltype(&workbook_add_format) add_format;
     decltype(&workbook_close) close;
+    decltype(&lxw_workbook_free) free;  // without writing the file
     decltype(&format_set_bold) set_bold;
     decltype(&format_set_italic) set_italic;
     decltype(&format_set_num_format) set_num_format;

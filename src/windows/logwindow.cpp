@@ -11,6 +11,7 @@
 #include "condition.h"
 #include "decimalseparator.h"
 #include "fishing_types.h"
+#include "longwork.h"
 #include "messages.h"
 #include "sharedlogbook.h"
 #include "windowkeys.h"
@@ -452,10 +453,10 @@ void LogWindow::ExportierenClick() {
                                         kCsvFiles, u"csv"_s);
         if (file.isEmpty())
             return;
-        const squamora::Done written = squamora::ExportCsv(FModel->Catches(), FileNameOf(file),
-                                                           squamora::DecimalSeparator(), FLog.FileName());
+        const squamora::Done written = squamora::ExportCsvAtLength(
+            this, FModel->Catches(), FileNameOf(file), squamora::DecimalSeparator(), FLog.FileName());
         if (!written) {
-            squamora::ShowMessage(written.Problem().message);
+            squamora::ShowProblem(written.Problem());
             return;
         }
         ShowStatus(CountOfCatches(FModel->Catches().size()) + u" exportiert: %1"_s, file);
@@ -468,9 +469,9 @@ void LogWindow::ImportierenClick() {
         if (file.isEmpty())
             return;
         const squamora::Outcome<squamora::ImportPreview> preview =
-            FLog.PrepareImport(FileNameOf(file), squamora::DecimalSeparator());
+            squamora::PrepareImportAtLength(this, FLog, FileNameOf(file), squamora::DecimalSeparator());
         if (!preview) {
-            squamora::ShowMessage(preview.Problem().message);
+            squamora::ShowProblem(preview.Problem());
             return;
         }
         const squamora::ImportPreview& read = preview.Value();
@@ -483,9 +484,9 @@ void LogWindow::ImportierenClick() {
         }
         if (!squamora::AskYesNo(read.Question(UnusualToAdd(read)), read.SkippedText()))
             return;
-        const squamora::Outcome<std::size_t> added = FLog.Import(preview.Value());
+        const squamora::Outcome<std::size_t> added = squamora::ImportAtLength(this, FLog, preview.Value());
         if (!added) {
-            squamora::ShowMessage(added.Problem().message);
+            squamora::ShowProblem(added.Problem());
             return;
         }
         ShowStatus(CountOfCatches(added.Value()) + u" importiert: %1"_s, file);
@@ -508,9 +509,9 @@ void LogWindow::SichernClick() {
             ChooseFile(QFileDialog::AcceptSave, u"Fangbuch sichern"_s, proposed, kBackupFiles, u"sqlite"_s);
         if (file.isEmpty())
             return;
-        const squamora::Done copied = FLog.BackUp(FileNameOf(file));
+        const squamora::Done copied = squamora::BackUpAtLength(this, FLog, FileNameOf(file));
         if (!copied) {
-            squamora::ShowMessage(copied.Problem().message);
+            squamora::ShowProblem(copied.Problem());
             return;
         }
         ShowStatus(u"Gesichert: %1"_s, file);

@@ -68,4 +68,11 @@ Outcome<std::size_t> SharedLogbook::Import(const ImportPreview& preview) {
     return added;
 }
 
+void SharedLogbook::Imported() {
+    // The import is the change elsewhere that the log would see next; what
+    // other programs changed meanwhile is in "everything" too.
+    FLog.ChangedElsewhere();
+    emit Changed(LogChange{{}, true});
+}
+
 }  // namespace squamora

@@ -48,6 +48,10 @@ public:
     Outcome<Catch> Update(const Catch& shown, const CatchEntry& entry);
     Done Remove(const Catch& shown);
     Outcome<std::size_t> Import(const ImportPreview& preview);
+    // For an import by a log of its own on the same file (longwork.h): what
+    // would refuse it here, and its announcement once done.
+    Done CanWrite() { return FLog.CanWrite(); }
+    void Imported();
 
     // Announces "everything" where another program changed the log since
     // the last look.
