@@ -124,8 +124,8 @@ bool PagesAreSound(Connection& database) {
     return true;
 }
 
-// Pages copied at a time: a few megabytes, between which progress is told.
-constexpr int kPagesPerStep = 1024;
+// Pages copied at a time: a megabyte, between which progress is told.
+constexpr int kPagesPerStep = 256;
 
 // Copies the pages, kPagesPerStep at a time; SQLITE_DONE or the failure.
 // Throws Cancellation where progress says stop.
@@ -626,8 +626,10 @@ Outcome<ImportPreview> Logbook::PrepareImport(const std::string& csvFileName, ch
         preview.fileCatches.reserve(read.size());
         for (CsvCatch& line : read)
             preview.fileCatches.push_back(std::move(line.read));
-        const std::vector<bool> already = AlreadyInLog(
-            preview.fileCatches, CatchesOfTheSameDays(Open(Access::Read), FVersion, preview.fileCatches));
+        // Opened first: opening tells the version whose columns are read.
+        Connection* connection = Open(Access::Read);
+        const std::vector<bool> already =
+            AlreadyInLog(preview.fileCatches, CatchesOfTheSameDays(connection, FVersion, preview.fileCatches));
         preview.inLog = already;
         preview.skipped = std::move(reading.Value().skipped);
         for (std::size_t i = 0; i < read.size(); ++i) {
