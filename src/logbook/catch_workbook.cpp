@@ -317,8 +317,10 @@ Done WriteWorkbook(const std::string& fileName, Write write) {
 
 }  // namespace
 
-Done ExportWorkbook(const std::vector<Catch>& catches, const std::string& fileName, const Progress& progress) {
-    return WriteWorkbook(fileName, [&](Workbook& book) { WriteCatchSheet(book, catches, "Fänge", progress); });
+Done ExportWorkbook(const std::vector<Catch>& catches, const std::string& fileName,
+                    const Progress& progress) {
+    return WriteWorkbook(fileName,
+                         [&](Workbook& book) { WriteCatchSheet(book, catches, "Fänge", progress); });
 }
 
 Done ExportReturnWorkbook(const CatchReturn& sums, const AnglerDetails& angler, const std::string& fileName) {

@@ -135,7 +135,8 @@ int CopyPages(sqlite3_backup* backup, const Progress& progress) {
         const int stepped = sqlite::Library().backup_step(backup, kPagesPerStep);
         if (stepped == SQLITE_OK || stepped == SQLITE_DONE) {
             const auto total = static_cast<std::size_t>(sqlite::Library().backup_pagecount(backup));
-            Report(progress, total - static_cast<std::size_t>(sqlite::Library().backup_remaining(backup)), total);
+            Report(progress, total - static_cast<std::size_t>(sqlite::Library().backup_remaining(backup)),
+                   total);
         }
         // A writer of another program may hold the log for a moment.
         const bool busy = stepped == SQLITE_BUSY || stepped == SQLITE_LOCKED;

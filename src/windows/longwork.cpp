@@ -41,7 +41,8 @@ int StepOf(const Shared& shared) {
 
 // Runs work, where it answers with an outcome, and gives that outcome.
 template <typename T>
-Outcome<T> AtLength(QWidget* parent, const QString& label, const std::function<Outcome<T>(const Progress&)>& work) {
+Outcome<T> AtLength(QWidget* parent, const QString& label,
+                    const std::function<Outcome<T>(const Progress&)>& work) {
     std::optional<Outcome<T>> outcome;
     RunLongWork(parent, label, [&](const Progress& progress) { outcome.emplace(work(progress)); });
     return std::move(*outcome);
@@ -93,8 +94,8 @@ void RunLongWork(QWidget* parent, const QString& label, const std::function<void
         std::rethrow_exception(thrown);
 }
 
-Outcome<ImportPreview> PrepareImportAtLength(QWidget* parent, SharedLogbook& log, const std::string& csvFileName,
-                                             char separator) {
+Outcome<ImportPreview> PrepareImportAtLength(QWidget* parent, SharedLogbook& log,
+                                             const std::string& csvFileName, char separator) {
     const std::string fileName = log.FileName();
     return AtLength<ImportPreview>(parent, u"Die Datei wird gelesen …"_s, [&](const Progress& progress) {
         Logbook own(fileName);

@@ -38,8 +38,8 @@ inline constexpr int kShowProgressAfterMilliseconds = 500;
 void RunLongWork(QWidget* parent, const QString& label, const std::function<void(const Progress&)>& work);
 
 // As the log's calls of the same names, at length.
-Outcome<ImportPreview> PrepareImportAtLength(QWidget* parent, SharedLogbook& log, const std::string& csvFileName,
-                                             char separator);
+Outcome<ImportPreview> PrepareImportAtLength(QWidget* parent, SharedLogbook& log,
+                                             const std::string& csvFileName, char separator);
 // Announced through log once done.
 Outcome<std::size_t> ImportAtLength(QWidget* parent, SharedLogbook& log, const ImportPreview& preview);
 Done ExportCsvAtLength(QWidget* parent, const std::vector<Catch>& catches, const std::string& fileName,

@@ -4,13 +4,13 @@
 // at any report it changes nothing: the log, its rows and the files beside
 // it are as they were.
 
+#include "progress.h"
+#include "../engine/temp_folder.h"
 #include "catch_csv.h"
 #include "catch_workbook.h"
 #include "logbook.h"
 #include "logbook_fixture.h"
-#include "progress.h"
 #include "raw_database.h"
-#include "../engine/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -84,15 +84,17 @@ public:
         Logbook log(LogFile());
         ASSERT_TRUE(log.Import(log.PrepareImport(CsvFile, '.').Value()));
         log.Close();
-        ASSERT_EQ(RawSql(LogFile(), "UPDATE catches SET note = note || hex(zeroblob(300)); SELECT 'ok'"), "ok");
+        ASSERT_EQ(RawSql(LogFile(), "UPDATE catches SET note = note || hex(zeroblob(300)); SELECT 'ok'"),
+                  "ok");
     }
 
     // The log as another program sees it: its file's bytes and every row.
     std::pair<std::optional<std::string>, std::string> LogAsItIs() const {
         return {FileBytes(LogFile()),
-                RawSql(LogFile(), "SELECT group_concat(id || '|' || revision || '|' || caught_on || '|' || species "
-                                  "|| '|' || length || '|' || weight || '|' || water || '|' || note, ';') "
-                                  "FROM catches")};
+                RawSql(LogFile(),
+                       "SELECT group_concat(id || '|' || revision || '|' || caught_on || '|' || species "
+                       "|| '|' || length || '|' || weight || '|' || water || '|' || note, ';') "
+                       "FROM catches")};
     }
 
     // The file's catches, read once.
@@ -222,7 +224,7 @@ TEST_F(ProgressTest, AStoppedExportOrBackupLeavesTheTargetAsItWas) {
         for (const bool existing : {false, true}) {
             for (const std::size_t stopAt : {std::size_t(1), (reports + 1) / 2, reports}) {
                 SCOPED_TRACE(::testing::Message() << "existing " << existing << ", stopped at " << stopAt);
-                const std::string target = Target(name == "backup"         ? "sicherung.sqlite"
+                const std::string target = Target(name == "backup"       ? "sicherung.sqlite"
                                                   : name == "csv export" ? "export.csv"
                                                                          : "export.xlsx");
                 std::filesystem::remove(target);
@@ -233,7 +235,8 @@ TEST_F(ProgressTest, AStoppedExportOrBackupLeavesTheTargetAsItWas) {
                 EXPECT_FALSE(work.run(*this, recorder.Function()));
                 EXPECT_EQ(recorder.calls.size(), stopAt);
                 EXPECT_EQ(FolderEntries(FFolder.Path()), folder);
-                EXPECT_EQ(FileBytes(target), existing ? std::optional<std::string>("das alte") : std::nullopt);
+                EXPECT_EQ(FileBytes(target),
+                          existing ? std::optional<std::string>("das alte") : std::nullopt);
             }
         }
     }

@@ -35,6 +35,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
@@ -309,6 +310,7 @@ private slots:
     void importTellsWhatItSkipsAndWhatIsUnusual();
     void anEditThatMakesACatchUnusualAsksFirst();
     void backUpThroughTheFileDialog();
+    void aLongImportShowsProgressAndStopsWithNothingChanged();
     void unreadableLogIsReportedAndLeftAlone();
     void logOfANewerVersionIsOnlyRead();
     void logOthersMayReadIsReportedWithTheCommandThatMakesItPrivate();
@@ -1132,6 +1134,81 @@ void LogWindowTest::importTellsWhatItSkipsAndWhatIsUnusual() {
              "Zeile 2: Dieser Fang steht schon im Fangbuch."_s);
     QCOMPARE(asked.last(), u"Zeile 7: Das Datum liegt in der Zukunft."_s);
     QCOMPARE(LoggedCatches(session.LogFileName()).size(), std::size_t(5));
+}
+
+// Watches for the progress dialog with the label given: counts the ticks of
+// the event loop while it shows, and once it has seen enough, presses
+// "Abbrechen" as the user would.
+class ProgressDialogWatch : public QObject {
+public:
+    ProgressDialogWatch(QWidget& window, QString label, int ticksBeforeCancel)
+        : window_(window), label_(std::move(label)), ticksBeforeCancel_(ticksBeforeCancel) {
+        connect(&tick_, &QTimer::timeout, this, [this] { Look(); });
+        tick_.start(10);
+    }
+
+    int ticksWhileShown = 0;
+    bool cancelled = false;
+    QString title;
+
+private:
+    void Look() {
+        auto* dialog = window_.findChild<QProgressDialog*>();
+        if (cancelled || !dialog || !dialog->isVisible() || dialog->labelText() != label_)
+            return;
+        title = dialog->windowTitle();
+        if (++ticksWhileShown < ticksBeforeCancel_)
+            return;
+        auto* cancel = dialog->findChild<QPushButton*>();
+        QCOMPARE(cancel->text(), u"Abbrechen"_s);
+        cancelled = true;
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    }
+
+    QWidget& window_;
+    QString label_;
+    int ticksBeforeCancel_;
+    QTimer tick_;
+};
+
+// A file of 200,000 catches: reading and adding them show progress while
+// the window's event loop goes on, and "Abbrechen" leaves the log as it was.
+void LogWindowTest::aLongImportShowsProgressAndStopsWithNothingChanged() {
+    MainWindowSession session;
+    FillSeason(session);
+    QTemporaryDir folder;
+    const QString table = folder.filePath(u"viele.csv"_s);
+    {
+        QFile file(table);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray bytes = "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz\r\n";
+        for (int i = 0; i < 200000; ++i)
+            bytes += QByteArray::number(10 + i % 18) + ".0" + QByteArray::number(1 + i % 9) + ".2025;Hecht;" +
+                     QByteArray::number(40 + i % 60) + ";1000;;Alster;Fang " + QByteArray::number(i) + "\r\n";
+        file.write(bytes);
+    }
+    LogWindow* window = OpenFromMenu(session);
+    const std::vector<squamora::Catch> before = LoggedCatches(session.LogFileName());
+    const QByteArray logBefore = Contents(session.LogFileName());
+    QuestionRecorder questions;
+    questions.answers = {true};
+
+    ProgressDialogWatch watch(*window, u"Die Fänge werden importiert …"_s, 5);
+    {
+        FileDialogAnswer answer(table);
+        QTest::mouseClick(&Find<QPushButton>(*window, "Importieren"), Qt::LeftButton);
+    }
+    QCOMPARE(questions.asked.size(), 1);
+    QVERIFY2(questions.asked.first().startsWith(u"200000 Fänge hinzufügen?"_s),
+             qPrintable(questions.asked.first()));
+    QVERIFY(watch.cancelled);
+    QCOMPARE(watch.title, u"Squamora"_s);
+    QVERIFY(watch.ticksWhileShown >= 5);
+    QVERIFY(window->findChild<QProgressDialog*>() == nullptr);
+    QCOMPARE(LoggedCatches(session.LogFileName()).size(), before.size());
+    QCOMPARE(Contents(session.LogFileName()), logBefore);
+    QVERIFY2(session.boxes.isEmpty(), qPrintable(session.boxes.join(u'\n')));
+    QCOMPARE(Rows(*window).size(), int(before.size()));
 }
 
 // A complete copy of the log, itself a log that the program reads.
