@@ -5,6 +5,8 @@
 #include "logbook.h"
 #include "messages.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
@@ -39,6 +41,45 @@ int StepOf(const Shared& shared) {
     return static_cast<int>(static_cast<double>(shared.done) / static_cast<double>(total) * kSteps);
 }
 
+// Keeps the user's input from the window while work runs there, also
+// before the dialog shows: a catch edited or a second import started
+// meanwhile would change what the work goes through.
+class InputHold : public QObject {
+public:
+    explicit InputHold(QWidget* window) : FWindow(window) { qApp->installEventFilter(this); }
+    ~InputHold() override { qApp->removeEventFilter(this); }
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (FWindow == nullptr || !IsInput(event->type()))
+            return false;
+        auto* widget = qobject_cast<QWidget*>(receiver);
+        return widget != nullptr && widget->window() == FWindow;
+    }
+
+private:
+    static bool IsInput(QEvent::Type type) {
+        switch (type) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::Shortcut:
+            case QEvent::ShortcutOverride:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    QWidget* FWindow;
+};
+
 // Runs work, where it answers with an outcome, and gives that outcome.
 template <typename T>
 Outcome<T> AtLength(QWidget* parent, const QString& label,
@@ -53,6 +94,7 @@ Outcome<T> AtLength(QWidget* parent, const QString& label,
 void RunLongWork(QWidget* parent, const QString& label, const std::function<void(const Progress&)>& work) {
     Shared shared;
     std::exception_ptr thrown;
+    const InputHold hold(parent != nullptr ? parent->window() : nullptr);
     QEventLoop loop;
     std::thread worker([&] {
         try {
@@ -118,7 +160,7 @@ Outcome<std::size_t> ImportAtLength(QWidget* parent, SharedLogbook& log, const I
     return added;
 }
 
-Done ExportCsvAtLength(QWidget* parent, const std::vector<Catch>& catches, const std::string& fileName,
+Done ExportCsvAtLength(QWidget* parent, std::vector<Catch> catches, const std::string& fileName,
                        char separator, const std::string& logFileName) {
     return AtLength<Nothing>(parent, u"Die Tabelle wird geschrieben …"_s, [&](const Progress& progress) {
         return ExportCsv(catches, fileName, separator, logFileName, progress);

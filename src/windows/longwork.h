@@ -7,7 +7,8 @@
 //   dialog, modal to the window, with "Abbrechen". "Abbrechen" (or Esc, or
 //   closing the dialog) tells the work to stop, and the dialog stays until
 //   it has: the log is then as it was, and a file being written is gone.
-// - The calls return once the work has ended, with its answer.
+// - The calls return once the work has ended, with its answer. Meanwhile
+//   the window takes no input (the dialog's "Abbrechen" excepted).
 // - The work's log is one of its own on the same file: SQLite's connection
 //   belongs to the thread that uses it. A log that the window's log knows
 //   to be only for reading (or damaged) is not written by the work either.
@@ -42,7 +43,8 @@ Outcome<ImportPreview> PrepareImportAtLength(QWidget* parent, SharedLogbook& log
                                              const std::string& csvFileName, char separator);
 // Announced through log once done.
 Outcome<std::size_t> ImportAtLength(QWidget* parent, SharedLogbook& log, const ImportPreview& preview);
-Done ExportCsvAtLength(QWidget* parent, const std::vector<Catch>& catches, const std::string& fileName,
+// The catches are the work's own: the window's may change meanwhile.
+Done ExportCsvAtLength(QWidget* parent, std::vector<Catch> catches, const std::string& fileName,
                        char separator, const std::string& logFileName);
 Done BackUpAtLength(QWidget* parent, SharedLogbook& log, const std::string& targetFileName);
 
