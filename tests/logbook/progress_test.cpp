@@ -242,5 +242,20 @@ TEST_F(ProgressTest, AStoppedExportOrBackupLeavesTheTargetAsItWas) {
     }
 }
 
+// Work on another thread has a log of its own, which learns only from the
+// window's log that the file is not to be written.
+TEST_F(ProgressTest, CanWriteAnswersWhatAChangeWouldGet) {
+    Logbook log(LogFile());
+    EXPECT_TRUE(log.CanWrite());
+    log.Close();
+    ASSERT_EQ(RawSql(LogFile(), "PRAGMA user_version = 99; SELECT 'ok'"), "ok");
+    Logbook newer(LogFile());
+    const Done writable = newer.CanWrite();
+    ASSERT_FALSE(writable);
+    EXPECT_EQ(writable.Problem().kind, LogbookProblem::Kind::NewerVersion);
+    EXPECT_EQ(newer.Import(newer.PrepareImport(CsvFile, '.').Value()).Problem().message,
+              writable.Problem().message);
+}
+
 }  // namespace
 }  // namespace squamora
