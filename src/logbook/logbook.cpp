@@ -629,8 +629,8 @@ Outcome<ImportPreview> Logbook::PrepareImport(const std::string& csvFileName, ch
             preview.fileCatches.push_back(std::move(line.read));
         // Opened first: opening tells the version whose columns are read.
         Connection* connection = Open(Access::Read);
-        const std::vector<bool> already =
-            AlreadyInLog(preview.fileCatches, CatchesOfTheSameDays(connection, FVersion, preview.fileCatches));
+        const std::vector<bool> already = AlreadyInLog(
+            preview.fileCatches, CatchesOfTheSameDays(connection, FVersion, preview.fileCatches));
         preview.inLog = already;
         preview.skipped = std::move(reading.Value().skipped);
         for (std::size_t i = 0; i < read.size(); ++i) {
