@@ -60,14 +60,6 @@ Done SharedLogbook::Remove(const Catch& shown) {
     return removed;
 }
 
-Outcome<std::size_t> SharedLogbook::Import(const ImportPreview& preview) {
-    CheckElsewhere();
-    Outcome<std::size_t> added = FLog.Import(preview);
-    if (added)
-        emit Changed(LogChange{{}, true});
-    return added;
-}
-
 void SharedLogbook::Imported() {
     // The import is the change elsewhere that the log would see next; what
     // other programs changed meanwhile is in "everything" too.

@@ -36,10 +36,6 @@ public:
     Outcome<FilterChoices> Choices() { return FLog.Choices(); }
     Outcome<ChoiceTally> Tally() { return FLog.Tally(); }
     Outcome<std::vector<std::string>> Waters() { return FLog.Waters(); }
-    Outcome<ImportPreview> PrepareImport(const std::string& csvFileName, char separator) {
-        return FLog.PrepareImport(csvFileName, separator);
-    }
-    Done BackUp(const std::string& targetFileName) { return FLog.BackUp(targetFileName); }
 
     // Changing, as Logbook does it, and announced once done. Before a
     // change of catches already in the log, what other programs changed is
@@ -47,9 +43,9 @@ public:
     Outcome<Catch> Add(const CatchEntry& entry);
     Outcome<Catch> Update(const Catch& shown, const CatchEntry& entry);
     Done Remove(const Catch& shown);
-    Outcome<std::size_t> Import(const ImportPreview& preview);
-    // For an import by a log of its own on the same file (longwork.h): what
-    // would refuse it here, and its announcement once done.
+    // Import, export and backup are done by a log of its own on the same
+    // file, on another thread (longwork.h). For an import: what would
+    // refuse it here, and its announcement once done.
     Done CanWrite() { return FLog.CanWrite(); }
     void Imported();
 
