@@ -90,6 +90,22 @@ public:
     Outcome<Catch> Update(const Catch& shown, const CatchEntry& entry);
     // Removes the catch as shown, while the log still holds it so.
     Done Remove(const Catch& shown);
+    // Removes all the catches as shown, in one transaction, or none where
+    // the log no longer holds one of them so (Kind::Stale).
+    Done RemoveMany(const std::vector<Catch>& shown);
+    // Puts removed catches back with all their fields, in one transaction:
+    // each under its old id where that is free, else under a new one (an
+    // id is never taken from another catch). The catches as saved, in the
+    // order given.
+    Outcome<std::vector<Catch>> Restore(const std::vector<Catch>& removed);
+    // Gives every catch of the water named from the other name, in one
+    // transaction; the catches as saved, none where no catch has that
+    // water.
+    Outcome<std::vector<Catch>> RenameWater(const std::string& from, const std::string& to);
+    // Gives the catches as shown the water, in one transaction, or none
+    // where the log no longer holds one of them so (Kind::Stale): a rename
+    // undone, catch by catch. The catches as saved, in the order given.
+    Outcome<std::vector<Catch>> SetWater(const std::vector<Catch>& shown, const std::string& water);
     // The catch as the log holds it now; nothing where it is gone.
     Outcome<std::optional<Catch>> Find(CatchId id);
     // True where another program changed the log since the last call (or
@@ -107,6 +123,8 @@ public:
     // with the log as it is then, so that nothing is added twice; the
     // number of catches added.
     Outcome<std::size_t> Import(const ImportPreview& preview);
+    // The same, with the catches added as saved, with their ids.
+    Outcome<std::vector<Catch>> ImportCatches(const ImportPreview& preview);
 
     // Writes a consistent copy of the whole log to the file, with SQLite's
     // online backup, also while the log is in use. Refuses the log itself

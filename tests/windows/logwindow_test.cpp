@@ -351,7 +351,7 @@ void LogWindowTest::opensFromTheMenuWithoutTouchingTheLog() {
     QCOMPARE(window->windowHandle()->transientParent(), session.form().windowHandle());
     QVERIFY(!window->testAttribute(Qt::WA_QuitOnClose));
     QVERIFY(window->minimumSize() != window->maximumSize());
-    QCOMPARE(AcceleratorLetters(*window), u"aeijlsw"_s);
+    QCOMPARE(AcceleratorLetters(*window), u"aehijlrsw"_s);
     QVERIFY(!QFileInfo::exists(QFileInfo(session.LogFileName()).path()));
     QVERIFY(session.boxes.isEmpty());
 }
