@@ -20,16 +20,16 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
-#include <QGuiApplication>
-#include <QInputDialog>
-#include <QMenu>
-#include <QMimeData>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QHideEvent>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMimeData>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -383,15 +383,16 @@ void LogWindow::ShowTableMenu(const QPoint& place) {
     remove->setEnabled(FUi->Loeschen->isEnabled());
     if (cell.isValid() && static_cast<CatchColumn>(cell.column()) == CatchColumn::Water) {
         FRenamedWater = QString::fromStdString(FModel->CatchAt(cell.row())->water);
-        QAction* rename = menu.addAction(u"Gewässer &umbenennen…"_s, this, &LogWindow::GewaesserUmbenennenClick);
+        QAction* rename =
+            menu.addAction(u"Gewässer &umbenennen…"_s, this, &LogWindow::GewaesserUmbenennenClick);
         rename->setEnabled(writable && !FRenamedWater.isEmpty());
     }
     menu.addSeparator();
     QAction* undo =
         menu.addAction(u"&Rückgängig"_s, QKeySequence(u"Ctrl+Z"_s), this, &LogWindow::RueckgaengigClick);
     undo->setEnabled(FUi->Rueckgaengig->isEnabled());
-    QAction* redo =
-        menu.addAction(u"Wieder&holen"_s, QKeySequence(u"Ctrl+Shift+Z"_s), this, &LogWindow::WiederholenClick);
+    QAction* redo = menu.addAction(u"Wieder&holen"_s, QKeySequence(u"Ctrl+Shift+Z"_s), this,
+                                   &LogWindow::WiederholenClick);
     redo->setEnabled(FUi->Wiederholen->isEnabled());
     menu.exec(table.viewport()->mapToGlobal(place));
 }
@@ -445,7 +446,8 @@ void LogWindow::GewaesserUmbenennenClick() {
         }
         const std::size_t count = renamed.Value().size();
         FUndo->Renamed(std::move(renamed).Value(), from.toStdString(), to);
-        FUi->Status->setText(u"„%1“ heißt jetzt „%2“ (%3)."_s.arg(from, QString::fromStdString(to), CountOfCatches(count)));
+        FUi->Status->setText(
+            u"„%1“ heißt jetzt „%2“ (%3)."_s.arg(from, QString::fromStdString(to), CountOfCatches(count)));
         FUi->Status->setToolTip({});
     });
 }

@@ -122,7 +122,7 @@ private:
     squamora::SharedLogbook& FLog;
     squamora::CatchTableModel* FModel;
     squamora::LogUndo* FUndo;
-    QString FRenamedWater;  // the water of the cell whose menu was opened last
+    QString FRenamedWater;         // the water of the cell whose menu was opened last
     squamora::ChoiceTally FTally;  // of the whole log, for the filter's choices
     bool FReadable = false;        // the last reading of the log succeeded
     std::string FPrivacyNotice;    // shown from the first reading on that found the log readable by others

@@ -104,7 +104,8 @@ Outcome<std::vector<Catch>> SharedLogbook::RenameWater(const std::string& from, 
     return renamed;
 }
 
-Outcome<std::vector<Catch>> SharedLogbook::SetWater(const std::vector<Catch>& shown, const std::string& water) {
+Outcome<std::vector<Catch>> SharedLogbook::SetWater(const std::vector<Catch>& shown,
+                                                    const std::string& water) {
     const std::vector<Catch> before = shown;
     CheckElsewhere();
     Outcome<std::vector<Catch>> saved = FLog.SetWater(before, water);
