@@ -15,6 +15,7 @@
 #include "messages.h"
 #include "rowclipboard.h"
 #include "sharedlogbook.h"
+#include "specieseditor.h"
 #include "windowkeys.h"
 
 #include <QAbstractItemView>
@@ -73,6 +74,30 @@ QString WidestText(CatchColumn column) {
 
 QString CountOfCatches(std::size_t count) {
     return count == 1 ? u"1 Fang"_s : u"%1 Fänge"_s.arg(count);
+}
+
+// The file's catches of the catalogue's species only.
+squamora::ImportPreview WithoutUnknownSpecies(const squamora::ImportPreview& preview,
+                                              const squamora::StringList& factors) {
+    squamora::ImportPreview known = preview;
+    std::erase_if(known.fileCatches,
+                  [&](const Catch& read) { return !squamora::InCatalogue(factors, read.species); });
+    return known;
+}
+
+// "2 dieser Fänge nennen eine unbekannte Art (Hering). Auch diese hinzufügen?"
+std::string UnknownSpeciesQuestion(const squamora::ImportPreview& all, const squamora::ImportPreview& known,
+                                   const squamora::StringList& factors) {
+    QStringList species;
+    for (const Catch& read : all.fileCatches)
+        if (!squamora::InCatalogue(factors, read.species) &&
+            !species.contains(QString::fromStdString(read.species)))
+            species.append(QString::fromStdString(read.species));
+    const std::size_t count = all.fileCatches.size() - known.fileCatches.size();
+    const QString which = count == 1 ? u"1 dieser Fänge nennt"_s : u"%1 dieser Fänge nennen"_s.arg(count);
+    const QString kind = species.size() == 1 ? u"eine unbekannte Art"_s : u"unbekannte Arten"_s;
+    return (which + u" "_s + kind + u" ("_s + species.join(u", "_s) + u"). Auch diese hinzufügen?"_s)
+        .toStdString();
 }
 
 // The catch in one line, for the question before deleting it.
@@ -163,6 +188,8 @@ void LogWindow::ApplyDesign() {
     connect(FUi->Rueckgaengig, &QPushButton::clicked, this, &LogWindow::RueckgaengigClick);
     connect(FUi->Wiederholen, &QPushButton::clicked, this, &LogWindow::WiederholenClick);
     connect(FUndo, &squamora::LogUndo::Changed, this, &LogWindow::UpdateUndoButtons);
+    table.setItemDelegateForColumn(static_cast<int>(CatchColumn::Species),
+                                   new squamora::SpeciesEditor(FFactors, &table));
     table.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&table, &QWidget::customContextMenuRequested, this, &LogWindow::ShowTableMenu);
     connect(table.selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -637,7 +664,12 @@ void LogWindow::ImportierenClick() {
         }
         if (!squamora::AskYesNo(read.Question(UnusualToAdd(read)), read.SkippedText()))
             return;
-        squamora::Outcome<std::vector<Catch>> added = FLog.ImportCatches(preview.Value());
+        const squamora::ImportPreview known = WithoutUnknownSpecies(preview.Value(), FFactors);
+        const std::size_t unknown = preview.Value().fileCatches.size() - known.fileCatches.size();
+        const bool withUnknown =
+            unknown == 0 || squamora::AskYesNo(UnknownSpeciesQuestion(preview.Value(), known, FFactors));
+        squamora::Outcome<std::vector<Catch>> added =
+            FLog.ImportCatches(withUnknown ? preview.Value() : known);
         if (!added) {
             squamora::ShowMessage(added.Problem().message);
             return;

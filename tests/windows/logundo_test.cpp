@@ -6,6 +6,8 @@
 // from the table's context menu), an undo refused where another program
 // changed the catch meanwhile, the steps forgotten where the log's file is
 // another one, and the chosen rows copied as text and as an HTML table.
+// Species chosen from the catalogue: in a cell, and at an import, where
+// catches of species it does not know are asked for apart.
 
 #include "decimalseparator.h"
 #include "logbook.h"
@@ -17,8 +19,10 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -209,6 +213,8 @@ private slots:
     void stepsAreForgottenWhenTheLogIsAnotherFile();
     void aWaterRenamedForAllItsCatchesFromTheContextMenu();
     void chosenRowsCopiedAsTextAndAsATable();
+    void aSpeciesCellIsChosenFromTheCatalogue();
+    void anImportAsksApartForUnknownSpecies();
 };
 
 void LogUndoTest::severalDeletedAfterOneQuestionAndBroughtBack() {
@@ -466,6 +472,79 @@ void LogUndoTest::chosenRowsCopiedAsTextAndAsATable() {
     Press(*window, Qt::Key_A, Qt::ControlModifier);
     ChooseFromMenu(*window, 0, 1, u"&Kopieren"_s);
     QCOMPARE(QGuiApplication::clipboard()->text().count(u'\n'), 5);
+}
+
+void LogUndoTest::aSpeciesCellIsChosenFromTheCatalogue() {
+    MainWindowSession session;
+    FillSeason(session);
+    {
+        squamora::Logbook log(Local(session.LogFileName()));
+        QVERIFY(log.Add(EntryOf("05.05.2026", "Hering", "25", "150", "")));
+    }
+    LogWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+    QTableView& table = Table(*window);
+    table.setFocus();
+    table.setCurrentIndex(table.model()->index(1, 1));  // Karpfen
+    QTest::keyClick(&table, Qt::Key_F2);
+    auto* list = table.viewport()->findChild<QComboBox*>(u"ArtAuswahl"_s);
+    QVERIFY(list);
+    QVERIFY(!list->isEditable());
+    QCOMPARE(list->currentText(), u"Karpfen"_s);
+    QStringList offered;
+    for (int i = 0; i < list->count(); ++i)
+        offered << list->itemText(i);
+    QCOMPARE(offered.count(u"Karpfen"_s), 1);
+    QVERIFY(offered.contains(u"Zander"_s));
+    QVERIFY(!offered.contains(u"Hering"_s));
+    list->setCurrentIndex(list->findText(u"Zander"_s));
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_COMPARE(Logged(session.LogFileName()).at(1).species, std::string("Zander"));
+
+    // A species the catalogue does not know stays offered in its own cell, first.
+    table.setCurrentIndex(table.model()->index(0, 1));
+    QTest::keyClick(&table, Qt::Key_F2);
+    list = table.viewport()->findChild<QComboBox*>(u"ArtAuswahl"_s);
+    QVERIFY(list);
+    QCOMPARE(list->currentText(), u"Hering"_s);
+    QCOMPARE(list->itemText(0), u"Hering"_s);
+    QCOMPARE(list->count(), offered.size() + 1);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTest::qWait(20);
+    QCOMPARE(Logged(session.LogFileName()).front().species, std::string("Hering"));
+    QCOMPARE(Logged(session.LogFileName()).front().revision, 1);  // nothing written
+    QVERIFY(session.boxes.isEmpty());
+}
+
+void LogUndoTest::anImportAsksApartForUnknownSpecies() {
+    QTemporaryDir folder;
+    const QString csv = folder.filePath(u"verein.csv"_s);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz\r\n"
+        "01.09.2026;Zander;65;2000;;Alster;\r\n"
+        "02.09.2026;Hering;25;150;;Ostsee;\r\n"
+        "03.09.2026;Hering;26;160;;Ostsee;\r\n");
+    file.close();
+    for (const bool withUnknown : {false, true}) {
+        MainWindowSession session;
+        LogWindow* window = OpenFromMenu(session);
+        QVERIFY(BecomesActive(window));
+        QuestionRecorder questions;
+        questions.answers = {true, withUnknown};
+        WhenShown<QFileDialog>([csv](QFileDialog& dialog) {
+            auto* name = dialog.findChild<QLineEdit*>(u"fileNameEdit"_s);
+            name->setText(csv);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QTest::mouseClick(&Find<QPushButton>(*window, "Importieren"), Qt::LeftButton);
+        QTRY_COMPARE(questions.asked.size(), 2);
+        QCOMPARE(questions.asked.last(),
+                 u"2 dieser Fänge nennen eine unbekannte Art (Hering). Auch diese hinzufügen? | "_s);
+        QTRY_COMPARE(Column(*window, 1).size(), withUnknown ? 3 : 1);
+        QCOMPARE(Logged(session.LogFileName()).size(), std::size_t(withUnknown ? 3 : 1));
+    }
 }
 
 QTEST_MAIN(LogUndoTest)
