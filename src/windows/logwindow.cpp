@@ -136,7 +136,7 @@ LogWindow::LogWindow(const squamora::StringList& factors, squamora::SharedLogboo
     , FUi(std::make_unique<Ui::LogWindow>())
     , FFactors(factors)
     , FLog(log)
-    , FModel(new squamora::CatchTableModel(this))
+    , FModel(new squamora::CatchTableModel(factors, this))
     , FUndo(new squamora::LogUndo(
           log,
           [this](const std::string& message) {
@@ -170,6 +170,9 @@ void LogWindow::ApplyDesign() {
     table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 8);
     table.horizontalHeader()->setSortIndicator(static_cast<int>(CatchColumn::Date), Qt::DescendingOrder);
     table.setSortingEnabled(true);
+    // "Abweichung" stands beside the K-factor; the note keeps the rest of the width.
+    table.horizontalHeader()->moveSection(squamora::CatchTableModel::DeviationColumn,
+                                          static_cast<int>(CatchColumn::Water));
     FitColumns();
     // Narrowed, the window takes from the table and the plot alike.
     FUi->TableAndPlot->setStretchFactor(0, 3);
@@ -221,7 +224,9 @@ void LogWindow::FitColumns() {
     const QFontMetrics values = FUi->TableFaenge->fontMetrics();
     const QFontMetrics titles = header.fontMetrics();
     const int room = 3 * header.style()->pixelMetric(QStyle::PM_HeaderMargin) + 16;  // and the sort arrow
-    for (int section = 0; section < FModel->columnCount() - 1; ++section) {
+    for (int section = 0; section < FModel->columnCount(); ++section) {
+        if (section == static_cast<int>(CatchColumn::Note))
+            continue;
         const QString title = FModel->headerData(section, Qt::Horizontal).toString();
         const int width = std::max(values.horizontalAdvance(WidestText(static_cast<CatchColumn>(section))),
                                    titles.horizontalAdvance(title));

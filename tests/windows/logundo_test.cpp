@@ -9,6 +9,9 @@
 // Species chosen from the catalogue: in a cell, and at an import, where
 // catches of species it does not know are asked for apart.
 
+#include "catalogue.h"
+#include "catch_assessment.h"
+#include "catchdeviation.h"
 #include "decimalseparator.h"
 #include "logbook.h"
 #include "logwindow.h"
@@ -23,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -215,6 +219,8 @@ private slots:
     void chosenRowsCopiedAsTextAndAsATable();
     void aSpeciesCellIsChosenFromTheCatalogue();
     void anImportAsksApartForUnknownSpecies();
+    void deviationAsTheAssessmentComputesIt();
+    void deviationSortsWithCatchesWithoutOneLast();
 };
 
 void LogUndoTest::severalDeletedAfterOneQuestionAndBroughtBack() {
@@ -456,15 +462,15 @@ void LogUndoTest::chosenRowsCopiedAsTextAndAsATable() {
     Press(*window, Qt::Key_C, Qt::ControlModifier);
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     QVERIFY(copied);
-    QCOMPARE(copied->text(),
-             u"Datum\tArt\tLänge/cm\tGewicht/g\tK-Faktor\tGewässer\tNotiz\n"
-             "03.05.2026\tHecht\t98\t5200\t0,55\tMühlenteich\tGummifisch\n"
-             "15.08.2025\tBarsch\t30,5\t400\t1,41\t\t\n"
-             "01.06.2025\tHecht\t80\t3900\t0,76\tBaggersee Sd\t\n"_s);
+    QCOMPARE(copied->text().split(u'\n'),
+             u"Datum\tArt\tLänge/cm\tGewicht/g\tK-Faktor\tGewässer\tNotiz\tAbweichung\n"
+             "03.05.2026\tHecht\t98\t5200\t0,55\tMühlenteich\tGummifisch\t−27 %\n"
+             "15.08.2025\tBarsch\t30,5\t400\t1,41\t\t\t+10 %\n"
+             "01.06.2025\tHecht\t80\t3900\t0,76\tBaggersee Sd\t\t0 %\n"_s.split(u'\n'));
     const QString html = copied->html();
     QVERIFY2(html.contains(u"<tr><th>Datum</th><th>Art</th><th>Länge/cm</th>"_s), qPrintable(html));
     QVERIFY2(html.contains(u"<tr><td>15.08.2025</td><td>Barsch</td><td>30,5</td><td>400</td><td>1,41</td>"
-                           "<td></td><td></td></tr>"_s),
+                           "<td></td><td></td><td>+10 %</td></tr>"_s),
              qPrintable(html));
     QCOMPARE(html.count(u"<tr>"_s), 4);
 
@@ -545,6 +551,72 @@ void LogUndoTest::anImportAsksApartForUnknownSpecies() {
         QTRY_COMPARE(Column(*window, 1).size(), withUnknown ? 3 : 1);
         QCOMPARE(Logged(session.LogFileName()).size(), std::size_t(withUnknown ? 3 : 1));
     }
+}
+
+// The percentage and verdict of "Fang bewerten"'s comparison line, for
+// the catalogue's own species; nothing for an estimated weight, an unusual
+// one or a species without a factor.
+void LogUndoTest::deviationAsTheAssessmentComputesIt() {
+    squamora::StringList factors;
+    squamora::FillDefaults(factors, ',');
+    struct Case {
+        const char* species;
+        const char* length;
+        const char* weight;
+        const char* comparison;  // the line's start in "Fang bewerten", empty: no cell
+        double percent;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {"Hecht", "98", "5200", "27 % leichter als erwartet – mager", -27, "mager"},
+        {"Barsch", "30,5", "400", "10 % schwerer als erwartet – normal", 10, "normal"},
+        {"Hecht", "80", "3900", "wie erwartet – normal", 0, "normal"},
+        {"Karpfen", "70", "6000", "21 % leichter als erwartet – mager", -21, "mager"},
+        {"Karpfen", "70", "60000", "", 0, ""},  // unusual
+        {"Hering", "25", "150", "", 0, ""},     // not in the catalogue
+    };
+    for (const Case& one : cases) {
+        squamora::Outcome<Catch> logged =
+            squamora::CheckEntry(EntryOf("01.05.2026", one.species, one.length, one.weight, ""));
+        QVERIFY(logged);
+        const std::optional<squamora::CatchDeviation> deviation =
+            squamora::DeviationOf(logged.Value(), factors, ',');
+        QCOMPARE(deviation.has_value(), *one.comparison != 0);
+        if (!deviation)
+            continue;
+        QCOMPARE(deviation->percent, one.percent);
+        QCOMPARE(deviation->verdict, std::string(one.verdict));
+        const squamora::CatchAssessment assessed = squamora::AssessCatch(
+            squamora::KFactorAsShown(factors, one.species, ','), one.length, one.weight, ',');
+        QVERIFY2(assessed.comparison.starts_with(one.comparison), assessed.comparison.c_str());
+        Catch estimated = logged.Value();
+        estimated.weightEstimated = true;
+        QVERIFY(!squamora::DeviationOf(estimated, factors, ','));
+    }
+}
+
+void LogUndoTest::deviationSortsWithCatchesWithoutOneLast() {
+    MainWindowSession session;
+    FillSeason(session);
+    {
+        squamora::Logbook log(Local(session.LogFileName()));
+        QVERIFY(log.Add(EntryOf("05.05.2026", "Hering", "25", "150", "")));
+    }
+    LogWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+    QTableView& table = Table(*window);
+    const int column = table.model()->columnCount() - 1;
+    QCOMPARE(table.model()->headerData(column, Qt::Horizontal).toString(), u"Abweichung"_s);
+    QCOMPARE(table.horizontalHeader()->visualIndex(column), 5);  // beside the K-factor
+    QCOMPARE(Column(*window, column), (QStringList{u""_s, u"−21 %"_s, u"−27 %"_s, u"+10 %"_s, u"0 %"_s}));
+    QCOMPARE(table.model()->index(2, column).data(Qt::ToolTipRole).toString(), u"mager"_s);
+    QCOMPARE(table.model()->index(0, column).data(Qt::ToolTipRole).toString(), QString());
+
+    const QPoint title(table.horizontalHeader()->sectionViewportPosition(column) + 10, 5);
+    QTest::mouseClick(table.horizontalHeader()->viewport(), Qt::LeftButton, {}, title);
+    QCOMPARE(Column(*window, column), (QStringList{u"−27 %"_s, u"−21 %"_s, u"0 %"_s, u"+10 %"_s, u""_s}));
+    QTest::mouseClick(table.horizontalHeader()->viewport(), Qt::LeftButton, {}, title);
+    QCOMPARE(Column(*window, column), (QStringList{u"+10 %"_s, u"0 %"_s, u"−21 %"_s, u"−27 %"_s, u""_s}));
 }
 
 QTEST_MAIN(LogUndoTest)
