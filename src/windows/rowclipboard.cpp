@@ -12,10 +12,12 @@ namespace squamora {
 
 namespace {
 
-// A tab or line break in a note would split the cell.
+// A tab or line break in a note would split the cell. The minus sign that
+// the table shows is one that a spreadsheet does not read as a number's.
 QString Cell(const QVariant& value) {
     QString text = value.toString();
     text.remove(u'≈');
+    text.replace(u'−', u'-');
     text.replace(u'\t', u' ').replace(u'\n', u' ').replace(u'\r', u' ');
     return text.trimmed();
 }

@@ -5,7 +5,8 @@
 // as cells: the columns' titles and then each row, as tab-separated text and
 // as an HTML table. Each cell as the table shows it (numbers with the
 // decimal separator in force), but without the "≈" that marks an estimate,
-// so that a spreadsheet reads it as a number.
+// and with a plain "-" for the minus sign, so that a spreadsheet reads it
+// as a number.
 
 #include <QList>
 

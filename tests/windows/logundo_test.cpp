@@ -464,7 +464,7 @@ void LogUndoTest::chosenRowsCopiedAsTextAndAsATable() {
     QVERIFY(copied);
     QCOMPARE(copied->text().split(u'\n'),
              u"Datum\tArt\tLänge/cm\tGewicht/g\tK-Faktor\tGewässer\tNotiz\tAbweichung\n"
-             "03.05.2026\tHecht\t98\t5200\t0,55\tMühlenteich\tGummifisch\t−27 %\n"
+             "03.05.2026\tHecht\t98\t5200\t0,55\tMühlenteich\tGummifisch\t-27 %\n"
              "15.08.2025\tBarsch\t30,5\t400\t1,41\t\t\t+10 %\n"
              "01.06.2025\tHecht\t80\t3900\t0,76\tBaggersee Sd\t\t0 %\n"_s.split(u'\n'));
     const QString html = copied->html();
