@@ -440,15 +440,20 @@ void LogWindow::KopierenClick() {
 
 void LogWindow::RueckgaengigClick() {
     squamora::RunHandler([this] {
-        if (FUi->Rueckgaengig->isEnabled())
-            FUndo->Undo();
+        if (!FUi->Rueckgaengig->isEnabled())
+            return;
+        // What the line said of the last change is over.
+        FUi->Status->clear();
+        FUndo->Undo();
     });
 }
 
 void LogWindow::WiederholenClick() {
     squamora::RunHandler([this] {
-        if (FUi->Wiederholen->isEnabled())
-            FUndo->Redo();
+        if (!FUi->Wiederholen->isEnabled())
+            return;
+        FUi->Status->clear();
+        FUndo->Redo();
     });
 }
 

@@ -251,6 +251,7 @@ void LogUndoTest::severalDeletedAfterOneQuestionAndBroughtBack() {
     Undo(*window);
     QCOMPARE(Unrevised(Logged(session.LogFileName())), Unrevised(before));
     QCOMPARE(Column(*window, 1), (QStringList{u"Karpfen"_s, u"Hecht"_s, u"Barsch"_s, u"Hecht"_s}));
+    QCOMPARE(Status(*window), QString());
     QCOMPARE(IntegrityCheck(session.LogFileName()), u"ok"_s);
     QVERIFY(!undo.isEnabled() && redo.isEnabled());
 
