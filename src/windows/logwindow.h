@@ -112,7 +112,8 @@ private:
     bool IsUnusual(const squamora::Catch& logged) const;
     std::size_t UnusualToAdd(const squamora::ImportPreview& preview) const;
     bool SaveEdit(const squamora::Catch& shown, const squamora::CatchEntry& edited);
-    std::optional<std::string> SaveUndoably(const squamora::Catch& before, const squamora::CatchEntry& edited);
+    std::optional<std::string> SaveUndoably(const squamora::Catch& before,
+                                            const squamora::CatchEntry& edited);
     QString ChooseFile(QFileDialog::AcceptMode mode, const QString& title, const QString& proposedName,
                        const QString& filter, const QString& suffix);
     void ShowStatus(const QString& text, const QString& fileName);
