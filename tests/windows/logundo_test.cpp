@@ -212,6 +212,7 @@ private slots:
 
     void severalDeletedAfterOneQuestionAndBroughtBack();
     void anEditUndoneAndRedone();
+    void anUnusualEditConfirmedIsUndoneToo();
     void anImportUndoneAsOneStep();
     void anUndoAfterAnotherProgramChangedTheCatchIsRefused();
     void stepsAreForgottenWhenTheLogIsAnotherFile();
@@ -305,6 +306,33 @@ void LogUndoTest::anEditUndoneAndRedone() {
     QCOMPARE(Logged(session.LogFileName()).front().weightText, std::string("6100"));
     QCOMPARE(Column(*window, 3).front(), u"6100"_s);
     QCOMPARE(IntegrityCheck(session.LogFileName()), u"ok"_s);
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// Asked about once the editor has closed, and saved only then: a step as well.
+void LogUndoTest::anUnusualEditConfirmedIsUndoneToo() {
+    MainWindowSession session;
+    FillSeason(session);
+    LogWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+    const std::vector<Catch> before = Logged(session.LogFileName());
+    QuestionRecorder questions;
+    questions.answers = {true};
+    QTableView& table = Table(*window);
+    table.setFocus();
+    table.setCurrentIndex(table.model()->index(0, 3));
+    QTest::keyClick(&table, Qt::Key_F2);
+    auto* editor = table.viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, u"60000"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(Logged(session.LogFileName()).front().weightText, std::string("60000"));
+    QCOMPARE(questions.asked.size(), 1);
+    QVERIFY(BecomesActive(window));
+    Undo(*window);
+    QCOMPARE(Unrevised(Logged(session.LogFileName())), Unrevised(before));
     QVERIFY(session.boxes.isEmpty());
 }
 
