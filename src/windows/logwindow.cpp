@@ -159,6 +159,11 @@ LogWindow::~LogWindow() {
         FLayout.Save(LayoutParts());
     FUi->TableFaenge->selectionModel()->clearCurrentIndex();
     FModel->SetEditor({});
+    // The children that go with the window still signal (the undo stack
+    // as it is emptied, the table's choice as it goes): no more to a window
+    // that is no longer whole.
+    disconnect(FUndo, nullptr, this, nullptr);
+    disconnect(FUi->TableFaenge->selectionModel(), nullptr, this, nullptr);
 }
 
 void LogWindow::ApplyDesign() {
