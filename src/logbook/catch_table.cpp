@@ -135,6 +135,20 @@ std::string InsertCatch(bool returning) {
     return sql;
 }
 
+std::string InsertCatchWithId() {
+    std::string names;
+    std::string values;
+    for (const StoredColumn& column : kColumns) {
+        names += names.empty() ? "" : ", ";
+        values += values.empty() ? "" : ", ";
+        names += column.name;
+        values += column.parameter;
+    }
+    return "INSERT INTO catches (" + names + ") SELECT " + values +
+           " WHERE NOT EXISTS (SELECT 1 FROM catches WHERE id = :id) RETURNING " +
+           ColumnNames(CurrentSchemaVersion);
+}
+
 std::string UpdateCatch(const Catch& before, const Catch& after) {
     std::string changes;
     for (const StoredColumn& column : kColumns) {

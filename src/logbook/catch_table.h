@@ -26,6 +26,9 @@ Catch ReadCatch(const sqlite::Statement& row, int version);
 // Adds a catch: its fields and its first revision; returning: the row as
 // saved, for ReadCatch.
 std::string InsertCatch(bool returning);
+// Adds a catch under its own id, where that is free: no row is returned
+// (and none written) where another catch holds it.
+std::string InsertCatchWithId();
 // Changes the fields in which after differs from before, and only while the
 // row still has before's id and revision; the row as saved is returned (no
 // row: another program changed or removed it). Empty where nothing differs.

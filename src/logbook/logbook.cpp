@@ -31,6 +31,8 @@ constexpr std::string_view kNotShown = "Das Fangbuch kann nicht angezeigt werden
 constexpr std::string_view kNotSaved = "Der Fang wurde nicht gespeichert.";
 constexpr std::string_view kNotChanged = "Die Änderung wurde nicht gespeichert.";
 constexpr std::string_view kNotRemoved = "Der Fang wurde nicht gelöscht.";
+constexpr std::string_view kNotRenamed = "Das Gewässer wurde nicht umbenannt.";
+constexpr std::string_view kNotRestored = "Der Fang wurde nicht wiederhergestellt.";
 constexpr std::string_view kNotImported = "Es wurde nichts importiert.";
 constexpr std::string_view kNotBackedUp = "Die Sicherung wurde nicht geschrieben.";
 // Catches added between two reports of an import's progress.
@@ -79,12 +81,37 @@ void ChooseJournal(Connection& connection, const std::string& fileName) {
         connection.QueryText("PRAGMA journal_mode = " + wanted);
 }
 
-// Adds the catch with its first revision; the insert is InsertCatch's.
-void Insert(Statement& insert, Catch logged) {
+// Adds the catch under a new id with its first revision; the catch as saved.
+Catch Inserted(Statement& insert, Catch logged) {
     logged.revision = kFirstRevision;
     BindCatch(insert, logged);
     insert.Step();
+    Catch saved = ReadCatch(insert, CurrentSchemaVersion);
     insert.Reset();
+    return saved;
+}
+
+// Gives each catch as shown the water, inside the caller's transaction;
+// throws a Stale refusal where one is no longer so. The catches as saved.
+std::vector<Catch> ChangeWater(Connection& connection, const std::vector<Catch>& shown,
+                               const std::string& water) {
+    std::vector<Catch> saved;
+    for (const Catch& one : shown) {
+        Catch renamed = one;
+        renamed.water = water;
+        const std::string sql = UpdateCatch(one, renamed);
+        if (sql.empty()) {
+            saved.push_back(one);
+            continue;
+        }
+        Statement update = connection.Prepare(sql);
+        BindCatch(update, renamed);
+        if (!update.Step())
+            throw Refusal{LogbookProblem::Kind::Stale, std::string(kStale)};
+        saved.push_back(ReadCatch(update, CurrentSchemaVersion));
+        update.Reset();
+    }
+    return saved;
 }
 
 // The log's catches of the days from first to last, both included.
@@ -646,14 +673,21 @@ Outcome<ImportPreview> Logbook::PrepareImport(const std::string& csvFileName, ch
 }
 
 Outcome<std::size_t> Logbook::Import(const ImportPreview& preview, const Progress& progress) {
-    return Guarded(*this, kNotImported, [&]() -> Outcome<std::size_t> {
+    Outcome<std::vector<Catch>> added = ImportCatches(preview, progress);
+    if (!added)
+        return added.Problem();
+    return added.Value().size();
+}
+
+Outcome<std::vector<Catch>> Logbook::ImportCatches(const ImportPreview& preview, const Progress& progress) {
+    return Guarded(*this, kNotImported, [&]() -> Outcome<std::vector<Catch>> {
         Connection& connection = OpenForWriting();
         Transaction transaction(connection);
         // Compared once more under the write lock: the log may have changed since the preview.
         const std::vector<bool> already = AlreadyInLog(
             preview.fileCatches, CatchesOfTheSameDays(&connection, FVersion, preview.fileCatches));
-        Statement insert = connection.Prepare(InsertCatch(false));
-        std::size_t added = 0;
+        Statement insert = connection.Prepare(InsertCatch(true));
+        std::vector<Catch> added;
         const std::size_t total = preview.fileCatches.size();
         Report(progress, 0, total);
         for (std::size_t i = 0; i < total; ++i) {
@@ -661,8 +695,7 @@ Outcome<std::size_t> Logbook::Import(const ImportPreview& preview, const Progres
                 Report(progress, i, total);
             if (already[i])
                 continue;
-            Insert(insert, preview.fileCatches[i]);
-            ++added;
+            added.push_back(Inserted(insert, preview.fileCatches[i]));
         }
         // The last word before the commit: stopped now, nothing is added.
         Report(progress, total, total);
@@ -675,6 +708,74 @@ Done Logbook::CanWrite() {
     return Guarded(*this, kNotImported, [&]() -> Done {
         OpenForWriting();
         return Nothing{};
+    });
+}
+
+Done Logbook::RemoveMany(const std::vector<Catch>& shown) {
+    return Guarded(*this, kNotRemoved, [&]() -> Done {
+        Connection& connection = OpenForWriting();
+        Transaction transaction(connection);
+        Statement remove = connection.Prepare(RemoveCatch());
+        for (const Catch& one : shown) {
+            BindCatch(remove, one);
+            remove.Step();
+            remove.Reset();
+            if (connection.Changes() == 0)
+                throw Refusal{LogbookProblem::Kind::Stale, std::string(kStale)};
+        }
+        transaction.Commit();
+        return Nothing{};
+    });
+}
+
+Outcome<std::vector<Catch>> Logbook::Restore(const std::vector<Catch>& removed) {
+    return Guarded(*this, kNotRestored, [&]() -> Outcome<std::vector<Catch>> {
+        Connection& connection = OpenForWriting();
+        Transaction transaction(connection);
+        // A plain INSERT: an id that another catch holds is never replaced.
+        Statement withId = connection.Prepare(InsertCatchWithId());
+        Statement withNewId = connection.Prepare(InsertCatch(true));
+        std::vector<Catch> restored;
+        for (const Catch& one : removed) {
+            Catch again = one;
+            again.revision = one.revision + 1;
+            BindCatch(withId, again);
+            if (withId.Step()) {
+                restored.push_back(ReadCatch(withId, CurrentSchemaVersion));
+                withId.Reset();
+            } else {
+                withId.Reset();
+                restored.push_back(Inserted(withNewId, one));
+            }
+        }
+        transaction.Commit();
+        return restored;
+    });
+}
+
+Outcome<std::vector<Catch>> Logbook::RenameWater(const std::string& from, const std::string& to) {
+    return Guarded(*this, kNotRenamed, [&]() -> Outcome<std::vector<Catch>> {
+        Connection& connection = OpenForWriting();
+        Transaction transaction(connection);
+        Statement query = connection.Prepare(SelectCatches(FVersion) + " WHERE water = ?1");
+        query.Bind(1, std::string_view(from));
+        std::vector<Catch> before;
+        while (query.Step())
+            before.push_back(ReadCatch(query, FVersion));
+        query.Reset();
+        std::vector<Catch> renamed = ChangeWater(connection, before, to);
+        transaction.Commit();
+        return renamed;
+    });
+}
+
+Outcome<std::vector<Catch>> Logbook::SetWater(const std::vector<Catch>& shown, const std::string& water) {
+    return Guarded(*this, kNotRenamed, [&]() -> Outcome<std::vector<Catch>> {
+        Connection& connection = OpenForWriting();
+        Transaction transaction(connection);
+        std::vector<Catch> saved = ChangeWater(connection, shown, water);
+        transaction.Commit();
+        return saved;
     });
 }
 

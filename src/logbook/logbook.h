@@ -91,6 +91,22 @@ public:
     Outcome<Catch> Update(const Catch& shown, const CatchEntry& entry);
     // Removes the catch as shown, while the log still holds it so.
     Done Remove(const Catch& shown);
+    // Removes all the catches as shown, in one transaction, or none where
+    // the log no longer holds one of them so (Kind::Stale).
+    Done RemoveMany(const std::vector<Catch>& shown);
+    // Puts removed catches back with all their fields, in one transaction:
+    // each under its old id where that is free, else under a new one (an
+    // id is never taken from another catch). The catches as saved, in the
+    // order given.
+    Outcome<std::vector<Catch>> Restore(const std::vector<Catch>& removed);
+    // Gives every catch of the water named from the other name, in one
+    // transaction; the catches as saved, none where no catch has that
+    // water.
+    Outcome<std::vector<Catch>> RenameWater(const std::string& from, const std::string& to);
+    // Gives the catches as shown the water, in one transaction, or none
+    // where the log no longer holds one of them so (Kind::Stale): a rename
+    // undone, catch by catch. The catches as saved, in the order given.
+    Outcome<std::vector<Catch>> SetWater(const std::vector<Catch>& shown, const std::string& water);
     // The catch as the log holds it now; nothing where it is gone.
     Outcome<std::optional<Catch>> Find(CatchId id);
     // True where another program changed the log since the last call (or
@@ -110,6 +126,8 @@ public:
     // number of catches added. Progress counts the preview's catches gone
     // through; stopped, the transaction is rolled back.
     Outcome<std::size_t> Import(const ImportPreview& preview, const Progress& progress = {});
+    // The same, with the catches added as saved, with their ids.
+    Outcome<std::vector<Catch>> ImportCatches(const ImportPreview& preview, const Progress& progress = {});
     // Nothing where this log would write a change now (opening it, creating
     // it where there is none); else the problem that a change would get.
     // For work done by another log on the same file, which cannot know what

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -17,7 +18,7 @@ namespace squamora {
 
 namespace {
 
-constexpr int kColumns = static_cast<int>(CatchColumn::Note) + 1;
+constexpr int kColumns = CatchTableModel::DeviationColumn + 1;
 
 struct ColumnText {
     QString title;
@@ -33,6 +34,7 @@ const ColumnText& TextOf(CatchColumn column) {
         {u"K-Faktor"_s, u"K-Faktor des Fangs, aus Länge und Gewicht berechnet"_s},
         {u"Gewässer"_s, u"Gewässer des Fangs"_s},
         {u"Notiz"_s, u"Notiz zum Fang"_s},
+        {u"Abweichung"_s, u"Gewicht des Fangs gegenüber dem erwarteten Gewicht der Art in Prozent"_s},
     };
     return texts[static_cast<int>(column)];
 }
@@ -66,10 +68,17 @@ QString Editable(const Catch& logged, CatchColumn column) {
     return Shown(logged, column);
 }
 
+// "+7 %", "−12 %", "0 %".
+QString DeviationText(const CatchDeviation& deviation) {
+    const QString sign = deviation.percent > 0 ? u"+"_s : deviation.percent < 0 ? u"−"_s : QString();
+    return sign + QString::number(std::abs(deviation.percent), 'f', 0) + u" %"_s;
+}
+
 // Numbers stand right, so that their places line up.
 QVariant AlignmentOf(CatchColumn column) {
-    const bool number =
-        column == CatchColumn::Length || column == CatchColumn::Weight || column == CatchColumn::KFactor;
+    const bool number = column == CatchColumn::Length || column == CatchColumn::Weight ||
+                        column == CatchColumn::KFactor ||
+                        static_cast<int>(column) == CatchTableModel::DeviationColumn;
     return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
 }
 
@@ -106,14 +115,42 @@ CatchColumn ColumnOf(const QModelIndex& index) {
 
 }  // namespace
 
-CatchTableModel::CatchTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+CatchTableModel::CatchTableModel(const StringList& factors, QObject* parent)
+    : QAbstractTableModel(parent), FFactors(factors) {}
 
 void CatchTableModel::SetCatches(std::vector<Catch> catches) {
     beginResetModel();
     FCatches = std::move(catches);
-    if (FOrder != CatchOrder{})
-        SortCatches(FCatches, FOrder);
+    if (FOrder != CatchOrder{} || FByDeviation)
+        SortRows();
     endResetModel();
+}
+
+std::optional<CatchDeviation> CatchTableModel::Deviation(const Catch& logged) const {
+    return DeviationOf(logged, FFactors, DecimalSeparator());
+}
+
+// By "Abweichung", catches without one last either way, and equal ones in
+// the log's own order.
+bool CatchTableModel::Before(const Catch& a, const Catch& b) const {
+    if (!FByDeviation)
+        return Precedes(a, b, FOrder);
+    const std::optional<CatchDeviation> first = Deviation(a);
+    const std::optional<CatchDeviation> second = Deviation(b);
+    if (first.has_value() != second.has_value())
+        return first.has_value();
+    if (first && first->percent != second->percent)
+        return *FByDeviation ? first->percent > second->percent : first->percent < second->percent;
+    return Precedes(a, b);
+}
+
+void CatchTableModel::SortRows() {
+    if (!FByDeviation) {
+        SortCatches(FCatches, FOrder);
+        return;
+    }
+    std::stable_sort(FCatches.begin(), FCatches.end(),
+                     [this](const Catch& a, const Catch& b) { return Before(a, b); });
 }
 
 void CatchTableModel::Apply(const LogChange& change, const CatchFilter& filter) {
@@ -159,7 +196,7 @@ void CatchTableModel::Put(const Catch& logged, int row) {
 }
 
 int CatchTableModel::PlaceOf(const Catch& logged, int skipped) const {
-    const auto before = [&](const Catch& other) { return Precedes(other, logged, FOrder); };
+    const auto before = [&](const Catch& other) { return Before(other, logged); };
     const auto begin = FCatches.begin();
     if (skipped < 0)
         return static_cast<int>(std::partition_point(begin, FCatches.end(), before) - begin);
@@ -199,6 +236,13 @@ QVariant CatchTableModel::data(const QModelIndex& index, int role) const {
     if (logged == nullptr)
         return {};
     const CatchColumn column = ColumnOf(index);
+    if (index.column() == DeviationColumn && (role == Qt::DisplayRole || role == Qt::ToolTipRole)) {
+        const std::optional<CatchDeviation> deviation = Deviation(*logged);
+        if (!deviation)
+            return QString();
+        return role == Qt::DisplayRole ? DeviationText(*deviation)
+                                       : QString::fromStdString(deviation->verdict);
+    }
     switch (role) {
         case Qt::DisplayRole:
             return Shown(*logged, column);
@@ -240,7 +284,8 @@ QVariant CatchTableModel::headerData(int section, Qt::Orientation orientation, i
 
 Qt::ItemFlags CatchTableModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (FEditor && index.isValid() && ColumnOf(index) != CatchColumn::KFactor)
+    if (FEditor && index.isValid() && ColumnOf(index) != CatchColumn::KFactor &&
+        index.column() != DeviationColumn)
         flags |= Qt::ItemIsEditable;
     return flags;
 }
@@ -268,8 +313,13 @@ void CatchTableModel::sort(int column, Qt::SortOrder order) {
     std::vector<CatchId> keptIds;
     for (const QModelIndex& index : kept)
         keptIds.push_back(FCatches[static_cast<std::size_t>(index.row())].id);
-    FOrder = {static_cast<CatchColumn>(column), order == Qt::DescendingOrder};
-    SortCatches(FCatches, FOrder);
+    if (column == DeviationColumn) {
+        FByDeviation = order == Qt::DescendingOrder;
+    } else {
+        FByDeviation.reset();
+        FOrder = {static_cast<CatchColumn>(column), order == Qt::DescendingOrder};
+    }
+    SortRows();
     std::unordered_map<CatchId, int> rows;
     if (!kept.isEmpty())
         for (std::size_t row = 0; row < FCatches.size(); ++row)

@@ -9,11 +9,15 @@
 // concerns, each to its place in the order. It never writes to the log: an
 // edit goes to the editor that the window gives, and the row changes only
 // with the change the log announces, the K-factor following length and
-// weight.
+// weight. After the log's columns, "Abweichung": the catch against its
+// species' expected weight in percent (see DeviationOf), its verdict as
+// the cell's tooltip, sorted by the percentage, catches without one last.
 
 #include "catch.h"
 #include "catch_list.h"
+#include "catchdeviation.h"
 #include "log_change.h"
+#include "stringlist.h"
 
 #include <QAbstractTableModel>
 
@@ -31,7 +35,11 @@ public:
     // why.
     using Editor = std::function<bool(const Catch& before, const CatchEntry& edited)>;
 
-    explicit CatchTableModel(QObject* parent = nullptr);
+    // The column "Abweichung", after those of CatchColumn.
+    static constexpr int DeviationColumn = static_cast<int>(CatchColumn::Note) + 1;
+
+    // factors: the species catalogue for "Abweichung"; it outlives the model.
+    explicit CatchTableModel(const StringList& factors, QObject* parent = nullptr);
 
     // Shows these catches, given in the log's own order (as Logbook::List
     // gives them), in the order chosen last (at first the log's own).
@@ -59,9 +67,16 @@ private:
     void Put(const Catch& logged, int row);
     // The row where the catch belongs, among the others than the one in row skipped.
     int PlaceOf(const Catch& logged, int skipped) const;
+    // Whether a comes before b in the order chosen.
+    bool Before(const Catch& a, const Catch& b) const;
+    void SortRows();
+    std::optional<CatchDeviation> Deviation(const Catch& logged) const;
 
     std::vector<Catch> FCatches;
     CatchOrder FOrder;
+    const StringList& FFactors;
+    // Sorted by "Abweichung": the direction, true for the largest first.
+    std::optional<bool> FByDeviation;
     Editor FEditor;
 };
 

@@ -11,18 +11,27 @@
 #include "condition.h"
 #include "decimalseparator.h"
 #include "fishing_types.h"
+#include "logundo.h"
 #include "longwork.h"
 #include "messages.h"
+#include "rowclipboard.h"
 #include "sharedlogbook.h"
+#include "specieseditor.h"
 #include "windowkeys.h"
 
 #include <QAbstractItemView>
+#include <QAction>
+#include <QClipboard>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QHideEvent>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMimeData>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -68,6 +77,30 @@ QString CountOfCatches(std::size_t count) {
     return count == 1 ? u"1 Fang"_s : u"%1 Fänge"_s.arg(count);
 }
 
+// The file's catches of the catalogue's species only.
+squamora::ImportPreview WithoutUnknownSpecies(const squamora::ImportPreview& preview,
+                                              const squamora::StringList& factors) {
+    squamora::ImportPreview known = preview;
+    std::erase_if(known.fileCatches,
+                  [&](const Catch& read) { return !squamora::InCatalogue(factors, read.species); });
+    return known;
+}
+
+// "2 dieser Fänge nennen eine unbekannte Art (Hering). Auch diese hinzufügen?"
+std::string UnknownSpeciesQuestion(const squamora::ImportPreview& all, const squamora::ImportPreview& known,
+                                   const squamora::StringList& factors) {
+    QStringList species;
+    for (const Catch& read : all.fileCatches)
+        if (!squamora::InCatalogue(factors, read.species) &&
+            !species.contains(QString::fromStdString(read.species)))
+            species.append(QString::fromStdString(read.species));
+    const std::size_t count = all.fileCatches.size() - known.fileCatches.size();
+    const QString which = count == 1 ? u"1 dieser Fänge nennt"_s : u"%1 dieser Fänge nennen"_s.arg(count);
+    const QString kind = species.size() == 1 ? u"eine unbekannte Art"_s : u"unbekannte Arten"_s;
+    return (which + u" "_s + kind + u" ("_s + species.join(u", "_s) + u"). Auch diese hinzufügen?"_s)
+        .toStdString();
+}
+
 // The catch in one line, for the question before deleting it.
 std::string Described(const Catch& logged) {
     std::string text = squamora::ShownDate(logged.date) + ", " + logged.species + ", " +
@@ -104,7 +137,14 @@ LogWindow::LogWindow(const squamora::StringList& factors, squamora::SharedLogboo
     , FUi(std::make_unique<Ui::LogWindow>())
     , FFactors(factors)
     , FLog(log)
-    , FModel(new squamora::CatchTableModel(this))
+    , FModel(new squamora::CatchTableModel(factors, this))
+    , FUndo(new squamora::LogUndo(
+          log,
+          [this](const std::string& message) {
+              // Told once the stack has dropped the step.
+              QTimer::singleShot(0, this, [message] { squamora::ShowMessage(message); });
+          },
+          this))
     , FFolder(QDir::homePath()) {
     FUi->setupUi(this);
     ApplyDesign();
@@ -120,6 +160,11 @@ LogWindow::~LogWindow() {
         FLayout.Save(LayoutParts());
     FUi->TableFaenge->selectionModel()->clearCurrentIndex();
     FModel->SetEditor({});
+    // The children that go with the window still signal (the undo stack
+    // as it is emptied, the table's choice as it goes): no more to a window
+    // that is no longer whole.
+    disconnect(FUndo, nullptr, this, nullptr);
+    disconnect(FUi->TableFaenge->selectionModel(), nullptr, this, nullptr);
 }
 
 void LogWindow::ApplyDesign() {
@@ -131,6 +176,9 @@ void LogWindow::ApplyDesign() {
     table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 8);
     table.horizontalHeader()->setSortIndicator(static_cast<int>(CatchColumn::Date), Qt::DescendingOrder);
     table.setSortingEnabled(true);
+    // "Abweichung" stands beside the K-factor; the note keeps the rest of the width.
+    table.horizontalHeader()->moveSection(squamora::CatchTableModel::DeviationColumn,
+                                          static_cast<int>(CatchColumn::Water));
     FitColumns();
     // Narrowed, the window takes from the table and the plot alike.
     FUi->TableAndPlot->setStretchFactor(0, 3);
@@ -139,6 +187,22 @@ void LogWindow::ApplyDesign() {
             &LogWindow::UpdateDeleteButton);
     auto* deleteKey = new QShortcut(QKeySequence::Delete, &table, nullptr, nullptr, Qt::WidgetShortcut);
     connect(deleteKey, &QShortcut::activated, this, &LogWindow::LoeschenClick);
+    auto* copyKey = new QShortcut(QKeySequence::Copy, &table, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(copyKey, &QShortcut::activated, this, &LogWindow::KopierenClick);
+    // For the whole window; a field being edited takes these keys for its own text first.
+    auto* undoKey = new QShortcut(QKeySequence(u"Ctrl+Z"_s), this);
+    connect(undoKey, &QShortcut::activated, this, &LogWindow::RueckgaengigClick);
+    auto* redoKey = new QShortcut(QKeySequence(u"Ctrl+Shift+Z"_s), this);
+    connect(redoKey, &QShortcut::activated, this, &LogWindow::WiederholenClick);
+    connect(FUi->Rueckgaengig, &QPushButton::clicked, this, &LogWindow::RueckgaengigClick);
+    connect(FUi->Wiederholen, &QPushButton::clicked, this, &LogWindow::WiederholenClick);
+    connect(FUndo, &squamora::LogUndo::Changed, this, &LogWindow::UpdateUndoButtons);
+    table.setItemDelegateForColumn(static_cast<int>(CatchColumn::Species),
+                                   new squamora::SpeciesEditor(FFactors, &table));
+    table.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&table, &QWidget::customContextMenuRequested, this, &LogWindow::ShowTableMenu);
+    connect(table.selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &LogWindow::UpdateDeleteButton);
     // "&Löschen" is disabled while no catch is chosen; its letter must
     // neither pick a choice of the filter nor begin an edit in the table.
     for (QComboBox* choice : {FUi->ComboBoxArt, FUi->ComboBoxJahr, FUi->ComboBoxGewaesser}) {
@@ -166,7 +230,9 @@ void LogWindow::FitColumns() {
     const QFontMetrics values = FUi->TableFaenge->fontMetrics();
     const QFontMetrics titles = header.fontMetrics();
     const int room = 3 * header.style()->pixelMetric(QStyle::PM_HeaderMargin) + 16;  // and the sort arrow
-    for (int section = 0; section < FModel->columnCount() - 1; ++section) {
+    for (int section = 0; section < FModel->columnCount(); ++section) {
+        if (section == static_cast<int>(CatchColumn::Note))
+            continue;
         const QString title = FModel->headerData(section, Qt::Horizontal).toString();
         const int width = std::max(values.horizontalAdvance(WidestText(static_cast<CatchColumn>(section))),
                                    titles.horizontalAdvance(title));
@@ -305,10 +371,128 @@ void LogWindow::ShowAccess() {
     else
         FModel->SetEditor({});
     UpdateDeleteButton();
+    UpdateUndoButtons();
 }
 
 void LogWindow::UpdateDeleteButton() {
     FUi->Loeschen->setEnabled(FReadable && FLog.ReadOnlyNotice().empty() && CurrentCatch() != nullptr);
+}
+
+void LogWindow::UpdateUndoButtons() {
+    const bool writable = FReadable && FLog.ReadOnlyNotice().empty();
+    FUi->Rueckgaengig->setEnabled(writable && FUndo->CanUndo());
+    FUi->Wiederholen->setEnabled(writable && FUndo->CanRedo());
+}
+
+// The rows chosen, top to bottom; the current one where none is chosen.
+QList<int> LogWindow::ChosenRows() const {
+    QList<int> rows;
+    for (const QModelIndex& index : FUi->TableFaenge->selectionModel()->selectedRows())
+        rows.append(index.row());
+    if (rows.isEmpty() && CurrentCatch() != nullptr)
+        rows.append(FUi->TableFaenge->currentIndex().row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+std::vector<Catch> LogWindow::ChosenCatches() const {
+    std::vector<Catch> chosen;
+    for (const int row : ChosenRows())
+        chosen.push_back(*FModel->CatchAt(row));
+    return chosen;
+}
+
+// Copying, editing and deleting the rows chosen, undo and redo, and for a
+// water's cell its renaming.
+void LogWindow::ShowTableMenu(const QPoint& place) {
+    QTableView& table = *FUi->TableFaenge;
+    const QModelIndex cell = table.indexAt(place);
+    if (cell.isValid() && !table.selectionModel()->isRowSelected(cell.row(), {}))
+        table.setCurrentIndex(cell);
+    const bool writable = FReadable && FLog.ReadOnlyNotice().empty();
+    QMenu menu(this);
+    menu.setObjectName(u"TableMenu"_s);
+    QAction* copy = menu.addAction(u"&Kopieren"_s, QKeySequence::Copy, this, &LogWindow::KopierenClick);
+    copy->setEnabled(!ChosenRows().isEmpty());
+    QAction* edit = menu.addAction(u"&Bearbeiten"_s, QKeySequence(Qt::Key_F2), &table,
+                                   [&table, cell] { table.edit(cell); });
+    edit->setEnabled(cell.isValid() && (FModel->flags(cell) & Qt::ItemIsEditable));
+    QAction* remove = menu.addAction(u"&Löschen"_s, QKeySequence::Delete, this, &LogWindow::LoeschenClick);
+    remove->setEnabled(FUi->Loeschen->isEnabled());
+    if (cell.isValid() && static_cast<CatchColumn>(cell.column()) == CatchColumn::Water) {
+        FRenamedWater = QString::fromStdString(FModel->CatchAt(cell.row())->water);
+        QAction* rename =
+            menu.addAction(u"Gewässer &umbenennen…"_s, this, &LogWindow::GewaesserUmbenennenClick);
+        rename->setEnabled(writable && !FRenamedWater.isEmpty());
+    }
+    menu.addSeparator();
+    QAction* undo =
+        menu.addAction(u"&Rückgängig"_s, QKeySequence(u"Ctrl+Z"_s), this, &LogWindow::RueckgaengigClick);
+    undo->setEnabled(FUi->Rueckgaengig->isEnabled());
+    QAction* redo = menu.addAction(u"Wieder&holen"_s, QKeySequence(u"Ctrl+Shift+Z"_s), this,
+                                   &LogWindow::WiederholenClick);
+    redo->setEnabled(FUi->Wiederholen->isEnabled());
+    menu.exec(table.viewport()->mapToGlobal(place));
+}
+
+void LogWindow::KopierenClick() {
+    squamora::RunHandler([this] {
+        const QList<int> rows = ChosenRows();
+        if (rows.isEmpty())
+            return;
+        QGuiApplication::clipboard()->setMimeData(squamora::RowsForClipboard(*FModel, rows).release());
+    });
+}
+
+void LogWindow::RueckgaengigClick() {
+    squamora::RunHandler([this] {
+        if (!FUi->Rueckgaengig->isEnabled())
+            return;
+        // What the line said of the last change is over.
+        FUi->Status->clear();
+        FUndo->Undo();
+    });
+}
+
+void LogWindow::WiederholenClick() {
+    squamora::RunHandler([this] {
+        if (!FUi->Wiederholen->isEnabled())
+            return;
+        FUi->Status->clear();
+        FUndo->Redo();
+    });
+}
+
+// Every catch of the water takes the new name, also where it is one that
+// other catches have already: the waters become one.
+void LogWindow::GewaesserUmbenennenClick() {
+    squamora::RunHandler([this] {
+        const QString from = FRenamedWater;
+        if (from.isEmpty())
+            return;
+        QInputDialog dialog(this);
+        dialog.setObjectName(u"GewaesserUmbenennen"_s);
+        dialog.setWindowTitle(u"Gewässer umbenennen"_s);
+        dialog.setLabelText(u"Neuer Name für „%1“ bei allen seinen Fängen:"_s.arg(from));
+        dialog.setTextValue(from);
+        dialog.setOkButtonText(u"Umbenennen"_s);
+        dialog.setCancelButtonText(u"Abbrechen"_s);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        const std::string to = dialog.textValue().trimmed().toStdString();
+        if (to.empty() || to == from.toStdString())
+            return;
+        squamora::Outcome<std::vector<Catch>> renamed = FLog.RenameWater(from.toStdString(), to);
+        if (!renamed) {
+            squamora::ShowMessage(renamed.Problem().message);
+            return;
+        }
+        const std::size_t count = renamed.Value().size();
+        FUndo->Renamed(std::move(renamed).Value(), from.toStdString(), to);
+        FUi->Status->setText(
+            u"„%1“ heißt jetzt „%2“ (%3)."_s.arg(from, QString::fromStdString(to), CountOfCatches(count)));
+        FUi->Status->setToolTip({});
+    });
 }
 
 // The catch that was current stays so; where it went, the one now in its
@@ -404,24 +588,36 @@ void LogWindow::FilterChange() {
 // program changed it, shows what it holds now). An edit that makes the
 // catch unusual for its species is asked about, also once the editor has
 // closed; the row keeps what it showed until the user says yes.
-bool LogWindow::SaveEdit(const Catch& before, const squamora::CatchEntry& edited) {
+bool LogWindow::SaveEdit(const Catch& shown, const squamora::CatchEntry& edited) {
+    // A copy: the row changes with the change the log announces.
+    const Catch before = shown;
     const squamora::Outcome<Catch> checked = squamora::CheckEntry(edited);
     if (checked && IsUnusual(checked.Value()) && !IsUnusual(before)) {
         QTimer::singleShot(0, this, [this, before, edited] {
             squamora::RunHandler([&] {
                 if (!squamora::AskYesNo(std::string(squamora::kUnusualCatchQuestion)))
                     return;
-                if (const squamora::Outcome<Catch> saved = FLog.Update(before, edited); !saved)
-                    squamora::ShowMessage(saved.Problem().message);
+                if (const std::optional<std::string> refused = SaveUndoably(before, edited))
+                    squamora::ShowMessage(*refused);
             });
         });
         return false;
     }
+    if (const std::optional<std::string> refused = SaveUndoably(before, edited)) {
+        QTimer::singleShot(0, this, [message = *refused] { squamora::ShowMessage(message); });
+        return false;
+    }
+    return true;
+}
+
+// The edit saved and kept as a step to undo; why the log refused it.
+std::optional<std::string> LogWindow::SaveUndoably(const Catch& before, const squamora::CatchEntry& edited) {
     squamora::Outcome<Catch> saved = FLog.Update(before, edited);
-    if (saved)
-        return true;
-    QTimer::singleShot(0, this, [message = saved.Problem().message] { squamora::ShowMessage(message); });
-    return false;
+    if (!saved)
+        return saved.Problem().message;
+    if (saved.Value() != before)
+        FUndo->Edited(before, std::move(saved).Value());
+    return std::nullopt;
 }
 
 // A dialog of the desktop where it offers one, Qt's own elsewhere. Empty
@@ -484,12 +680,18 @@ void LogWindow::ImportierenClick() {
         }
         if (!squamora::AskYesNo(read.Question(UnusualToAdd(read)), read.SkippedText()))
             return;
-        const squamora::Outcome<std::size_t> added = squamora::ImportAtLength(this, FLog, preview.Value());
+        const squamora::ImportPreview known = WithoutUnknownSpecies(preview.Value(), FFactors);
+        const std::size_t unknown = preview.Value().fileCatches.size() - known.fileCatches.size();
+        const bool withUnknown =
+            unknown == 0 || squamora::AskYesNo(UnknownSpeciesQuestion(preview.Value(), known, FFactors));
+        squamora::Outcome<std::vector<Catch>> added =
+            squamora::ImportAtLength(this, FLog, withUnknown ? preview.Value() : known);
         if (!added) {
             squamora::ShowProblem(added.Problem());
             return;
         }
-        ShowStatus(CountOfCatches(added.Value()) + u" importiert: %1"_s, file);
+        ShowStatus(CountOfCatches(added.Value().size()) + u" importiert: %1"_s, file);
+        FUndo->Imported(std::move(added).Value());
     });
 }
 
@@ -521,14 +723,22 @@ void LogWindow::SichernClick() {
 // Asks first, with "Nein" the default answer.
 void LogWindow::LoeschenClick() {
     squamora::RunHandler([this] {
-        const Catch* chosen = CurrentCatch();
-        if (!FUi->Loeschen->isEnabled() || chosen == nullptr)
+        std::vector<Catch> shown = ChosenCatches();
+        if (!FUi->Loeschen->isEnabled() || shown.empty())
             return;
-        const Catch shown = *chosen;
-        if (!squamora::AskYesNo("Diesen Fang löschen?", Described(shown)))
+        const bool one = shown.size() == 1;
+        const std::string question =
+            one ? "Diesen Fang löschen?" : CountOfCatches(shown.size()).toStdString() + " löschen?";
+        if (!squamora::AskYesNo(question, one ? Described(shown.front()) : std::string()))
             return;
-        const squamora::Done removed = FLog.Remove(shown);
-        if (!removed)
+        const squamora::Done removed = FLog.RemoveMany(shown);
+        if (!removed) {
             squamora::ShowMessage(removed.Problem().message);
+            return;
+        }
+        FUi->Status->setText(one ? u"Fang gelöscht – Strg+Z holt ihn zurück."_s
+                                 : CountOfCatches(shown.size()) + u" gelöscht – Strg+Z holt sie zurück."_s);
+        FUi->Status->setToolTip({});
+        FUndo->Deleted(std::move(shown));
     });
 }

@@ -26,7 +26,11 @@
 // bewerten" is applied to the rows and choices it concerns, and what other
 // programs changed is read when the window is activated and before a change
 // here. A change of a catch that another program changed or deleted
-// meanwhile is refused with a message, and the row shows the catch as it is. A log that cannot be read is
+// meanwhile is refused with a message, and the row shows the catch as it is.
+// Several rows may be chosen, to be deleted at once or copied (Strg+C) for a
+// spreadsheet; the table's context menu offers the same and renames a
+// water for all its catches. Deleting, editing, an import and a rename are
+// undone with Strg+Z and redone with Strg+Umschalt+Z (see LogUndo). A log that cannot be read is
 // reported in the message box and in the window, which then shows nothing; a log that may only be read (a
 // newer version of the program wrote it) says so and cannot be changed here.
 
@@ -40,10 +44,12 @@
 #include "outcome.h"
 
 #include <QFileDialog>
+#include <QList>
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class LogWindow;
@@ -52,6 +58,7 @@ class LogWindow;
 namespace squamora {
 struct ImportPreview;
 class CatchTableModel;
+class LogUndo;
 class SharedLogbook;
 }  // namespace squamora
 
@@ -69,6 +76,10 @@ public:
     void ImportierenClick();
     void SichernClick();
     void LoeschenClick();
+    void KopierenClick();
+    void RueckgaengigClick();
+    void WiederholenClick();
+    void GewaesserUmbenennenClick();
 
 protected:
     void BeforeFirstShowing() override;
@@ -90,13 +101,19 @@ private:
     void ShowPlot();
     void ShowAccess();
     void UpdateDeleteButton();
+    void UpdateUndoButtons();
+    void ShowTableMenu(const QPoint& place);
+    std::vector<squamora::Catch> ChosenCatches() const;
+    QList<int> ChosenRows() const;
     void MakeCurrent(squamora::CatchId id, int formerRow);
     void ChooseCatch(squamora::CatchId id);
     const squamora::Catch* CurrentCatch() const;
     double FactorOf(const std::string& species) const;
     bool IsUnusual(const squamora::Catch& logged) const;
     std::size_t UnusualToAdd(const squamora::ImportPreview& preview) const;
-    bool SaveEdit(const squamora::Catch& before, const squamora::CatchEntry& edited);
+    bool SaveEdit(const squamora::Catch& shown, const squamora::CatchEntry& edited);
+    std::optional<std::string> SaveUndoably(const squamora::Catch& before,
+                                            const squamora::CatchEntry& edited);
     QString ChooseFile(QFileDialog::AcceptMode mode, const QString& title, const QString& proposedName,
                        const QString& filter, const QString& suffix);
     void ShowStatus(const QString& text, const QString& fileName);
@@ -105,6 +122,8 @@ private:
     const squamora::StringList& FFactors;
     squamora::SharedLogbook& FLog;
     squamora::CatchTableModel* FModel;
+    squamora::LogUndo* FUndo;
+    QString FRenamedWater;         // the water of the cell whose menu was opened last
     squamora::ChoiceTally FTally;  // of the whole log, for the filter's choices
     bool FReadable = false;        // the last reading of the log succeeded
     std::string FPrivacyNotice;    // shown from the first reading on that found the log readable by others

@@ -145,15 +145,16 @@ Outcome<ImportPreview> PrepareImportAtLength(QWidget* parent, SharedLogbook& log
     });
 }
 
-Outcome<std::size_t> ImportAtLength(QWidget* parent, SharedLogbook& log, const ImportPreview& preview) {
+Outcome<std::vector<Catch>> ImportAtLength(QWidget* parent, SharedLogbook& log,
+                                           const ImportPreview& preview) {
     // What the window's log knows against writing holds for the work's too.
     if (Done writable = log.CanWrite(); !writable)
         return writable.Problem();
     const std::string fileName = log.FileName();
-    Outcome<std::size_t> added =
-        AtLength<std::size_t>(parent, u"Die Fänge werden importiert …"_s, [&](const Progress& progress) {
+    Outcome<std::vector<Catch>> added = AtLength<std::vector<Catch>>(
+        parent, u"Die Fänge werden importiert …"_s, [&](const Progress& progress) {
             Logbook own(fileName);
-            return own.Import(preview, progress);
+            return own.ImportCatches(preview, progress);
         });
     if (added)
         log.Imported();

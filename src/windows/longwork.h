@@ -41,8 +41,8 @@ void RunLongWork(QWidget* parent, const QString& label, const std::function<void
 // As the log's calls of the same names, at length.
 Outcome<ImportPreview> PrepareImportAtLength(QWidget* parent, SharedLogbook& log,
                                              const std::string& csvFileName, char separator);
-// Announced through log once done.
-Outcome<std::size_t> ImportAtLength(QWidget* parent, SharedLogbook& log, const ImportPreview& preview);
+// Announced through log once done; the catches added, as saved.
+Outcome<std::vector<Catch>> ImportAtLength(QWidget* parent, SharedLogbook& log, const ImportPreview& preview);
 // The catches are the work's own: the window's may change meanwhile.
 Done ExportCsvAtLength(QWidget* parent, std::vector<Catch> catches, const std::string& fileName,
                        char separator, const std::string& logFileName);

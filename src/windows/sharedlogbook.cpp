@@ -67,4 +67,65 @@ void SharedLogbook::Imported() {
     emit Changed(LogChange{{}, true});
 }
 
+Done SharedLogbook::RemoveMany(const std::vector<Catch>& shown) {
+    const std::vector<Catch> before = shown;
+    CheckElsewhere();
+    Done removed = FLog.RemoveMany(before);
+    if (removed)
+        AnnounceEach(&before, nullptr);
+    else
+        AnnounceStaleMany(removed.Problem());
+    return removed;
+}
+
+Outcome<std::vector<Catch>> SharedLogbook::Restore(const std::vector<Catch>& removed) {
+    CheckElsewhere();
+    Outcome<std::vector<Catch>> restored = FLog.Restore(removed);
+    if (restored)
+        AnnounceEach(nullptr, &restored.Value());
+    return restored;
+}
+
+Outcome<std::vector<Catch>> SharedLogbook::RenameWater(const std::string& from, const std::string& to) {
+    CheckElsewhere();
+    Outcome<std::vector<Catch>> renamed = FLog.RenameWater(from, to);
+    // Every catch of the water changed, and so did the filter's choices: read anew.
+    if (renamed && !renamed.Value().empty())
+        emit Changed(LogChange{{}, true});
+    return renamed;
+}
+
+Outcome<std::vector<Catch>> SharedLogbook::SetWater(const std::vector<Catch>& shown,
+                                                    const std::string& water) {
+    const std::vector<Catch> before = shown;
+    CheckElsewhere();
+    Outcome<std::vector<Catch>> saved = FLog.SetWater(before, water);
+    if (saved)
+        AnnounceEach(&before, &saved.Value());
+    else
+        AnnounceStaleMany(saved.Problem());
+    return saved;
+}
+
+void SharedLogbook::AnnounceEach(const std::vector<Catch>* before, const std::vector<Catch>* after) {
+    LogChange change;
+    const std::size_t count = before ? before->size() : after->size();
+    for (std::size_t i = 0; i < count; ++i) {
+        CatchChange one;
+        if (before)
+            one.before = (*before)[i];
+        if (after)
+            one.after = (*after)[i];
+        change.catches.push_back(std::move(one));
+    }
+    emit Changed(change);
+}
+
+// Which of several catches changed elsewhere is not worth finding out one
+// by one: the windows read the log anew.
+void SharedLogbook::AnnounceStaleMany(const LogbookProblem& problem) {
+    if (problem.kind == LogbookProblem::Kind::Stale)
+        emit Changed(LogChange{{}, true});
+}
+
 }  // namespace squamora

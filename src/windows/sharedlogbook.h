@@ -48,6 +48,10 @@ public:
     // refuse it here, and its announcement once done.
     Done CanWrite() { return FLog.CanWrite(); }
     void Imported();
+    Done RemoveMany(const std::vector<Catch>& shown);
+    Outcome<std::vector<Catch>> Restore(const std::vector<Catch>& removed);
+    Outcome<std::vector<Catch>> RenameWater(const std::string& from, const std::string& to);
+    Outcome<std::vector<Catch>> SetWater(const std::vector<Catch>& shown, const std::string& water);
 
     // Announces "everything" where another program changed the log since
     // the last look.
@@ -61,6 +65,10 @@ private:
     // program changed it, the catch as it is now is announced.
     void AnnounceStale(const LogbookProblem& problem, const Catch& shown);
     void Announce(std::optional<Catch> before, std::optional<Catch> after);
+    // Each catch of a change of several, as it was and as it is now.
+    void AnnounceEach(const std::vector<Catch>* before, const std::vector<Catch>* after);
+    // After a refused change of several: what the log holds now.
+    void AnnounceStaleMany(const LogbookProblem& problem);
 
     Logbook FLog;
 };

@@ -121,13 +121,14 @@ QTableView& Table(LogWindow& window) {
     return Find<QTableView>(window, "TableFaenge");
 }
 
-// The table as it shows, one row a line, its cells joined by "|".
+// The table as it shows, one row a line, its cells joined by "|": the
+// fields of the log; "Abweichung", computed from them, is tested apart.
 QStringList Rows(LogWindow& window) {
     const QAbstractItemModel& model = *Table(window).model();
     QStringList rows;
     for (int row = 0; row < model.rowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column < model.columnCount(); ++column)
+        for (int column = 0; column <= static_cast<int>(squamora::CatchColumn::Note); ++column)
             cells << model.index(row, column).data().toString();
         rows << cells.join(u'|');
     }
@@ -232,6 +233,15 @@ void EditCell(LogWindow& window, int row, int column, const QString& text) {
     table.setFocus();
     table.setCurrentIndex(table.model()->index(row, column));
     QTest::keyClick(&table, Qt::Key_F2);
+    // A species is chosen from the catalogue's list.
+    if (auto* list = table.viewport()->findChild<QComboBox*>()) {
+        const int item = list->findText(text);
+        if (item < 0)
+            qFatal("no such species in the list: %s", qPrintable(text));
+        list->setCurrentIndex(item);
+        QTest::keyClick(list, Qt::Key_Return);
+        return;
+    }
     auto* editor = table.viewport()->findChild<QLineEdit*>();
     if (!editor)
         qFatal("no field opened in the cell");
@@ -337,7 +347,7 @@ void LogWindowTest::opensFromTheMenuWithoutTouchingTheLog() {
     for (int column = 0; column < Table(*window).model()->columnCount(); ++column)
         titles << Table(*window).model()->headerData(column, Qt::Horizontal).toString();
     QCOMPARE(titles, (QStringList{u"Datum"_s, u"Art"_s, u"Länge/cm"_s, u"Gewicht/g"_s, u"K-Faktor"_s,
-                                  u"Gewässer"_s, u"Notiz"_s}));
+                                  u"Gewässer"_s, u"Notiz"_s, u"Abweichung"_s}));
     QCOMPARE(Summary(*window), u"Keine Fänge"_s);
     QCOMPARE(Choices(Find<QComboBox>(*window, "ComboBoxArt")), QStringList{u"Alle Arten"_s});
     QCOMPARE(Choices(Find<QComboBox>(*window, "ComboBoxJahr")), QStringList{u"Alle Jahre"_s});
@@ -353,7 +363,7 @@ void LogWindowTest::opensFromTheMenuWithoutTouchingTheLog() {
     QCOMPARE(window->windowHandle()->transientParent(), session.form().windowHandle());
     QVERIFY(!window->testAttribute(Qt::WA_QuitOnClose));
     QVERIFY(window->minimumSize() != window->maximumSize());
-    QCOMPARE(AcceleratorLetters(*window), u"aeijlsw"_s);
+    QCOMPARE(AcceleratorLetters(*window), u"aehijlrsw"_s);
     QVERIFY(!QFileInfo::exists(QFileInfo(session.LogFileName()).path()));
     QVERIFY(session.boxes.isEmpty());
 }
@@ -396,7 +406,7 @@ void LogWindowTest::screenReadersSeeEveryControl() {
     QAccessibleTableInterface* grid = cells->tableInterface();
     QVERIFY(grid);
     QCOMPARE(grid->rowCount(), 5);
-    QCOMPARE(grid->columnCount(), 7);
+    QCOMPARE(grid->columnCount(), 8);
     QAccessibleInterface* cell = grid->cellAt(0, 4);
     QCOMPARE(cell->text(QAccessible::Name), u"1,17"_s);  // the Äsche of 10.07.2026: 749 g at 40 cm
     QVERIFY(!cell->text(QAccessible::Description).isEmpty());
@@ -803,8 +813,8 @@ void LogWindowTest::editingInTheTable_data() {
     QTest::newRow("date") << 0 << "1.6.2026"
                           << "01.06.2026|Lachs|50|1600|1,28|Elbe|Blinker"
                           << "";
-    QTest::newRow("species") << 1 << "Meerforelle"
-                             << "03.05.2026|Meerforelle|50|1600|1,28|Elbe|Blinker"
+    QTest::newRow("species") << 1 << "Zander"
+                             << "03.05.2026|Zander|50|1600|1,28|Elbe|Blinker"
                              << "";
     QTest::newRow("no water") << 5 << ""
                               << "03.05.2026|Lachs|50|1600|1,28||Blinker"
@@ -825,7 +835,6 @@ void LogWindowTest::editingInTheTable_data() {
     QTest::newRow("no date") << 0 << "gestern" << before << "message: Das Datum ist kein gültiges Datum.";
     QTest::newRow("tomorrow") << 0 << QDate::currentDate().addDays(1).toString(u"dd.MM.yyyy"_s) << before
                               << "message: Das Datum liegt in der Zukunft.";
-    QTest::newRow("no species") << 1 << " " << before << "message: Bitte die Art angeben.";
 }
 
 void LogWindowTest::editingInTheTable() {

@@ -1,0 +1,166 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+#include "logundo.h"
+
+#include "decimalseparator.h"
+#include "sharedlogbook.h"
+
+#include <QUndoCommand>
+
+#include <utility>
+
+namespace squamora {
+
+namespace {
+
+constexpr std::string_view kNoUndo = "Dieser Fang wurde inzwischen geändert; Rückgängig ist nicht möglich.";
+constexpr std::string_view kNoRedo = "Dieser Fang wurde inzwischen geändert; Wiederholen ist nicht möglich.";
+
+// A step whose change the window has made already: the stack's first redo,
+// at the push, does nothing. A step that the log refuses is dropped.
+class Step : public QUndoCommand {
+public:
+    Step(SharedLogbook& log, const LogUndo::Refused& refused) : FLog(log), FRefused(refused) {}
+
+    void undo() final { Settle(Back(), kNoUndo); }
+    void redo() final {
+        if (std::exchange(FFirst, false))
+            return;
+        Settle(Forth(), kNoRedo);
+    }
+
+protected:
+    virtual Done Back() = 0;
+    virtual Done Forth() = 0;
+    SharedLogbook& FLog;
+
+private:
+    void Settle(const Done& done, std::string_view stale) {
+        if (done)
+            return;
+        setObsolete(true);
+        const LogbookProblem& problem = done.Problem();
+        FRefused(problem.kind == LogbookProblem::Kind::Stale ? std::string(stale) : problem.message);
+    }
+
+    const LogUndo::Refused& FRefused;
+    bool FFirst = true;
+};
+
+// The outcome's catches taken into kept; its problem, if any, as Done.
+Done Keep(Outcome<std::vector<Catch>> outcome, std::vector<Catch>& kept) {
+    if (!outcome)
+        return outcome.Problem();
+    kept = std::move(outcome).Value();
+    return Nothing{};
+}
+
+class DeleteStep : public Step {
+public:
+    DeleteStep(SharedLogbook& log, const LogUndo::Refused& refused, std::vector<Catch> removed)
+        : Step(log, refused), FCatches(std::move(removed)) {}
+
+private:
+    Done Back() override { return Keep(FLog.Restore(FCatches), FCatches); }
+    Done Forth() override { return FLog.RemoveMany(FCatches); }
+
+    std::vector<Catch> FCatches;  // as they were last in the log
+};
+
+class ImportStep : public Step {
+public:
+    ImportStep(SharedLogbook& log, const LogUndo::Refused& refused, std::vector<Catch> added)
+        : Step(log, refused), FCatches(std::move(added)) {}
+
+private:
+    Done Back() override { return FLog.RemoveMany(FCatches); }
+    Done Forth() override { return Keep(FLog.Restore(FCatches), FCatches); }
+
+    std::vector<Catch> FCatches;
+};
+
+// Undone and redone alike: the catch as the log holds it becomes the other.
+class EditStep : public Step {
+public:
+    EditStep(SharedLogbook& log, const LogUndo::Refused& refused, Catch before, Catch after)
+        : Step(log, refused), FOther(std::move(before)), FNow(std::move(after)) {}
+
+private:
+    Done Back() override { return Swap(); }
+    Done Forth() override { return Swap(); }
+    Done Swap() {
+        Outcome<Catch> saved = FLog.Update(FNow, EntryOf(FOther, DecimalSeparator()));
+        if (!saved)
+            return saved.Problem();
+        FOther = std::exchange(FNow, std::move(saved).Value());
+        return Nothing{};
+    }
+
+    Catch FOther;
+    Catch FNow;
+};
+
+// Undone by id: exactly the catches renamed get their old water back.
+class RenameStep : public Step {
+public:
+    RenameStep(SharedLogbook& log, const LogUndo::Refused& refused, std::vector<Catch> renamed,
+               std::string from, std::string to)
+        : Step(log, refused), FCatches(std::move(renamed)), FFrom(std::move(from)), FTo(std::move(to)) {}
+
+private:
+    Done Back() override { return Keep(FLog.SetWater(FCatches, FFrom), FCatches); }
+    Done Forth() override { return Keep(FLog.SetWater(FCatches, FTo), FCatches); }
+
+    std::vector<Catch> FCatches;
+    std::string FFrom;
+    std::string FTo;
+};
+
+}  // namespace
+
+LogUndo::LogUndo(SharedLogbook& log, Refused refused, QObject* parent)
+    : QObject(parent), FLog(log), FRefused(std::move(refused)) {
+    connect(&FStack, &QUndoStack::canUndoChanged, this, &LogUndo::Changed);
+    connect(&FStack, &QUndoStack::canRedoChanged, this, &LogUndo::Changed);
+}
+
+void LogUndo::Deleted(std::vector<Catch> removed) {
+    Push(new DeleteStep(FLog, FRefused, std::move(removed)));
+}
+
+void LogUndo::Edited(Catch before, Catch after) {
+    Push(new EditStep(FLog, FRefused, std::move(before), std::move(after)));
+}
+
+void LogUndo::Imported(std::vector<Catch> added) {
+    if (!added.empty())
+        Push(new ImportStep(FLog, FRefused, std::move(added)));
+}
+
+void LogUndo::Renamed(std::vector<Catch> renamed, std::string from, std::string to) {
+    if (!renamed.empty())
+        Push(new RenameStep(FLog, FRefused, std::move(renamed), std::move(from), std::move(to)));
+}
+
+void LogUndo::Push(QUndoCommand* step) {
+    ForgetOtherFile();
+    FIdentity = IdentityOf(FLog.FileName());
+    FStack.push(step);
+}
+
+void LogUndo::Undo() {
+    ForgetOtherFile();
+    FStack.undo();
+}
+
+void LogUndo::Redo() {
+    ForgetOtherFile();
+    FStack.redo();
+}
+
+void LogUndo::ForgetOtherFile() {
+    if (FStack.count() > 0 && IdentityOf(FLog.FileName()) != FIdentity)
+        FStack.clear();
+}
+
+}  // namespace squamora
