@@ -37,6 +37,12 @@ Extended GeneralFormValue(Extended value);
 // "%f" writes a decimal separator, so only the form that is given one takes
 // it; the other rejects it as an unsupported conversion.
 namespace detail {
+// The two forms written from the C library's eighteen digits alone, without
+// the exact short cuts (numtext_shortcut.h) that FloatToStr and "%f" try
+// first: what those are checked against.
+std::string PrintedGeneralForm(Extended value, char separator);
+std::string PrintedFixedForm(Extended value, char separator);
+
 struct FormatArg {
     enum class Kind { Text, Number } kind;
     std::string_view text;
