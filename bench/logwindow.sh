@@ -42,14 +42,10 @@ order="ORDER BY caught_on DESC, id DESC"
 window /usr/bin/time -f %M -o peak.none "$build/bench/logwindow_bench" 1 1 >/dev/null 2>&1
 : >counts.txt
 for size in $sizes; do
-  # Each span is counted on its own: collection is on only inside the
-  # function that acts and waits for the paint, and each call ends a part.
-  # Parts 1 to 3: the unsorted log's open, scroll, filter; 4 to 6: the same
-  # on the log saved day by day.
+  # Each span is a part of its own (logwindow_bench.cpp): 1 to 3 the
+  # unsorted log's open, scroll, filter; 4 to 6 the same on the other.
   rm -f callgrind.out*
-  window valgrind --tool=callgrind --dump-instr=no --collect-atstart=no \
-    --toggle-collect='*MillisecondsUntilPainted*' --dump-after='*MillisecondsUntilPainted*' \
-    --callgrind-out-file=callgrind.out "$build/bench/logwindow_bench" 1 "$size" >/dev/null 2>valgrind.err ||
+  window valgrind --tool=callgrind --dump-instr=no --callgrind-out-file=callgrind.out "$build/bench/logwindow_bench" 1 "$size" >/dev/null 2>valgrind.err ||
     { cat valgrind.err; echo "window: not counted"; exit 1; }
   part() { sed -n 's/^totals: *//p' "callgrind.out.$1"; }
   window /usr/bin/time -f %M -o peak.txt "$build/bench/logwindow_bench" 1 "$size" >/dev/null 2>&1
