@@ -8,13 +8,21 @@
 # the nearest same work on the same data in the same run (a query; a query
 # written with .mode csv; .import). Both sides run as processes of their
 # own, in turns, timed from outside; the figures are medians.
+# The figures that do not depend on the machine's load follow, for logs of
+# SIZES catches (10,000 and 100,000; MILLION=1 adds 1,000,000, which takes
+# long under valgrind): the instructions of each pair, counted by callgrind
+# from the first one, their ratio against the aim, the instructions per
+# catch, and the peak resident memory of each side, measured apart.
+# A BUILD_DIRECTORY that is no CMake build, only holding bench/logbook_bench,
+# measures that program as it is: an earlier build's, say.
 # usage: bench/logbook.sh BUILD_DIRECTORY [RUNS] [CATCHES]
+# (COUNT=0 leaves the instructions out; SIZES="10000 100000" by default)
 set -eu
 build=${1:?usage: bench/logbook.sh BUILD_DIRECTORY [RUNS] [CATCHES]}
 runs=${2:-7}
 catches=${3:-100000}
 build=$(cd "$build" && pwd)
-cmake --build "$build" --target logbook_bench >/dev/null
+[ ! -f "$build/CMakeCache.txt" ] || cmake --build "$build" --target logbook_bench >/dev/null
 bench="$build/bench/logbook_bench"
 command -v sqlite3 >/dev/null || { echo "the sqlite3 tool is missing (make bench installs it)"; exit 1; }
 
@@ -35,29 +43,38 @@ median() {
   sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 
-"$bench" generate log.sqlite "$catches"
 species=Hecht
 columns="id, caught_on, species, length_cm, length_text, weight_g, weight_text, water, note"
 order="ORDER BY caught_on DESC, id DESC"
+export_query="SELECT strftime('%d.%m.%Y', caught_on) AS Datum, species AS Art, length_cm AS \"Länge/cm\",
+            weight_g AS \"Gewicht/g\",
+            printf('%.2f', 100 * weight_g / (length_cm * length_cm * length_cm)) AS \"K-Faktor\",
+            water AS \"Gewässer\", note AS Notiz
+     FROM catches $order;"
+
+# One task of one side, named by "$1", run under the command that follows
+# the name, if any (valgrind, time). An import starts from no log at all.
+task() {
+  name=$1
+  shift
+  case $name in
+    filter.ours) "$@" "$bench" filter log.sqlite "$species" ;;
+    filter.cli) "$@" sqlite3 log.sqlite "SELECT $columns FROM catches WHERE species = '$species' $order;" ;;
+    export.ours) "$@" "$bench" export log.sqlite ours.csv ;;
+    export.cli) "$@" sqlite3 -csv -header -separator ";" log.sqlite ".once cli.csv" "$export_query" ;;
+    import.ours) rm -f imported.sqlite*; "$@" "$bench" import ours.csv imported.sqlite ;;
+    import.cli) rm -f cli.sqlite*; "$@" sqlite3 cli.sqlite ".mode csv" ".separator ;" ".import ours.csv catches" ;;
+  esac
+}
+
+"$bench" generate log.sqlite "$catches"
 
 : >filter.ours; : >filter.cli; : >export.ours; : >export.cli; : >import.ours; : >import.cli
 i=0
 while [ "$i" -lt "$runs" ]; do
-  run_ms "$bench" filter log.sqlite "$species" >>filter.ours
-  run_ms sqlite3 log.sqlite "SELECT $columns FROM catches WHERE species = '$species' $order;" >>filter.cli
-
-  run_ms "$bench" export log.sqlite ours.csv >>export.ours
-  run_ms sqlite3 -csv -header -separator ";" log.sqlite ".once cli.csv" \
-    "SELECT strftime('%d.%m.%Y', caught_on) AS Datum, species AS Art, length_cm AS \"Länge/cm\",
-            weight_g AS \"Gewicht/g\",
-            printf('%.2f', 100 * weight_g / (length_cm * length_cm * length_cm)) AS \"K-Faktor\",
-            water AS \"Gewässer\", note AS Notiz
-     FROM catches $order;" >>export.cli
-
-  rm -f imported.sqlite*
-  run_ms "$bench" import ours.csv imported.sqlite >>import.ours
-  rm -f cli.sqlite*
-  run_ms sqlite3 cli.sqlite ".mode csv" ".separator ;" ".import ours.csv catches" >>import.cli
+  for name in filter.ours filter.cli export.ours export.cli import.ours import.cli; do
+    run_ms task "$name" >>"$name"
+  done
   i=$((i + 1))
 done
 
@@ -81,3 +98,45 @@ for task in filter export import; do
     printf "%-28s %12.1f %12.1f %7.2fx %s\n", label, ours, cli, ratio, verdict
   }'
 done
+
+[ "${COUNT:-1}" = 0 ] && exit 0
+command -v valgrind >/dev/null || { echo "valgrind is missing (make bench installs it)"; exit 1; }
+sizes=${SIZES:-10000 100000}
+[ "${MILLION:-0}" = 0 ] || sizes="$sizes 1000000"
+: >counts.txt
+for size in $sizes; do
+  rm -f log.sqlite*
+  "$bench" generate log.sqlite "$size" >/dev/null
+  task export.ours >/dev/null # the table that both sides import
+  for name in filter.ours filter.cli export.ours export.cli import.ours import.cli; do
+    task "$name" valgrind --tool=callgrind --dump-instr=no --callgrind-out-file=callgrind.out >/dev/null 2>valgrind.err ||
+      { cat valgrind.err; echo "$name: not counted"; exit 1; }
+    task "$name" /usr/bin/time -f %M -o peak.txt >/dev/null
+    echo "$size $name $(sed -n 's/^totals: *//p' callgrind.out) $(tail -n 1 peak.txt)" >>counts.txt
+  done
+done
+
+# Per size and task: instructions and peak KiB of both sides; the cost per
+# catch against the same task's at 100,000 catches.
+awk '
+  { split($2, part, "."); key = $1 " " part[1]; ir[key, part[2]] = $3; kib[key, part[2]] = $4
+    if (!(key in seen)) { seen[key] = 1; order[++n] = key } }
+  END {
+    aim["filter"] = 1.0; aim["export"] = 1.0; aim["import"] = 1.5
+    printf "\ninstructions (callgrind) and peak memory, Squamora against the sqlite3 tool\n"
+    printf "%-8s %-7s %14s %14s %7s %-14s %9s %9s %9s %7s %s\n", "catches", "task", "Squamora", "sqlite3", "ratio", "aim",
+      "per catch", "ours MiB", "tool MiB", "memory", "aim <= 2"
+    for (i = 1; i <= n; i++) {
+      split(order[i], k, " "); size = k[1]; t = k[2]
+      r = ir[order[i], "ours"] / ir[order[i], "cli"]; m = kib[order[i], "ours"] / kib[order[i], "cli"]
+      per[size, t] = ir[order[i], "ours"] / size
+      printf "%-8d %-7s %14.0f %14.0f %6.3fx <= %.1f %-7s %9.0f %9.1f %9.1f %6.2fx %s\n", size, t,
+        ir[order[i], "ours"], ir[order[i], "cli"], r, aim[t], r <= aim[t] ? "met" : "NOT MET", per[size, t],
+        kib[order[i], "ours"] / 1024, kib[order[i], "cli"] / 1024, m, t == "filter" ? "" : m <= 2 ? "met" : "NOT MET"
+    }
+    for (t in aim)
+      if ((1000000, t) in per && (100000, t) in per) {
+        g = per[1000000, t] / per[100000, t]
+        printf "%s: per catch at 1,000,000 %.2f x that at 100,000 (aim <= 1.2)  %s\n", t, g, g <= 1.2 ? "met" : "NOT MET"
+      }
+  }' counts.txt

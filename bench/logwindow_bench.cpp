@@ -11,6 +11,9 @@
 // log grows, and one whose catches came in no order of their days, as from
 // importing an unsorted table. Prints each run and, per log, a line per
 // figure with the median, the fastest and the slowest run in milliseconds.
+// Under valgrind's callgrind each of those spans is a part of its own (the
+// counts zeroed at its start, dumped at its end): open, scroll and filter,
+// first on the unsorted log, then on the other (bench/logwindow.sh).
 //
 // usage: logwindow_bench [RUNS] [CATCHES]   (defaults: 7 runs, 100000 catches)
 
@@ -44,6 +47,13 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else  // without valgrind's headers the spans are only timed
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -135,10 +145,11 @@ protected:
 
 // Milliseconds from the action until the table has been painted; the paint
 // itself is done once the events that brought it are.
-double MillisecondsUntilPainted(TablePaint& paint, const std::function<void()>& action) {
+double MillisecondsUntilPainted(TablePaint& paint, const char* span, const std::function<void()>& action) {
     paint.painted = false;
     QElapsedTimer clock;
     clock.start();
+    CALLGRIND_ZERO_STATS;
     action();
     while (!paint.painted) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -147,6 +158,7 @@ double MillisecondsUntilPainted(TablePaint& paint, const std::function<void()>& 
             std::exit(1);
         }
     }
+    CALLGRIND_DUMP_STATS_AT(span);
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
@@ -164,17 +176,18 @@ Figures MeasureOnce(TablePaint& paint, const QString& settings) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QAction& command = *main.findChild<QAction*>(u"Fangbuch"_s);
     Figures figures;
-    figures.open = MillisecondsUntilPainted(paint, [&command] { command.trigger(); });
+    figures.open = MillisecondsUntilPainted(paint, "open", [&command] { command.trigger(); });
     auto& window = *main.findChild<LogWindow*>();
     auto& table = *window.findChild<QTableView*>(u"TableFaenge"_s);
-    figures.scroll = MillisecondsUntilPainted(paint, [&table] {
+    figures.scroll = MillisecondsUntilPainted(paint, "scroll", [&table] {
         table.setFocus();
         QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
         QCoreApplication::sendEvent(&table, &end);
     });
     auto& species = *window.findChild<QComboBox*>(u"ComboBoxArt"_s);
     const int hecht = species.findText(u"Hecht"_s);
-    figures.filter = MillisecondsUntilPainted(paint, [&species, hecht] { species.setCurrentIndex(hecht); });
+    figures.filter =
+        MillisecondsUntilPainted(paint, "filter", [&species, hecht] { species.setCurrentIndex(hecht); });
     figures.rows = table.model()->rowCount();
     return figures;
 }

@@ -2,15 +2,20 @@
 // SPDX-License-Identifier: MIT
 
 // Any bytes as number text: parsing never crashes, hangs or reads out of
-// bounds, and what parses is written and read back consistently.
+// bounds, and what parses is written and read back consistently; the exact
+// short cuts of both forms give the written text for it, its neighbours and
+// the value that the input's first bytes are as an 80-bit pattern.
 
 #include "fishing_types.h"
 #include "numtext.h"
 
 #include <cfenv>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -42,6 +47,21 @@ void CheckFixedForm(Extended value, char separator) {
     }
 }
 
+void CheckShortcutsWriteTheSameText(Extended value, char separator) {
+    Require(FloatToStr(value, separator) == detail::PrintedGeneralForm(value, separator));
+    Require(Format(separator, "%f", value) == detail::PrintedFixedForm(value, separator));
+}
+
+void CheckShortcutsAround(Extended value, char separator) {
+    constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
+    CheckShortcutsWriteTheSameText(value, separator);
+    CheckShortcutsWriteTheSameText(std::nextafter(value, kInfinity), separator);
+    CheckShortcutsWriteTheSameText(std::nextafter(value, -kInfinity), separator);
+    if (std::fabs(value) <= DBL_MAX) {  // the double nearest it, as the log keeps numbers
+        CheckShortcutsWriteTheSameText(static_cast<double>(value), separator);
+    }
+}
+
 void CheckRoundingAndPower(Extended value) {
     try {
         const double rounded = SimpleRoundTo(ToDouble(value), 0);
@@ -64,6 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const char separator = data[0] & 1 ? ',' : '.';
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    if (size > 10) {
+        Extended pattern = 0;
+        std::memcpy(&pattern, data + 1, 10);
+        CheckShortcutsWriteTheSameText(pattern, separator);
+        std::feclearexcept(FE_ALL_EXCEPT);
+    }
     Extended value;
     try {
         value = StrToFloat(text, separator);
@@ -75,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(std::isfinite(value));
     CheckGeneralFormReadsBack(value, separator);
     CheckFixedForm(value, separator);
+    CheckShortcutsAround(value, separator);
     CheckRoundingAndPower(value);
     Require(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) == 0);
     return 0;

@@ -5,6 +5,7 @@
 
 #include "fishing_types.h"
 #include "fpenv.h"
+#include "numtext_shortcut.h"
 
 #include <locale.h>
 #include <algorithm>
@@ -319,26 +320,10 @@ char DigitAt(const std::string& digits, int place) {
 }
 
 std::string WriteFixed(Extended value, char separator) {
-    if (const auto special = NonFiniteText(value)) {
-        return *special;
+    if (std::optional<std::string> text = shortcut::FixedForm(value, separator)) {
+        return std::move(*text);
     }
-    const DecimalDigits number = ToDecimalDigits(value, kFixedPrecision, kFixedDecimals);
-    if (number.exponent > kFixedPrecision) {
-        return WriteGeneral(number, kFixedPrecision, separator);
-    }
-    std::string text = number.negative && !number.digits.empty() ? "-" : "";
-    if (number.exponent <= 0) {
-        text += '0';
-    } else {
-        for (int place = 0; place < number.exponent; ++place) {
-            text += DigitAt(number.digits, place);
-        }
-    }
-    text += separator;
-    for (int decimal = 0; decimal < kFixedDecimals; ++decimal) {
-        text += DigitAt(number.digits, number.exponent + decimal);
-    }
-    return text;
+    return detail::PrintedFixedForm(value, separator);
 }
 
 // ---------------------------------------------------------------------------
@@ -443,11 +428,10 @@ Extended StrToFloat(std::string_view text, char separator) {
 }
 
 std::string FloatToStr(Extended value, char separator) {
-    if (const auto special = NonFiniteText(value)) {
-        return *special;
+    if (std::optional<std::string> text = shortcut::GeneralForm(value, separator)) {
+        return std::move(*text);
     }
-    return WriteGeneral(ToDecimalDigits(value, kGeneralPrecision, std::nullopt), kGeneralPrecision,
-                        separator);
+    return detail::PrintedGeneralForm(value, separator);
 }
 
 // The general form's digits d1…dk × 10^(E−k) taken as one run of integer
@@ -472,6 +456,37 @@ Extended GeneralFormValue(Extended value) {
 }
 
 namespace detail {
+
+std::string PrintedGeneralForm(Extended value, char separator) {
+    if (const auto special = NonFiniteText(value)) {
+        return *special;
+    }
+    return WriteGeneral(ToDecimalDigits(value, kGeneralPrecision, std::nullopt), kGeneralPrecision,
+                        separator);
+}
+
+std::string PrintedFixedForm(Extended value, char separator) {
+    if (const auto special = NonFiniteText(value)) {
+        return *special;
+    }
+    const DecimalDigits number = ToDecimalDigits(value, kFixedPrecision, kFixedDecimals);
+    if (number.exponent > kFixedPrecision) {
+        return WriteGeneral(number, kFixedPrecision, separator);
+    }
+    std::string text = number.negative && !number.digits.empty() ? "-" : "";
+    if (number.exponent <= 0) {
+        text += '0';
+    } else {
+        for (int place = 0; place < number.exponent; ++place) {
+            text += DigitAt(number.digits, place);
+        }
+    }
+    text += separator;
+    for (int decimal = 0; decimal < kFixedDecimals; ++decimal) {
+        text += DigitAt(number.digits, number.exponent + decimal);
+    }
+    return text;
+}
 
 std::string FormatArgs(std::optional<char> separator, std::string_view format,
                        std::initializer_list<FormatArg> args) {

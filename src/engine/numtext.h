@@ -32,6 +32,14 @@ std::string FloatToStr(Extended value, char separator);
 // do); a value that is infinite or no number comes back as it is.
 Extended GeneralFormValue(Extended value);
 
+namespace detail {
+// The two forms written from the C library's eighteen digits alone, without
+// the exact short cuts (numtext_shortcut.h) that FloatToStr and "%f" try
+// first: what those are checked against.
+std::string PrintedGeneralForm(Extended value, char separator);
+std::string PrintedFixedForm(Extended value, char separator);
+}  // namespace detail
+
 // Copies the format, replacing "%s" with a text argument and "%f" with a
 // number in the fixed form (two decimals). Other conversions are not used.
 // "%f" writes a decimal separator, so only the form that is given one takes

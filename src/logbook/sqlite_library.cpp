@@ -29,11 +29,18 @@ std::optional<Functions> Load() {
 
 }  // namespace
 
-const Functions& Library() {
+namespace detail {
+
+std::atomic<const Functions*> loadedFunctions{nullptr};
+
+const Functions& LoadLibrary() {
     static const std::optional<Functions> loaded = Load();
     if (!loaded)
         throw Failure{SQLITE_CANTOPEN, std::string("SQLite (") + kLibraryName + ") cannot be loaded"};
+    loadedFunctions.store(&*loaded, std::memory_order_release);
     return *loaded;
 }
+
+}  // namespace detail
 
 }  // namespace squamora::sqlite

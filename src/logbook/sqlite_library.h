@@ -8,6 +8,8 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+
 namespace squamora::sqlite {
 
 // Every SQLite function the log uses, once: the list gives the table's
@@ -52,8 +54,18 @@ struct Functions {
 #undef SQUAMORA_SQLITE_MEMBER
 };
 
+namespace detail {
+// The table once loaded: reading a row asks for it many times, so that each
+// call after the first is one load of this pointer and one test.
+extern std::atomic<const Functions*> loadedFunctions;
+const Functions& LoadLibrary();
+}  // namespace detail
+
 // The library's functions, loaded by the first call. Throws a Failure
 // (sqlite_connection.h) when the library cannot be loaded.
-const Functions& Library();
+inline const Functions& Library() {
+    const Functions* loaded = detail::loadedFunctions.load(std::memory_order_acquire);
+    return loaded != nullptr ? *loaded : detail::LoadLibrary();
+}
 
 }  // namespace squamora::sqlite
