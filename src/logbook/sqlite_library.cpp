@@ -3,7 +3,6 @@
 #include "sqlite_library.h"
 
 #include "library_loader.h"
-
 #include "sqlite_connection.h"
 
 #include <optional>
