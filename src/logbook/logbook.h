@@ -43,6 +43,8 @@
 #include "catch.h"
 #include "catch_csv.h"
 #include "catch_list.h"
+#include "catch_return.h"
+#include "fishing_day.h"
 #include "logbook_file.h"
 #include "outcome.h"
 #include "progress.h"
@@ -134,6 +136,26 @@ public:
     // this one found.
     Done CanWrite();
 
+    // The days entered without a catch ("Angeltag ohne Fang") in the year,
+    // in date order, of one date the waters alphabetically.
+    Outcome<std::vector<FishingDay>> FishingDays(int year);
+    // Enters a day without a catch: a water is required, the date not after
+    // today. A day already entered is no error; the day as the log holds it.
+    Outcome<FishingDay> AddFishingDay(const FishingDay& day);
+    // Removes a day entered without a catch; one not (or no longer) in the
+    // log is no error.
+    Done RemoveFishingDay(const FishingDay& day);
+    // The angler's details kept in the log; empty texts where none were given.
+    Outcome<AnglerDetails> Angler();
+    // Saves the details in one transaction, and writes only where they
+    // differ from those in the log.
+    Done SetAngler(const AnglerDetails& details);
+    // The years with a catch or a fishing day, newest first.
+    Outcome<std::vector<int>> ReturnYears();
+    // The yearly catch return of the year, of one water or (nothing) of all,
+    // summed up by the log's database; only the year's catches are read.
+    Outcome<CatchReturn> Return(int year, std::optional<std::string> water);
+
     // Writes a consistent copy of the whole log to the file, with SQLite's
     // online backup, also while the log is in use. Refuses the log itself
     // (also by another path or link to it) and its "-wal", "-shm" and
@@ -175,6 +197,8 @@ private:
     std::optional<FileIdentity> FIdentity;
     void OpenReadOnly(std::string notice, const Refusal& writeRefusal);
     bool IsKnownDamaged() const;
+    // Where rows were read that the log would never have written.
+    void MarkDamagedRows();
 
     bool FReadOnly = false;
     std::string FReadOnlyNotice;

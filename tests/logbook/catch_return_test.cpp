@@ -239,8 +239,8 @@ TEST(CatchReturn, SummaryLine) {
          "2 Fänge, zusammen 8000 g; längster: Zander 80 cm; schwerster: Zander 4000 g"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CatchSummaryLine(c.catches, ','), c.expected);
-    EXPECT_EQ(CatchSummaryLine(cases[6].catches, '.'),
+        EXPECT_EQ(SummaryLine(c.catches, ','), c.expected);
+    EXPECT_EQ(SummaryLine(cases[6].catches, '.'),
               "4 Fänge (15 Fische), zusammen 10.5 kg, davon ≈ 3.9 kg geschätzt; längster: Aal 38 cm; "
               "schwerster: Barsch 350 g");
 }
