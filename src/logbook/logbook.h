@@ -117,7 +117,7 @@ public:
 
     // Reads a CSV file (ReadCatchCsv) and compares it with the log: a catch
     // of the file counts as already there while the log holds as many
-    // catches with equal date, species, length, weight, water and note as
+    // catches with equal date, species, length, weight, water, note and Anzahl as
     // the file holds such lines so far (lengths and weights are equal when
     // their general number forms are). The catches' texts take separator.
     // Changes nothing. Progress counts the file's bytes read.
