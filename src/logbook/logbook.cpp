@@ -40,6 +40,10 @@ constexpr std::string_view kNotImported = "Es wurde nichts importiert.";
 constexpr std::string_view kNotBackedUp = "Die Sicherung wurde nicht geschrieben.";
 // Catches added between two reports of an import's progress.
 constexpr std::size_t kCatchesPerReport = 1024;
+// The first schema version with fishing days and the angler's details; an
+// older log read as it stands has none.
+constexpr int kReturnVersion = 3;
+
 constexpr std::string_view kDayNotSaved = "Der Angeltag wurde nicht gespeichert.";
 constexpr std::string_view kDayNotRemoved = "Der Angeltag wurde nicht gelöscht.";
 constexpr std::string_view kAnglerNotSaved = "Die Angaben zum Angler wurden nicht gespeichert.";
@@ -585,7 +589,11 @@ Outcome<std::vector<std::string>> Logbook::Waters() {
         Connection* connection = Open(Access::Read);
         if (connection == nullptr)
             return std::vector<std::string>{};
-        return SortedGerman(TextColumn(*connection, "SELECT DISTINCT water FROM catches WHERE water <> ''"));
+        // A water fished only on days without a catch is one of the angler's waters too.
+        std::string sql = "SELECT water FROM catches WHERE water <> ''";
+        if (FVersion >= kReturnVersion)
+            sql += " UNION SELECT water FROM fishing_days";
+        return SortedGerman(TextColumn(*connection, sql));
     });
 }
 
@@ -814,10 +822,6 @@ void Logbook::MarkDamagedRows() {
 }
 
 namespace {
-
-// The first schema version with fishing days and the angler's details; an
-// older log read as it stands has none.
-constexpr int kReturnVersion = 3;
 
 // Today in the user's time zone, as the calendar on the wall shows it.
 CatchDate Today() {

@@ -7,8 +7,9 @@
 //   and reading a log that does not exist answers with an empty log and
 //   creates nothing, no folder either. The first saved catch creates the
 //   folder (mode 0700) and the file.
-// - Every change (add, update, remove, import) is one transaction: it is
-//   in the log completely or not at all, also when the program is killed.
+// - Every change (add, update, remove, import, fishing days, the angler's
+//   details) is one transaction: it is in the log completely or not at
+//   all, also when the program is killed.
 //   Once done, it stands in the log's file itself, not only in SQLite's
 //   write-ahead log, unless another program was reading at that moment.
 //   Several programs may use the log at once; a change waits up to
@@ -81,7 +82,8 @@ public:
     // catches have each.
     Outcome<FilterChoices> Choices();
     Outcome<ChoiceTally> Tally();
-    // The waters of earlier catches, for completing the field "Gewässer".
+    // The waters of earlier catches and fishing days, for completing the
+    // field "Gewässer".
     Outcome<std::vector<std::string>> Waters();
 
     // Checks the entry (CheckEntry) and saves it as a new catch; the

@@ -55,6 +55,9 @@ TEST_F(ReturnLog, FishingDaysEnteredListedAndRemoved) {
     std::erase(listed, FishingDay{Today(), "Lech"});
     EXPECT_EQ(listed, of2026);
     EXPECT_EQ(log.FishingDays(2025).Value(), (std::vector<FishingDay>{{2025y / 12 / 31, "Rhein"}}));
+    ASSERT_TRUE(log.Add(Entry(2026y / 5 / 2, "Aal", "70", "900", "Elbe")));
+    EXPECT_EQ(log.Waters().Value(), (std::vector<std::string>{"Altrhein", "Elbe", "Lech", "Rhein"}))
+        << "the waters of days without a catch too";
 
     ASSERT_TRUE(log.RemoveFishingDay(rhein));
     EXPECT_TRUE(log.RemoveFishingDay(rhein)) << "a day no longer there is no error";
