@@ -154,8 +154,10 @@ public:
     Done SetAngler(const AnglerDetails& details);
     // The years with a catch or a fishing day, newest first.
     Outcome<std::vector<int>> ReturnYears();
-    // The yearly catch return of the year, of one water or (nothing) of all,
-    // summed up by the log's database; only the year's catches are read.
+    // The yearly catch return of the year, of one water or (nothing) of all:
+    // one query for the catches and one for the fishing days, each reading
+    // only the year's rows (by the date index and the days' key), summed as
+    // the rows come (CatchReturnBuilder).
     Outcome<CatchReturn> Return(int year, std::optional<std::string> water);
 
     // Writes a consistent copy of the whole log to the file, with SQLite's
