@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -822,16 +821,6 @@ void Logbook::MarkDamagedRows() {
 }
 
 namespace {
-
-// Today in the user's time zone, as the calendar on the wall shows it.
-CatchDate Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return std::chrono::year(local.tm_year + 1900) /
-           std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)) /
-           std::chrono::day(static_cast<unsigned>(local.tm_mday));
-}
 
 LogbookProblem DayRejection(CatchField field, std::string message) {
     return {LogbookProblem::Kind::BadEntry, std::move(message), field};

@@ -160,6 +160,9 @@ TEST(CatchReturn, TheLogSumsAsTheListsDo) {
         TempFolder folder;
         Logbook log(folder.PathOf("fangbuch.sqlite"));
         for (const Catch& logged : c.catches) {
+            // The log takes no catch of a day to come; the earlier year stays left out.
+            if (logged.date > Today())
+                continue;
             CatchEntry entry = Entry(logged.date, logged.species, FloatToStr(logged.length, '.'),
                                      FloatToStr(logged.weight, '.'), logged.water);
             entry.count = logged.count;

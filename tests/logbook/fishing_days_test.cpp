@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <ctime>
 
 namespace squamora {
 namespace {
@@ -25,13 +24,6 @@ using Kind = LogbookProblem::Kind;
 class ReturnLog : public ::testing::Test {
 protected:
     std::string LogFile() const { return FFolder.PathOf("daten/fangbuch.sqlite"); }
-
-    static CatchDate Today() {
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        return std::chrono::year(local.tm_year + 1900) / (local.tm_mon + 1) / local.tm_mday;
-    }
 
     TempFolder FFolder;
 };
