@@ -763,6 +763,21 @@ Outcome<std::vector<Catch>> Logbook::Restore(const std::vector<Catch>& removed) 
     });
 }
 
+namespace {
+
+// A renamed water's days without a catch go with it, and a day entered at
+// both names becomes one. No day is entered without a water, so where the
+// water's name is removed its days keep the old one rather than go.
+void RenameFishingDays(Connection& connection, int version, const std::string& from, const std::string& to) {
+    if (version < kReturnVersion || to.empty() || from == to)
+        return;
+    Statement rename = connection.Prepare("UPDATE OR REPLACE fishing_days SET water = ?2 WHERE water = ?1");
+    rename.Bind(1, std::string_view(from)).Bind(2, std::string_view(to));
+    rename.Step();
+}
+
+}  // namespace
+
 Outcome<std::vector<Catch>> Logbook::RenameWater(const std::string& from, const std::string& to) {
     return Guarded(*this, kNotRenamed, [&]() -> Outcome<std::vector<Catch>> {
         Connection& connection = OpenForWriting();
@@ -774,6 +789,7 @@ Outcome<std::vector<Catch>> Logbook::RenameWater(const std::string& from, const 
             before.push_back(ReadCatch(query, FVersion));
         query.Reset();
         std::vector<Catch> renamed = ChangeWater(connection, before, to);
+        RenameFishingDays(connection, FVersion, from, to);
         transaction.Commit();
         return renamed;
     });

@@ -58,6 +58,23 @@ TEST_F(ReturnLog, FishingDaysEnteredListedAndRemoved) {
     EXPECT_EQ(listed, (std::vector<FishingDay>{{2026y / 3 / 9, "Rhein"}, {2026y / 5 / 1, "Altrhein"}}));
 }
 
+// Renaming a water takes its days along, one day where both names had it.
+TEST_F(ReturnLog, ARenamedWaterTakesItsFishingDays) {
+    Logbook log(LogFile());
+    ASSERT_TRUE(log.Add(Entry(2026y / 5 / 1, "Aal", "70", "900", "Rhein alt")));
+    ASSERT_TRUE(log.AddFishingDay({2026y / 5 / 2, "Rhein alt"}));
+    ASSERT_TRUE(log.AddFishingDay({2026y / 5 / 3, "Rhein alt"}));
+    ASSERT_TRUE(log.AddFishingDay({2026y / 5 / 3, "Rhein"}));
+    ASSERT_TRUE(log.AddFishingDay({2026y / 5 / 4, "Lech"}));
+    ASSERT_TRUE(log.RenameWater("Rhein alt", "Rhein"));
+    EXPECT_EQ(log.FishingDays(2026).Value(),
+              (std::vector<FishingDay>{
+                  {2026y / 5 / 2, "Rhein"}, {2026y / 5 / 3, "Rhein"}, {2026y / 5 / 4, "Lech"}}));
+    const CatchReturn sums = log.Return(2026, "Rhein").Value();
+    ASSERT_EQ(sums.waters.size(), 1u);
+    EXPECT_EQ(sums.waters[0].fishingDays, 3);
+}
+
 TEST_F(ReturnLog, ADayThatCannotBeEnteredChangesNothing) {
     struct Case {
         FishingDay day;
