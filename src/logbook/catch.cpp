@@ -21,6 +21,7 @@ constexpr std::string_view kBadDate = "Das Datum ist kein gültiges Datum.";
 constexpr std::string_view kFutureDate = "Das Datum liegt in der Zukunft.";
 constexpr std::string_view kNoSpecies = "Bitte die Art angeben.";
 constexpr std::string_view kNotUtf8 = "Der Text enthält Zeichen, die Squamora nicht lesen kann.";
+constexpr std::string_view kBadCount = "Die Anzahl muss eine ganze Zahl von 1 bis 999 sein.";
 
 // What the log keeps: no fish is longer or heavier, and sums and K-factors
 // of such numbers would no longer be numbers a person reads.
@@ -79,7 +80,8 @@ std::optional<CatchDate> MakeDate(std::optional<int> y, std::optional<int> m, st
 
 double Catch::KFactor() const {
     const Extended cube = fp::Mul(fp::Mul(length, length), length);
-    return fp::Narrow(fp::Div(fp::Mul(weight, 100.0L), cube));
+    const Extended average = count > 1 ? fp::Div(weight, static_cast<Extended>(count)) : Extended(weight);
+    return fp::Narrow(fp::Div(fp::Mul(average, 100.0L), cube));
 }
 
 // The angler's own calendar day, not the one at Greenwich: a catch of
@@ -108,6 +110,8 @@ Outcome<Catch> CheckEntry(const CatchEntry& entry, CatchDate today) {
     for (const auto& [text, field] : texts)
         if (!IsValidUtf8(text))
             return Rejection(field, std::string(kNotUtf8));
+    if (entry.count < kFewestFish || entry.count > kMostFish)
+        return Rejection(CatchField::Count, std::string(kBadCount));
 
     // Length and weight are checked, alone and together, as the window
     // "Fang bewerten" checks them.
@@ -137,12 +141,15 @@ Outcome<Catch> CheckEntry(const CatchEntry& entry, CatchDate today) {
     checked.weightText = weightText;
     checked.water = TrimName(entry.water);
     checked.note = entry.note;
+    checked.count = entry.count;
+    checked.released = entry.released;
+    checked.weightEstimated = entry.weightEstimated;
     return checked;
 }
 
 CatchEntry EntryOf(const Catch& logged, char separator) {
-    return {logged.date,  logged.species, logged.lengthText, logged.weightText,
-            logged.water, logged.note,    separator};
+    return {logged.date, logged.species, logged.lengthText, logged.weightText, logged.water,
+            logged.note, separator,      logged.count,      logged.released,   logged.weightEstimated};
 }
 
 std::string ShownDate(CatchDate date) {
@@ -161,6 +168,8 @@ std::string ShownWeight(const Catch& logged, char separator) {
 }
 
 std::string ShownKFactor(const Catch& logged, char separator) {
+    if (logged.weightEstimated)
+        return {};
     return Format(separator, "%f", logged.KFactor());
 }
 

@@ -20,6 +20,10 @@ namespace squamora {
 using CatchId = std::int64_t;
 using CatchDate = std::chrono::year_month_day;
 
+// The fish one catch may count ("Anzahl").
+inline constexpr int kFewestFish = 1;
+inline constexpr int kMostFish = 999;
+
 // A catch as the user enters or edits it: the texts of the fields.
 struct CatchEntry {
     CatchDate date;
@@ -31,6 +35,8 @@ struct CatchEntry {
     char decimalSeparator = '.';  // the one that length and weight were typed with
     int count = 1;                // "Anzahl", 1 to 999: fish of one mass catch
     bool released = false;        // "Verbleib": false "entnommen", true "zurückgesetzt"
+    // weightText is the expected weight at the length (times count), not weighed.
+    bool weightEstimated = false;
 
     bool operator==(const CatchEntry&) const = default;
 };
@@ -55,7 +61,8 @@ struct Catch {
     bool weightEstimated = false;  // the expected weight at its length, not weighed
 
     // 100 × weight / length³, computed as "Fang bewerten" computes it, so
-    // it always follows length and weight and is never stored.
+    // it always follows length and weight and is never stored; of a mass
+    // catch the average weight (weight / count).
     double KFactor() const;
 
     bool operator==(const Catch&) const = default;
@@ -67,7 +74,8 @@ CatchDate Today();
 // The entry checked: the numbers as "Fang bewerten" reads them (a bad one
 // gives the same message as there), the date a real calendar date from
 // year 1 to 9999 and not after today, the species not empty, every text
-// valid UTF-8. Saving, editing and importing all pass here.
+// valid UTF-8, the count from 1 to 999. Saving, editing and importing all
+// pass here.
 Outcome<Catch> CheckEntry(const CatchEntry& entry, CatchDate today = Today());
 
 // The entry that shows a catch for editing: its texts as typed, to be read
@@ -76,7 +84,8 @@ CatchEntry EntryOf(const Catch& logged, char separator);
 
 // How the windows show a catch's fields: the date as 16.12.2026, length
 // and weight from their values in the general number form, the K-factor
-// with two decimals ("1,28"), all with the decimal separator given.
+// with two decimals ("1,28"), all with the decimal separator given. An
+// estimated weight has no K-factor: it says nothing about the fish.
 std::string ShownDate(CatchDate date);
 std::string ShownLength(const Catch& logged, char separator);
 std::string ShownWeight(const Catch& logged, char separator);

@@ -23,9 +23,15 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::array<std::string_view, 7> kColumnNames = {
-    "Datum", "Art", "Länge/cm", "Gewicht/g", "K-Faktor", "Gewässer", "Notiz",
+constexpr std::array<std::string_view, 10> kColumnNames = {
+    "Datum",    "Art",   "Länge/cm", "Gewicht/g", "K-Faktor",
+    "Gewässer", "Notiz", "Anzahl",   "Verbleib",  "Gewicht geschätzt",
 };
+// The columns of the form written before Anzahl, Verbleib and the estimate mark.
+constexpr std::size_t kOldColumns = 7;
+constexpr std::string_view kKept = "entnommen";
+constexpr std::string_view kReleased = "zurückgesetzt";
+constexpr std::string_view kEstimated = "ja";
 // Datum, Art, Länge and Gewicht must be there; the rest may be missing.
 constexpr std::size_t kRequiredFields = 4;
 
@@ -100,6 +106,12 @@ void AppendCatch(std::string& out, const Catch& logged, CsvForm form) {
     AppendTextField(out, logged.water, separator);
     out += separator;
     AppendTextField(out, logged.note, separator);
+    out += separator;
+    out += std::to_string(logged.count);
+    out += separator;
+    out += logged.released ? kReleased : kKept;
+    out += separator;
+    out += logged.weightEstimated ? kEstimated : "";
     out += kLineEnd;
 }
 
@@ -317,13 +329,16 @@ std::size_t UsedFields(const Record& record) {
     return used;
 }
 
-bool IsHeader(const Record& record) {
-    if (UsedFields(record) != kColumnNames.size())
-        return false;
-    for (std::size_t i = 0; i < kColumnNames.size(); ++i)
+// The number of columns the header names, in either form (old or new); 0
+// where it is no header.
+std::size_t HeaderColumns(const Record& record) {
+    const std::size_t used = UsedFields(record);
+    if (used != kOldColumns && used != kColumnNames.size())
+        return 0;
+    for (std::size_t i = 0; i < used; ++i)
         if (TrimBlanks(record.fields[i]) != kColumnNames[i])
-            return false;
-    return true;
+            return 0;
+    return used;
 }
 
 // The bytes of a text, all at once.
@@ -367,13 +382,58 @@ const std::string& FieldOrEmpty(const Record& record, std::size_t index) {
     return index < record.fields.size() ? record.fields[index] : kEmpty;
 }
 
+// ASCII letters and "Ü" in lower case, enough to compare the words of
+// the Verbleib column in any case.
+std::string LowerCase(std::string_view text) {
+    std::string lower;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, 2) == "Ü") {
+            lower += "ü";
+            ++i;
+        } else {
+            lower += static_cast<char>(text[i] >= 'A' && text[i] <= 'Z' ? text[i] - 'A' + 'a' : text[i]);
+        }
+    }
+    return lower;
+}
+
+LogbookProblem LineRejection(std::string reason) {
+    return {LogbookProblem::Kind::BadEntry, std::move(reason), CatchField::None};
+}
+
+// Anzahl, Verbleib and the estimate mark into the entry, or why not;
+// empty fields are one fish, kept, weighed.
+std::optional<LogbookProblem> ReadReturnFields(const Record& record, CatchEntry& entry) {
+    const std::string_view count = TrimBlanks(FieldOrEmpty(record, 7));
+    if (!count.empty()) {
+        int value = 0;
+        const bool digits =
+            count.size() <= 3 && count.find_first_not_of("0123456789") == std::string_view::npos;
+        for (const char c : count)
+            value = value * 10 + (c - '0');
+        if (!digits || value < kFewestFish || value > kMostFish)
+            return LineRejection(Format("Die Anzahl '%s' ist keine ganze Zahl von 1 bis 999.", count));
+        entry.count = value;
+    }
+    const std::string whereabouts = LowerCase(TrimBlanks(FieldOrEmpty(record, 8)));
+    if (!whereabouts.empty() && whereabouts != kKept && whereabouts != kReleased)
+        return LineRejection(Format("Der Verbleib '%s' ist weder „entnommen“ noch „zurückgesetzt“.",
+                                    TrimBlanks(FieldOrEmpty(record, 8))));
+    entry.released = whereabouts == kReleased;
+    const std::string estimated = LowerCase(TrimBlanks(FieldOrEmpty(record, 9)));
+    if (!estimated.empty() && estimated != kEstimated)
+        return LineRejection(Format("„Gewicht geschätzt“ ist '%s' statt „ja“ oder leer.",
+                                    TrimBlanks(FieldOrEmpty(record, 9))));
+    entry.weightEstimated = estimated == kEstimated;
+    return std::nullopt;
+}
+
 // The catch of a record, or why there is none. Its numbers are read in the
 // file's form, so a bad one is reported with the text the file holds; the
-// texts kept take separator.
-Outcome<Catch> ReadCatch(Record& record, CsvForm form, Encoding encoding, char separator) {
-    const auto reject = [](std::string reason) {
-        return LogbookProblem{LogbookProblem::Kind::BadEntry, std::move(reason), CatchField::None};
-    };
+// texts kept take separator. columns: how many the file's header names.
+Outcome<Catch> ReadCatch(Record& record, CsvForm form, Encoding encoding, char separator,
+                         std::size_t columns) {
+    const auto reject = LineRejection;
     if (record.unclosedQuote)
         return reject("Ein Anführungszeichen wird bis zum Ende der Datei nicht geschlossen.");
     if (record.tooLong)
@@ -387,8 +447,9 @@ Outcome<Catch> ReadCatch(Record& record, CsvForm form, Encoding encoding, char s
     if (record.strayQuote)
         return reject("Nach einem Anführungszeichen steht Text vor dem Trennzeichen.");
     const std::size_t used = UsedFields(record);
-    if (used > kColumnNames.size())
-        return reject(Format("Die Zeile hat %s Felder statt 7.", std::to_string(used)));
+    if (used > columns)
+        return reject(
+            Format("Die Zeile hat %s Felder statt %s.", std::to_string(used), std::to_string(columns)));
     if (used < kRequiredFields)
         return reject(Format("Die Zeile hat nur %s Felder; Datum, Art, Länge und Gewicht sind nötig.",
                              std::to_string(used)));
@@ -410,6 +471,8 @@ Outcome<Catch> ReadCatch(Record& record, CsvForm form, Encoding encoding, char s
     entry.decimalSeparator = form.decimal;
     if (entry.species.find_first_not_of(" \t\r\n") == std::string::npos)
         return reject("Die Art fehlt.");
+    if (std::optional<LogbookProblem> bad = ReadReturnFields(record, entry))
+        return *bad;
 
     Outcome<Catch> checked = CheckEntry(entry);
     if (!checked)
@@ -420,14 +483,22 @@ Outcome<Catch> ReadCatch(Record& record, CsvForm form, Encoding encoding, char s
     return checked;
 }
 
-// The form whose separator splits the first line into the column names.
-std::optional<CsvForm> FormOfHeader(std::string_view line) {
+struct HeaderForm {
+    CsvForm form;
+    std::size_t columns;
+};
+
+// The form whose separator splits the first line into the column names,
+// and how many it names.
+std::optional<HeaderForm> FormOfHeader(std::string_view line) {
     for (const CsvForm form : {kSemicolonForm, kCommaForm}) {
         TextSource source(line);
         RecordReader reader(source, form.field);
         const std::optional<Record> header = reader.Next();
-        if (header && !header->tooLong && IsHeader(*header))
-            return form;
+        if (!header || header->tooLong)
+            continue;
+        if (const std::size_t columns = HeaderColumns(*header))
+            return HeaderForm{form, columns};
     }
     return std::nullopt;
 }
@@ -507,21 +578,22 @@ Outcome<CsvReading> ReadCatchCsv(ByteSource& source, char separator) {
         encoding = Encoding::Windows1252;
         header = Windows1252ToUtf8(header);
     }
-    const std::optional<CsvForm> form = FormOfHeader(header);
+    const std::optional<HeaderForm> form = FormOfHeader(header);
     if (reader.SawZeroByte())
         return NotACatchTable("Die Datei ist keine Textdatei.");
     if (!form)
         return NotACatchTable(
             "Die Datei ist keine Tabelle von Fängen: Ihre erste Zeile muss die Spalten Datum, Art, "
-            "Länge/cm, Gewicht/g, K-Faktor, Gewässer und Notiz nennen.");
+            "Länge/cm, Gewicht/g, K-Faktor, Gewässer und Notiz nennen, danach auch Anzahl, Verbleib und "
+            "Gewicht geschätzt.");
 
     CsvReading reading;
-    reader.SetSeparator(form->field);
+    reader.SetSeparator(form->form.field);
     while (std::optional<Record> record = reader.Next()) {
         if (UsedFields(*record) == 0 && !record->unclosedQuote && !record->strayQuote && !record->tooLong &&
             !record->fieldTooLong)
             continue;
-        Outcome<Catch> read = ReadCatch(*record, *form, encoding, separator);
+        Outcome<Catch> read = ReadCatch(*record, form->form, encoding, separator, form->columns);
         if (read)
             reading.catches.push_back({record->line, std::move(read.Value())});
         else

@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Das Squamora-Team
 // SPDX-License-Identifier: MIT
 #pragma once
-// Catches as a CSV table that a spreadsheet opens with a double click, and
-// back. The file is UTF-8 with a byte-order mark. Its form follows the
-// decimal separator given: with the decimal comma the fields are
-// separated by ";", otherwise by "," and numbers carry the decimal point.
-// The first line names the columns, the same under every locale:
-//   Datum, Art, Länge/cm, Gewicht/g, K-Faktor, Gewässer, Notiz
+// Catches as a CSV table, for importing into another log and for clubs'
+// own tools, and back (a spreadsheet is better served by the workbook,
+// catch_workbook.h, which needs no import dialog). The file is UTF-8 with a byte-order mark. Its form follows
+// the decimal separator given: with the decimal comma the fields are separated by ";", otherwise by "," and
+// numbers carry the decimal point. The first line names the columns, the same under every locale:
+//   Datum, Art, Länge/cm, Gewicht/g, K-Faktor, Gewässer, Notiz, Anzahl,
+//   Verbleib, Gewicht geschätzt
 // Dates are written as 16.12.2026; length and weight from their values in
-// the general number form, the K-factor with two decimals. Lines end with
+// the general number form, the K-factor with two decimals (empty for an
+// estimated weight); Anzahl as a whole number, Verbleib as "entnommen" or
+// "zurückgesetzt", Gewicht geschätzt as "ja" or empty. Lines end with
 // CR LF; a field holding the separator, a quote or a line break is quoted
 // as RFC 4180 says. A text field whose first character other than
 // apostrophes is =, +, -, @, a tab or a carriage return gets one more
@@ -71,9 +74,13 @@ public:
 // is UTF-8 (with or without byte-order mark) is read as UTF-8, and a line
 // that is not is skipped; a file whose header is not is read as
 // Windows-1252. Byte-order marks before a field are not part of it.
-// Lines end with CR LF, LF or CR; empty lines are passed over. Columns
-// Gewässer and Notiz may be missing at the end of a line; the K-Faktor
-// column is not read. A line of more than 1,000,000 bytes, or with a field
+// Lines end with CR LF, LF or CR; empty lines are passed over. The header
+// names the first seven columns (the form written before Anzahl, Verbleib
+// and the estimate mark) or all ten. Columns from Gewässer on may be missing
+// at the end of a line; the K-Faktor column is not read. An empty Anzahl is
+// 1, an empty Verbleib "entnommen" (either word in any case), an empty
+// estimate mark a weighed fish; any other value skips the line with its
+// reason. A line of more than 1,000,000 bytes, or with a field
 // of more than 100,000, is skipped. A problem (BadFile) when the bytes are
 // no such table at all: no header of those names, or a zero byte (not a
 // text file). The source is read a piece at a time: besides what is read

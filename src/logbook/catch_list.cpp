@@ -62,19 +62,6 @@ const std::string& TextOf(const Catch& logged, CatchColumn column) {
     }
 }
 
-// The catch named for the longest or heaviest: the one with the largest
-// value, and of those the one saved first.
-const Catch& Largest(const std::vector<Catch>& catches, double Catch::*measure) {
-    const Catch* largest = &catches.front();
-    for (const Catch& logged : catches) {
-        const double value = logged.*measure;
-        const double best = largest->*measure;
-        if (value > best || (value == best && logged.id < largest->id))
-            largest = &logged;
-    }
-    return *largest;
-}
-
 // The catches rearranged so that the i-th is the one that stood at
 // positions[i]; each is moved once, however large the list.
 void MoveIntoOrder(std::vector<Catch>& catches, const std::vector<std::size_t>& positions) {
@@ -241,23 +228,6 @@ FilterChoices ChoiceTally::Choices() const {
     choices.waters = sortedGerman(FWaters);
     choices.someWithoutWater = FWaters.contains("");
     return choices;
-}
-
-std::string SummaryLine(const std::vector<Catch>& catches, char separator) {
-    if (catches.empty())
-        return "Keine Fänge";
-    const Catch& longest = Largest(catches, &Catch::length);
-    const Catch& heaviest = Largest(catches, &Catch::weight);
-    if (catches.size() == 1)
-        return Format("1 Fang: %s %s cm, %s g", longest.species, FloatToStr(longest.length, separator),
-                      FloatToStr(longest.weight, separator));
-    Extended total = 0;
-    for (const Catch& logged : catches)
-        total += logged.weight;
-    return Format("%s Fänge, zusammen %s; längster: %s %s cm; schwerster: %s %s g",
-                  std::to_string(catches.size()), TotalWeightText(total, separator), longest.species,
-                  FloatToStr(longest.length, separator), heaviest.species,
-                  FloatToStr(heaviest.weight, separator));
 }
 
 }  // namespace squamora

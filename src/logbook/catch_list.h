@@ -78,15 +78,6 @@ void SortNewestFirst(std::vector<Catch>& catches);
 // texts equal so are ordered by their bytes. Negative, zero or positive.
 int CompareGerman(std::string_view a, std::string_view b);
 
-// The line under the table, numbers with the decimal separator given:
-//   "Keine Fänge"
-//   "1 Fang: Hecht 98 cm, 5200 g"
-//   "12 Fänge, zusammen 9456 g; längster: Hecht 98 cm; schwerster: Karpfen 6366 g"
-//   "12 Fänge, zusammen 23,5 kg; längster: Hecht 98 cm; schwerster: Karpfen 11366 g"
-// The total as TotalWeightText gives it; the single weights stay in grams.
-// Of catches equally long or heavy the one saved first is named.
-std::string SummaryLine(const std::vector<Catch>& catches, char separator);
-
 // A sum of weights as the summary shows it: below 10 kg in grams, rounded to
 // hundredths ("9999,5 g"); from 10 kg on in kilograms with exactly one
 // decimal, rounded half away from zero ("10,0 kg", "105,1 kg").

@@ -13,12 +13,19 @@ namespace squamora {
 namespace {
 
 // Length and weight as the numbers that their general forms denote: equal
-// exactly when those forms are.
-using MatchKey = std::tuple<CatchDate, std::string, Extended, Extended, std::string, std::string>;
+// exactly when those forms are. Anzahl counts, Verbleib and the estimate
+// mark do not: an export from before them reads as kept and weighed, and
+// must still find its catches.
+using MatchKey = std::tuple<CatchDate, std::string, Extended, Extended, std::string, std::string, int>;
 
 MatchKey KeyOf(const Catch& logged) {
-    return {logged.date,  logged.species, GeneralFormValue(logged.length), GeneralFormValue(logged.weight),
-            logged.water, logged.note};
+    return {logged.date,
+            logged.species,
+            GeneralFormValue(logged.length),
+            GeneralFormValue(logged.weight),
+            logged.water,
+            logged.note,
+            logged.count};
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace squamora {
 
 // For each catch of the file, in order: whether it counts as already in
-// the log. Catches match when date, species, water and note are equal and
+// the log. Catches match when date, species, water, note and Anzahl are equal and
 // length and weight have equal general number forms (FloatToStr), so a
 // value survives the round trip through an exported table. A catch of the
 // file counts as there while the log holds more matching catches than

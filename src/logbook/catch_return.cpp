@@ -163,7 +163,7 @@ std::string KilogramText(double grams, char separator) {
     return TenthsText(grams, separator);
 }
 
-std::string CatchSummaryLine(const std::vector<Catch>& catches, char separator) {
+std::string SummaryLine(const std::vector<Catch>& catches, char separator) {
     if (catches.empty())
         return "Keine Fänge";
     if (catches.size() == 1)
@@ -178,9 +178,14 @@ std::string CatchSummaryLine(const std::vector<Catch>& catches, char separator) 
     std::string line = std::to_string(catches.size()) + " Fänge";
     if (all.fish != static_cast<int>(catches.size()))
         line += Format(" (%s Fische)", std::to_string(all.fish));
-    line += ", zusammen " + SumWeightText(all.weight, separator);
+    // Summed in the extended type, as the line always summed: the same
+    // catches give the same digits.
+    Extended total = 0;
+    for (const Catch& logged : catches)
+        total += logged.weight;
+    const bool inKilograms = total >= kKilogramsFrom;
+    line += ", zusammen " + TotalWeightText(total, separator);
     if (estimated.fish > 0) {
-        const bool inKilograms = std::fabs(all.weight) >= kKilogramsFrom;
         line += ", davon ≈ " +
                 (inKilograms ? TenthsText(estimated.weight, separator) + " kg"
                              : GramsText(estimated.weight, separator) + " g") +

@@ -122,17 +122,20 @@ std::string SumWeightText(double grams, char separator);
 // as the return's table shows every weight.
 std::string KilogramText(double grams, char separator);
 
-// The line that sums up catches, numbers with the decimal separator given:
+// The line under the log window's table that sums up catches, numbers with
+// the decimal separator given:
 //   "Keine Fänge"
 //   "1 Fang: Hecht 98 cm, 5200 g"
 //   "1 Fang (12 Fische): Rotauge 18 cm, zusammen 540 g"
+//   "12 Fänge, zusammen 23,5 kg; längster: Hecht 98 cm; schwerster: Karpfen 11366 g"
 //   "12 Fänge (23 Fische), zusammen 105,1 kg, davon ≈ 3,9 kg geschätzt; längster: Hecht 98 cm;
 //    schwerster: Karpfen 11366 g"
-// The fish are named where they are more than the catches, the estimated
-// part where there is one, in the total's unit so that the two compare at a
-// glance. "längster" counts only catches of Anzahl 1, "schwerster" only
-// those of them that were weighed; a part without such a catch is left out.
-// Of catches equally long or heavy the one saved first is named.
-std::string CatchSummaryLine(const std::vector<Catch>& catches, char separator);
+// The total as TotalWeightText gives it. The fish are named where they are
+// more than the catches, the estimated part where there is one, in the
+// total's unit so that the two compare at a glance. "längster" counts only
+// catches of Anzahl 1, "schwerster" only those of them that were weighed; a
+// part without such a catch is left out. Of catches equally long or heavy
+// the one saved first is named.
+std::string SummaryLine(const std::vector<Catch>& catches, char separator);
 
 }  // namespace squamora

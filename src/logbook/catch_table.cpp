@@ -86,6 +86,9 @@ constexpr std::array kColumns = {
     Column<&Catch::weightText>("weight_text", ":weight_text", 1),
     Column<&Catch::water>("water", ":water", 1),
     Column<&Catch::note>("note", ":note", 1),
+    Column<&Catch::count>("count", ":count", 3),
+    Column<&Catch::released>("released", ":released", 3),
+    Column<&Catch::weightEstimated>("weight_estimated", ":weight_estimated", 3),
 };
 
 static_assert(kColumns.back().since <= CurrentSchemaVersion);

@@ -197,9 +197,9 @@ void WriteCatchSheet(Workbook& book, const std::vector<Catch>& catches, const ch
         sheet.Text(row, 1, logged.species);
         sheet.Number(row, 2, logged.length);
         sheet.Number(row, 3, logged.weight);
-        // A fish's own K-factor; an estimated weight says nothing about the fish.
+        // The K-factor of the average fish; an estimated weight says nothing about the fish.
         if (!logged.weightEstimated)
-            sheet.Number(row, 4, logged.KFactor() / logged.count, book.kFactor, 4);
+            sheet.Number(row, 4, logged.KFactor(), book.kFactor, 4);
         sheet.Text(row, 5, logged.water);
         sheet.Text(row, 6, logged.note);
         sheet.Number(row, 7, logged.count);

@@ -12,6 +12,8 @@
 #include "schema.h"
 #include "sqlite_connection.h"
 #include "sqlite_library.h"
+#include "stringlist.h"
+#include "utf8.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -37,6 +39,14 @@ constexpr std::string_view kNotImported = "Es wurde nichts importiert.";
 constexpr std::string_view kNotBackedUp = "Die Sicherung wurde nicht geschrieben.";
 // Catches added between two reports of an import's progress.
 constexpr std::size_t kCatchesPerReport = 1024;
+// The first schema version with fishing days and the angler's details; an
+// older log read as it stands has none.
+constexpr int kReturnVersion = 3;
+
+constexpr std::string_view kDayNotSaved = "Der Angeltag wurde nicht gespeichert.";
+constexpr std::string_view kDayNotRemoved = "Der Angeltag wurde nicht gelöscht.";
+constexpr std::string_view kAnglerNotSaved = "Die Angaben zum Angler wurden nicht gespeichert.";
+constexpr std::string_view kNoReturn = "Die Fangmeldung kann nicht erstellt werden.";
 constexpr std::string_view kStale =
     "Dieser Fang wurde inzwischen in einem anderen Fenster geändert oder gelöscht.";
 
@@ -533,12 +543,8 @@ Outcome<std::vector<Catch>> Logbook::List(const CatchFilter& filter) {
             else
                 damaged = true;
         }
-        // What can be read is shown, and may be rescued; nothing is written any more.
-        if (damaged) {
-            FDamaged = FIdentity;
-            FDamagedRows = true;
-            OpenReadOnly(DamagedRowsNotice(FFileName), DamagedRows(FFileName));
-        }
+        if (damaged)
+            MarkDamagedRows();
         // Sorted here rather than by the date index: reading the rows in the
         // index's order visits the table at random wherever catches were not
         // saved day after day (an imported table), which costs several times
@@ -582,7 +588,11 @@ Outcome<std::vector<std::string>> Logbook::Waters() {
         Connection* connection = Open(Access::Read);
         if (connection == nullptr)
             return std::vector<std::string>{};
-        return SortedGerman(TextColumn(*connection, "SELECT DISTINCT water FROM catches WHERE water <> ''"));
+        // A water fished only on days without a catch is one of the angler's waters too.
+        std::string sql = "SELECT water FROM catches WHERE water <> ''";
+        if (FVersion >= kReturnVersion)
+            sql += " UNION SELECT water FROM fishing_days";
+        return SortedGerman(TextColumn(*connection, sql));
     });
 }
 
@@ -753,6 +763,21 @@ Outcome<std::vector<Catch>> Logbook::Restore(const std::vector<Catch>& removed) 
     });
 }
 
+namespace {
+
+// A renamed water's days without a catch go with it, and a day entered at
+// both names becomes one. No day is entered without a water, so where the
+// water's name is removed its days keep the old one rather than go.
+void RenameFishingDays(Connection& connection, int version, const std::string& from, const std::string& to) {
+    if (version < kReturnVersion || to.empty() || from == to)
+        return;
+    Statement rename = connection.Prepare("UPDATE OR REPLACE fishing_days SET water = ?2 WHERE water = ?1");
+    rename.Bind(1, std::string_view(from)).Bind(2, std::string_view(to));
+    rename.Step();
+}
+
+}  // namespace
+
 Outcome<std::vector<Catch>> Logbook::RenameWater(const std::string& from, const std::string& to) {
     return Guarded(*this, kNotRenamed, [&]() -> Outcome<std::vector<Catch>> {
         Connection& connection = OpenForWriting();
@@ -764,6 +789,7 @@ Outcome<std::vector<Catch>> Logbook::RenameWater(const std::string& from, const 
             before.push_back(ReadCatch(query, FVersion));
         query.Reset();
         std::vector<Catch> renamed = ChangeWater(connection, before, to);
+        RenameFishingDays(connection, FVersion, from, to);
         transaction.Commit();
         return renamed;
     });
@@ -800,6 +826,193 @@ Done Logbook::BackUp(const std::string& targetFileName, const Progress& progress
             return CopyProblem(failure, FFileName, targetFileName, kNotBackedUp);
         }
         return Nothing{};
+    });
+}
+
+// What can be read is shown, and may be rescued; nothing is written any more.
+void Logbook::MarkDamagedRows() {
+    FDamaged = FIdentity;
+    FDamagedRows = true;
+    OpenReadOnly(DamagedRowsNotice(FFileName), DamagedRows(FFileName));
+}
+
+namespace {
+
+LogbookProblem DayRejection(CatchField field, std::string message) {
+    return {LogbookProblem::Kind::BadEntry, std::move(message), field};
+}
+
+// The day as the log keeps it (the water's blanks dropped), or why it cannot be entered.
+Outcome<FishingDay> CheckDay(const FishingDay& day) {
+    if (!day.date.ok() || day.date.year() < std::chrono::year(1) || day.date.year() > std::chrono::year(9999))
+        return DayRejection(CatchField::Date, "Das Datum ist kein gültiger Tag.");
+    if (day.date > Today())
+        return DayRejection(CatchField::Date, "Das Datum liegt in der Zukunft.");
+    FishingDay checked{day.date, std::string(Trim(day.water, " \t\r\n"))};
+    if (checked.water.empty())
+        return DayRejection(CatchField::Water, "Bitte das Gewässer angeben.");
+    if (!IsValidUtf8(checked.water))
+        return DayRejection(CatchField::Water, "Der Text enthält Zeichen, die Squamora nicht lesen kann.");
+    return checked;
+}
+
+// The first and last day of the year as the log stores dates.
+std::pair<std::string, std::string> YearBounds(int year) {
+    const std::chrono::year y(year);
+    return {IsoDate(y / 1 / 1), IsoDate(y / 12 / 31)};
+}
+
+// Reads the fishing days entered for the year (of one water, where given),
+// in date order, and hands each to take.
+template <typename Take>
+void ReadFishingDays(Connection& connection, int year, const std::optional<std::string>& water, Take&& take) {
+    const auto [first, last] = YearBounds(year);
+    Statement query = connection.Prepare(
+        std::string("SELECT fished_on, water FROM fishing_days WHERE fished_on BETWEEN ?1 AND ?2") +
+        (water ? " AND water = ?3" : "") + " ORDER BY fished_on, water");
+    query.Bind(1, std::string_view(first)).Bind(2, std::string_view(last));
+    if (water)
+        query.Bind(3, std::string_view(*water));
+    while (query.Step()) {
+        // A text that is no date is no day: such a row is left out, as it never was entered.
+        if (const std::optional<CatchDate> date = ReadIsoDate(query.Text(0)))
+            take(FishingDay{*date, query.Text(1)});
+    }
+}
+
+std::optional<AnglerDetails> ReadAngler(Connection& connection) {
+    Statement query = connection.Prepare("SELECT name, club, number FROM angler WHERE id = 1");
+    if (!query.Step())
+        return std::nullopt;
+    return AnglerDetails{query.Text(0), query.Text(1), query.Text(2)};
+}
+
+}  // namespace
+
+Outcome<std::vector<FishingDay>> Logbook::FishingDays(int year) {
+    return Guarded(*this, kNotShown, [&]() -> Outcome<std::vector<FishingDay>> {
+        Connection* connection = Open(Access::Read);
+        std::vector<FishingDay> days;
+        if (connection == nullptr || FVersion < kReturnVersion)
+            return days;
+        ReadFishingDays(*connection, year, std::nullopt,
+                        [&](FishingDay day) { days.push_back(std::move(day)); });
+        std::stable_sort(days.begin(), days.end(), [](const FishingDay& a, const FishingDay& b) {
+            return a.date != b.date ? a.date < b.date : CompareGerman(a.water, b.water) < 0;
+        });
+        return days;
+    });
+}
+
+Outcome<FishingDay> Logbook::AddFishingDay(const FishingDay& day) {
+    Outcome<FishingDay> checked = CheckDay(day);
+    if (!checked)
+        return checked;
+    return Guarded(*this, kDayNotSaved, [&]() -> Outcome<FishingDay> {
+        Connection& connection = OpenForWriting();
+        Transaction transaction(connection);
+        const std::string date = IsoDate(checked.Value().date);
+        Statement insert =
+            connection.Prepare("INSERT OR IGNORE INTO fishing_days (fished_on, water) VALUES (?1, ?2)");
+        insert.Bind(1, std::string_view(date)).Bind(2, std::string_view(checked.Value().water));
+        insert.Step();
+        transaction.Commit();
+        return checked;
+    });
+}
+
+Done Logbook::RemoveFishingDay(const FishingDay& day) {
+    return Guarded(*this, kDayNotRemoved, [&]() -> Done {
+        Connection& connection = OpenForWriting();
+        Transaction transaction(connection);
+        const std::string date = IsoDate(day.date);
+        Statement remove = connection.Prepare("DELETE FROM fishing_days WHERE fished_on = ?1 AND water = ?2");
+        remove.Bind(1, std::string_view(date)).Bind(2, std::string_view(day.water));
+        remove.Step();
+        transaction.Commit();
+        return Nothing{};
+    });
+}
+
+Outcome<AnglerDetails> Logbook::Angler() {
+    return Guarded(*this, kNotShown, [&]() -> Outcome<AnglerDetails> {
+        Connection* connection = Open(Access::Read);
+        if (connection == nullptr || FVersion < kReturnVersion)
+            return AnglerDetails{};
+        return ReadAngler(*connection).value_or(AnglerDetails{});
+    });
+}
+
+Done Logbook::SetAngler(const AnglerDetails& details) {
+    for (const std::string* text : {&details.name, &details.club, &details.number})
+        if (!IsValidUtf8(*text))
+            return LogbookProblem{LogbookProblem::Kind::BadEntry,
+                                  "Der Text enthält Zeichen, die Squamora nicht lesen kann."};
+    // Unchanged details cost no write, so that closing the window over a
+    // log that is only read says nothing.
+    Outcome<AnglerDetails> now = Angler();
+    if (now && now.Value() == details)
+        return Nothing{};
+    return Guarded(*this, kAnglerNotSaved, [&]() -> Done {
+        Connection& connection = OpenForWriting();
+        Transaction transaction(connection);
+        if (ReadAngler(connection).value_or(AnglerDetails{}) == details)
+            return Nothing{};
+        Statement save = connection.Prepare(
+            "INSERT INTO angler (id, name, club, number) VALUES (1, ?1, ?2, ?3) ON CONFLICT (id) DO UPDATE "
+            "SET "
+            "name = excluded.name, club = excluded.club, number = excluded.number");
+        save.Bind(1, std::string_view(details.name))
+            .Bind(2, std::string_view(details.club))
+            .Bind(3, std::string_view(details.number));
+        save.Step();
+        transaction.Commit();
+        return Nothing{};
+    });
+}
+
+Outcome<std::vector<int>> Logbook::ReturnYears() {
+    return Guarded(*this, kNotShown, [&]() -> Outcome<std::vector<int>> {
+        Connection* connection = Open(Access::Read);
+        std::vector<int> years;
+        if (connection == nullptr)
+            return years;
+        std::string sql = "SELECT DISTINCT CAST(substr(caught_on, 1, 4) AS INTEGER) FROM catches";
+        if (FVersion >= kReturnVersion)
+            sql += " UNION SELECT DISTINCT CAST(substr(fished_on, 1, 4) AS INTEGER) FROM fishing_days";
+        Statement query = connection->Prepare("SELECT * FROM (" + sql + ") ORDER BY 1 DESC");
+        while (query.Step())
+            years.push_back(static_cast<int>(query.Integer(0)));
+        return years;
+    });
+}
+
+Outcome<CatchReturn> Logbook::Return(int year, std::optional<std::string> water) {
+    return Guarded(*this, kNoReturn, [&]() -> Outcome<CatchReturn> {
+        CatchReturnBuilder builder(year, water);
+        Connection* connection = Open(Access::Read);
+        if (connection == nullptr)
+            return builder.Finish();
+        const auto [first, last] = YearBounds(year);
+        Statement query = connection->Prepare(SelectCatches(FVersion) + " WHERE caught_on BETWEEN ?1 AND ?2" +
+                                              (water ? " AND water = ?3" : ""));
+        query.Bind(1, std::string_view(first)).Bind(2, std::string_view(last));
+        if (water)
+            query.Bind(3, std::string_view(*water));
+        bool damaged = false;
+        while (query.Step()) {
+            const Catch row = ReadCatch(query, FVersion);
+            if (IsWellFormed(row))
+                builder.AddCatch(row);
+            else
+                damaged = true;
+        }
+        if (damaged)
+            MarkDamagedRows();
+        if (FVersion >= kReturnVersion)
+            ReadFishingDays(*connection, year, water,
+                            [&](const FishingDay& day) { builder.AddFishingDay(day); });
+        return builder.Finish();
     });
 }
 

@@ -7,8 +7,9 @@
 //   and reading a log that does not exist answers with an empty log and
 //   creates nothing, no folder either. The first saved catch creates the
 //   folder (mode 0700) and the file.
-// - Every change (add, update, remove, import) is one transaction: it is
-//   in the log completely or not at all, also when the program is killed.
+// - Every change (add, update, remove, import, fishing days, the angler's
+//   details) is one transaction: it is in the log completely or not at
+//   all, also when the program is killed.
 //   Once done, it stands in the log's file itself, not only in SQLite's
 //   write-ahead log, unless another program was reading at that moment.
 //   Several programs may use the log at once; a change waits up to
@@ -43,6 +44,8 @@
 #include "catch.h"
 #include "catch_csv.h"
 #include "catch_list.h"
+#include "catch_return.h"
+#include "fishing_day.h"
 #include "logbook_file.h"
 #include "outcome.h"
 #include "progress.h"
@@ -79,7 +82,8 @@ public:
     // catches have each.
     Outcome<FilterChoices> Choices();
     Outcome<ChoiceTally> Tally();
-    // The waters of earlier catches, for completing the field "Gewässer".
+    // The waters of earlier catches and fishing days, for completing the
+    // field "Gewässer".
     Outcome<std::vector<std::string>> Waters();
 
     // Checks the entry (CheckEntry) and saves it as a new catch; the
@@ -115,7 +119,7 @@ public:
 
     // Reads a CSV file (ReadCatchCsv) and compares it with the log: a catch
     // of the file counts as already there while the log holds as many
-    // catches with equal date, species, length, weight, water and note as
+    // catches with equal date, species, length, weight, water, note and Anzahl as
     // the file holds such lines so far (lengths and weights are equal when
     // their general number forms are). The catches' texts take separator.
     // Changes nothing. Progress counts the file's bytes read.
@@ -133,6 +137,28 @@ public:
     // For work done by another log on the same file, which cannot know what
     // this one found.
     Done CanWrite();
+
+    // The days entered without a catch ("Angeltag ohne Fang") in the year,
+    // in date order, of one date the waters alphabetically.
+    Outcome<std::vector<FishingDay>> FishingDays(int year);
+    // Enters a day without a catch: a water is required, the date not after
+    // today. A day already entered is no error; the day as the log holds it.
+    Outcome<FishingDay> AddFishingDay(const FishingDay& day);
+    // Removes a day entered without a catch; one not (or no longer) in the
+    // log is no error.
+    Done RemoveFishingDay(const FishingDay& day);
+    // The angler's details kept in the log; empty texts where none were given.
+    Outcome<AnglerDetails> Angler();
+    // Saves the details in one transaction, and writes only where they
+    // differ from those in the log.
+    Done SetAngler(const AnglerDetails& details);
+    // The years with a catch or a fishing day, newest first.
+    Outcome<std::vector<int>> ReturnYears();
+    // The yearly catch return of the year, of one water or (nothing) of all:
+    // one query for the catches and one for the fishing days, each reading
+    // only the year's rows (by the date index and the days' key), summed as
+    // the rows come (CatchReturnBuilder).
+    Outcome<CatchReturn> Return(int year, std::optional<std::string> water);
 
     // Writes a consistent copy of the whole log to the file, with SQLite's
     // online backup, also while the log is in use. Refuses the log itself
@@ -175,6 +201,8 @@ private:
     std::optional<FileIdentity> FIdentity;
     void OpenReadOnly(std::string notice, const Refusal& writeRefusal);
     bool IsKnownDamaged() const;
+    // Where rows were read that the log would never have written.
+    void MarkDamagedRows();
 
     bool FReadOnly = false;
     std::string FReadOnlyNotice;

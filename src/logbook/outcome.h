@@ -14,7 +14,7 @@
 namespace squamora {
 
 // The fields of a catch, as the windows show them.
-enum class CatchField { None, Date, Species, Length, Weight, Water, Note };
+enum class CatchField { None, Date, Species, Length, Weight, Water, Note, Count };
 
 struct LogbookProblem {
     enum class Kind {

@@ -55,6 +55,28 @@ constexpr std::array kSteps = std::to_array<SchemaStep>({
         ALTER TABLE catches_2 RENAME TO catches;
         CREATE INDEX catches_by_date ON catches (caught_on, id);
     )sql"},
+    // What the yearly catch return needs. The new columns have defaults, so
+    // that an older program still running on the log adds valid catches:
+    // one fish, kept, weighed. Fishing days are those entered without a
+    // catch; the angler's details are one row.
+    {3, R"sql(
+        ALTER TABLE catches ADD COLUMN count INTEGER NOT NULL DEFAULT 1
+            CHECK (typeof(count) = 'integer' AND count BETWEEN 1 AND 999);
+        ALTER TABLE catches ADD COLUMN released INTEGER NOT NULL DEFAULT 0 CHECK (released IN (0, 1));
+        ALTER TABLE catches ADD COLUMN weight_estimated INTEGER NOT NULL DEFAULT 0
+            CHECK (weight_estimated IN (0, 1));
+        CREATE TABLE fishing_days (
+            fished_on   TEXT NOT NULL,                 -- ISO 8601 date
+            water       TEXT NOT NULL CHECK (water <> ''),
+            PRIMARY KEY (fished_on, water)
+        ) WITHOUT ROWID;
+        CREATE TABLE angler (
+            id          INTEGER PRIMARY KEY CHECK (id = 1),
+            name        TEXT NOT NULL DEFAULT '',
+            club        TEXT NOT NULL DEFAULT '',
+            number      TEXT NOT NULL DEFAULT ''
+        );
+    )sql"},
 });
 
 static_assert(kSteps.back().version == CurrentSchemaVersion);

@@ -12,7 +12,7 @@
 namespace squamora {
 
 inline constexpr std::uint32_t LogbookApplicationId = 0x53716D61;  // "Sqma"
-inline constexpr int CurrentSchemaVersion = 2;
+inline constexpr int CurrentSchemaVersion = 3;
 
 // Brings a log of version fromVersion (0: a new, empty database) to
 // toVersion (the current one, or an older one for a test's old log): every

@@ -349,6 +349,7 @@ QWidget* CatchWindow::ControlOf(squamora::CatchField field) const {
             return FUi->ComboBoxGewaesser;
         case Field::Note:
             return FUi->EditNotiz;
+        case Field::Count:
         case Field::None:
             break;
     }

@@ -154,7 +154,7 @@ void ReportWindow::ShowReturn() {
     if (FShown.IsNullReturn())
         notes << u"Im Jahr %1 keine Fänge."_s.arg(FShown.year);
     else
-        notes << Q(squamora::CatchSummaryLine(FShown.catches, squamora::DecimalSeparator()));
+        notes << Q(squamora::SummaryLine(FShown.catches, squamora::DecimalSeparator()));
     if (FShown.SomeEstimated())
         notes << Q(squamora::kEstimatedNote);
     if (FShown.SomeDayAtTwoWaters())

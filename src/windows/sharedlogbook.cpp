@@ -6,6 +6,16 @@
 
 namespace squamora {
 
+namespace {
+
+LogChange Everything() {
+    LogChange change;
+    change.everything = true;
+    return change;
+}
+
+}  // namespace
+
 SharedLogbook::SharedLogbook(std::string fileName, QObject* parent)
     : QObject(parent), FLog(std::move(fileName)) {}
 
@@ -25,7 +35,7 @@ void SharedLogbook::AnnounceStale(const LogbookProblem& problem, const Catch& sh
 
 void SharedLogbook::CheckElsewhere() {
     if (FLog.ChangedElsewhere())
-        emit Changed(LogChange{{}, true});
+        emit Changed(Everything());
 }
 
 // A new catch cannot be stale: the log is not looked at first, so that a
@@ -64,7 +74,7 @@ void SharedLogbook::Imported() {
     // The import is the change elsewhere that the log would see next; what
     // other programs changed meanwhile is in "everything" too.
     FLog.ChangedElsewhere();
-    emit Changed(LogChange{{}, true});
+    emit Changed(Everything());
 }
 
 Done SharedLogbook::RemoveMany(const std::vector<Catch>& shown) {
@@ -91,7 +101,7 @@ Outcome<std::vector<Catch>> SharedLogbook::RenameWater(const std::string& from, 
     Outcome<std::vector<Catch>> renamed = FLog.RenameWater(from, to);
     // Every catch of the water changed, and so did the filter's choices: read anew.
     if (renamed && !renamed.Value().empty())
-        emit Changed(LogChange{{}, true});
+        emit Changed(Everything());
     return renamed;
 }
 
@@ -125,7 +135,40 @@ void SharedLogbook::AnnounceEach(const std::vector<Catch>* before, const std::ve
 // by one: the windows read the log anew.
 void SharedLogbook::AnnounceStaleMany(const LogbookProblem& problem) {
     if (problem.kind == LogbookProblem::Kind::Stale)
-        emit Changed(LogChange{{}, true});
+        emit Changed(Everything());
+}
+
+Outcome<FishingDay> SharedLogbook::AddFishingDay(const FishingDay& day) {
+    Outcome<FishingDay> entered = FLog.AddFishingDay(day);
+    if (entered) {
+        LogChange change;
+        change.fishingDays.push_back({std::nullopt, entered.Value()});
+        emit Changed(change);
+    }
+    return entered;
+}
+
+Done SharedLogbook::RemoveFishingDay(const FishingDay& day) {
+    const FishingDay before = day;
+    Done removed = FLog.RemoveFishingDay(before);
+    if (removed) {
+        LogChange change;
+        change.fishingDays.push_back({before, std::nullopt});
+        emit Changed(change);
+    }
+    return removed;
+}
+
+// Announced only where the details differ from those the log held.
+Done SharedLogbook::SetAngler(const AnglerDetails& details) {
+    const Outcome<AnglerDetails> before = FLog.Angler();
+    Done saved = FLog.SetAngler(details);
+    if (saved && !(before && before.Value() == details)) {
+        LogChange change;
+        change.angler = true;
+        emit Changed(change);
+    }
+    return saved;
 }
 
 }  // namespace squamora

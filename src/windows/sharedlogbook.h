@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace squamora {
@@ -36,6 +37,12 @@ public:
     Outcome<FilterChoices> Choices() { return FLog.Choices(); }
     Outcome<ChoiceTally> Tally() { return FLog.Tally(); }
     Outcome<std::vector<std::string>> Waters() { return FLog.Waters(); }
+    Outcome<std::vector<FishingDay>> FishingDays(int year) { return FLog.FishingDays(year); }
+    Outcome<AnglerDetails> Angler() { return FLog.Angler(); }
+    Outcome<std::vector<int>> ReturnYears() { return FLog.ReturnYears(); }
+    Outcome<CatchReturn> Return(int year, std::optional<std::string> water) {
+        return FLog.Return(year, std::move(water));
+    }
 
     // Changing, as Logbook does it, and announced once done. Before a
     // change of catches already in the log, what other programs changed is
@@ -52,6 +59,9 @@ public:
     Outcome<std::vector<Catch>> Restore(const std::vector<Catch>& removed);
     Outcome<std::vector<Catch>> RenameWater(const std::string& from, const std::string& to);
     Outcome<std::vector<Catch>> SetWater(const std::vector<Catch>& shown, const std::string& water);
+    Outcome<FishingDay> AddFishingDay(const FishingDay& day);
+    Done RemoveFishingDay(const FishingDay& day);
+    Done SetAngler(const AnglerDetails& details);
 
     // Announces "everything" where another program changed the log since
     // the last look.

@@ -53,23 +53,25 @@ std::vector<Catch> Read(std::string_view bytes, char separator) {
 TEST(CatchesToCsv, SemicolonsAndDecimalCommasUnderTheComma) {
     EXPECT_EQ(CatchesToCsv(Catches(), ','),
               kBom +
-                  "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz\r\n"
-                  "16.12.2026;Lachs;50;1600;1,28;Rhein;\"Blinker; rot\"\r\n"
-                  "01.06.2026;Hecht;98,5;5200;0,54;;\"Sagte \"\"Petri Heil\"\"\"\r\n"
-                  "02.01.2025;Äsche;35,25;400,5;0,91;Lech, Oberlauf;'=SUMME(A1:A9)\r\n"
-                  "04.03.2024;Barsch;0,5;0,1;80,00;\"See\nam Wald\";\"zwei\r\nZeilen\"\r\n");
+                  "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz;Anzahl;Verbleib;Gewicht geschätzt\r\n"
+                  "16.12.2026;Lachs;50;1600;1,28;Rhein;\"Blinker; rot\";1;entnommen;\r\n"
+                  "01.06.2026;Hecht;98,5;5200;0,54;;\"Sagte \"\"Petri Heil\"\"\";1;entnommen;\r\n"
+                  "02.01.2025;Äsche;35,25;400,5;0,91;Lech, Oberlauf;'=SUMME(A1:A9);1;entnommen;\r\n"
+                  "04.03.2024;Barsch;0,5;0,1;80,00;\"See\nam Wald\";\"zwei\r\nZeilen\";1;entnommen;\r\n");
 }
 
 TEST(CatchesToCsv, CommasAndDecimalPointsUnderThePoint) {
     const std::vector<Catch> catches = Catches();
     EXPECT_EQ(CatchesToCsv(catches, '.'),
               kBom +
-                  "Datum,Art,Länge/cm,Gewicht/g,K-Faktor,Gewässer,Notiz\r\n"
-                  "16.12.2026,Lachs,50,1600,1.28,Rhein,Blinker; rot\r\n"
-                  "01.06.2026,Hecht,98.5,5200,0.54,,\"Sagte \"\"Petri Heil\"\"\"\r\n"
-                  "02.01.2025,Äsche,35.25,400.5,0.91,\"Lech, Oberlauf\",'=SUMME(A1:A9)\r\n"
-                  "04.03.2024,Barsch,0.5,0.1,80.00,\"See\nam Wald\",\"zwei\r\nZeilen\"\r\n");
-    EXPECT_EQ(CatchesToCsv({}, '.'), kBom + "Datum,Art,Länge/cm,Gewicht/g,K-Faktor,Gewässer,Notiz\r\n");
+                  "Datum,Art,Länge/cm,Gewicht/g,K-Faktor,Gewässer,Notiz,Anzahl,Verbleib,Gewicht geschätzt\r\n"
+                  "16.12.2026,Lachs,50,1600,1.28,Rhein,Blinker; rot,1,entnommen,\r\n"
+                  "01.06.2026,Hecht,98.5,5200,0.54,,\"Sagte \"\"Petri Heil\"\"\",1,entnommen,\r\n"
+                  "02.01.2025,Äsche,35.25,400.5,0.91,\"Lech, Oberlauf\",'=SUMME(A1:A9),1,entnommen,\r\n"
+                  "04.03.2024,Barsch,0.5,0.1,80.00,\"See\nam Wald\",\"zwei\r\nZeilen\",1,entnommen,\r\n");
+    EXPECT_EQ(
+        CatchesToCsv({}, '.'),
+        kBom + "Datum,Art,Länge/cm,Gewicht/g,K-Faktor,Gewässer,Notiz,Anzahl,Verbleib,Gewicht geschätzt\r\n");
 }
 
 TEST(CatchesToCsv, FormulaMarkAndItsRemoval) {
@@ -94,15 +96,16 @@ TEST(CatchesToCsv, FormulaMarkAndItsRemoval) {
     for (const Case& c : cases) {
         const std::string csv =
             CatchesToCsv({Checked(Entry(2026y / 1 / 1, "Aal", "50", "900", "", c.note))}, '.');
-        EXPECT_TRUE(csv.ends_with("\r\n01.01.2026,Aal,50,900,0.72,," + c.field + "\r\n")) << c.note << "\n"
-                                                                                          << csv;
+        EXPECT_TRUE(csv.ends_with("\r\n01.01.2026,Aal,50,900,0.72,," + c.field + ",1,entnommen,\r\n"))
+            << c.note << "\n"
+            << csv;
         const std::vector<Catch> read = Read(csv, '.');
         ASSERT_EQ(read.size(), 1u) << c.note;
         EXPECT_EQ(read[0].note, c.note) << "exactly the added apostrophe is removed";
     }
     // Species and water are marked and read back the same way.
     const std::string csv = CatchesToCsv({Checked(Entry(2026y / 1 / 1, "-Hecht", "50", "900", "@See"))}, '.');
-    EXPECT_TRUE(csv.ends_with("\r\n01.01.2026,'-Hecht,50,900,0.72,'@See,\r\n")) << csv;
+    EXPECT_TRUE(csv.ends_with("\r\n01.01.2026,'-Hecht,50,900,0.72,'@See,,1,entnommen,\r\n")) << csv;
     const std::vector<Catch> read = Read(csv, '.');
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].species, "-Hecht");
@@ -221,12 +224,104 @@ TEST(ReadCatchCsv, BadLinesWithTheirNumbersAndReasons) {
     EXPECT_EQ(skipped[0].Text(), "Zeile 3: Das Datum '31.02.2026' ist kein gültiges Datum.");
 }
 
+// A mass catch, a released one and an estimated weight, written and read
+// back in both forms; the estimated weight has no K-factor.
+TEST(ReadCatchCsv, AnzahlVerbleibAndTheEstimateMarkBothWays) {
+    CatchEntry mass = Entry(',', 2026y / 6 / 1, "Rotauge", "18", "540");
+    mass.count = 12;
+    CatchEntry released = Entry(',', 2026y / 6 / 2, "Hecht", "80", "4000");
+    released.released = true;
+    CatchEntry estimated = Entry(',', 2026y / 6 / 3, "Karpfen", "60", "3891");
+    estimated.weightEstimated = true;
+    estimated.released = true;
+    const std::vector<Catch> original = {Checked(mass), Checked(released), Checked(estimated)};
+    const std::string comma = CatchesToCsv(original, ',');
+    EXPECT_TRUE(
+        comma.ends_with("\r\n01.06.2026;Rotauge;18;540;0,77;;;12;entnommen;\r\n"
+                        "02.06.2026;Hecht;80;4000;0,78;;;1;zurückgesetzt;\r\n"
+                        "03.06.2026;Karpfen;60;3891;;;;1;zurückgesetzt;ja\r\n"))
+        << comma;
+    for (const char writing : {',', '.'}) {
+        const std::vector<Catch> read = Read(CatchesToCsv(original, writing), '.');
+        ASSERT_EQ(read.size(), original.size()) << writing;
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            EXPECT_EQ(read[i].count, original[i].count) << writing << i;
+            EXPECT_EQ(read[i].released, original[i].released) << writing << i;
+            EXPECT_EQ(read[i].weightEstimated, original[i].weightEstimated) << writing << i;
+            EXPECT_EQ(read[i].weight, original[i].weight) << writing << i;
+        }
+    }
+}
+
+// Each value of the three columns as a line of the new form holds it: read,
+// or the line skipped with its reason. The old form reads as one fish,
+// kept and weighed, and has no room for more columns.
+TEST(ReadCatchCsv, ValuesOfTheNewColumns) {
+    struct Case {
+        std::string fields;  // Anzahl;Verbleib;Gewicht geschätzt
+        int count;
+        bool released;
+        bool estimated;
+        std::string reason;  // empty: read
+    };
+    const Case cases[] = {
+        {";;", 1, false, false, ""},
+        {"", 1, false, false, ""},
+        {"12", 12, false, false, ""},
+        {" 999 ;ENTNOMMEN;", 999, false, false, ""},
+        {"1;Zurückgesetzt;JA", 1, true, true, ""},
+        {"1;ZURÜCKGESETZT;ja", 1, true, true, ""},
+        {";zurückgesetzt", 1, true, false, ""},
+        {"0;;", 0, false, false, "Die Anzahl '0' ist keine ganze Zahl von 1 bis 999."},
+        {"1000;;", 0, false, false, "Die Anzahl '1000' ist keine ganze Zahl von 1 bis 999."},
+        {"2,5;;", 0, false, false, "Die Anzahl '2,5' ist keine ganze Zahl von 1 bis 999."},
+        {"-3;;", 0, false, false, "Die Anzahl '-3' ist keine ganze Zahl von 1 bis 999."},
+        {"zwölf;;", 0, false, false, "Die Anzahl 'zwölf' ist keine ganze Zahl von 1 bis 999."},
+        {"1;behalten;", 0, false, false,
+         "Der Verbleib 'behalten' ist weder „entnommen“ noch „zurückgesetzt“."},
+        {"1;;nein", 0, false, false, "„Gewicht geschätzt“ ist 'nein' statt „ja“ oder leer."},
+        {"1;;x;mehr", 0, false, false, "Die Zeile hat 11 Felder statt 10."},
+    };
+    const std::string header =
+        "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz;Anzahl;Verbleib;Gewicht geschätzt\r\n";
+    for (const Case& c : cases) {
+        const Outcome<CsvReading> reading =
+            ReadCatchCsv(header + "01.06.2026;Rotauge;18;540;;;;" + c.fields + "\r\n", ',');
+        ASSERT_TRUE(reading) << reading.Problem().message;
+        if (!c.reason.empty()) {
+            ASSERT_EQ(reading.Value().skipped.size(), 1u) << c.fields;
+            EXPECT_EQ(reading.Value().skipped[0].reason, c.reason);
+            EXPECT_TRUE(reading.Value().catches.empty());
+            continue;
+        }
+        ASSERT_EQ(reading.Value().catches.size(), 1u) << c.fields;
+        const Catch& read = reading.Value().catches[0].read;
+        EXPECT_EQ(read.count, c.count) << c.fields;
+        EXPECT_EQ(read.released, c.released) << c.fields;
+        EXPECT_EQ(read.weightEstimated, c.estimated) << c.fields;
+    }
+    const Outcome<CsvReading> old = ReadCatchCsv(
+        "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz\r\n"
+        "01.06.2026;Rotauge;18;540;;;\r\n"
+        "01.06.2026;Rotauge;18;540;;;;12;zurückgesetzt;ja\r\n",
+        ',');
+    ASSERT_TRUE(old) << old.Problem().message;
+    ASSERT_EQ(old.Value().catches.size(), 1u);
+    EXPECT_EQ(old.Value().catches[0].read.count, 1);
+    EXPECT_FALSE(old.Value().catches[0].read.released);
+    EXPECT_FALSE(old.Value().catches[0].read.weightEstimated);
+    ASSERT_EQ(old.Value().skipped.size(), 1u);
+    EXPECT_EQ(old.Value().skipped[0].reason, "Die Zeile hat 10 Felder statt 7.");
+}
+
 TEST(ReadCatchCsv, NoTableOfCatchesAtAll) {
     const std::string notTables[] = {
         "",
         kBom,
         "Datum;Art;Länge/cm;Gewicht/g\r\n16.12.2026;Lachs;50;1600\r\n",
         "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz;Extra\r\n",
+        "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz;Anzahl\r\n",
+        "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz;Anzahl;Verbleib;Gewicht geschätzt;Extra\r\n",
         "Datum\tArt\tLänge/cm\tGewicht/g\tK-Faktor\tGewässer\tNotiz\r\n",
         "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz\r\n16.12.2026;La\0chs;50;1600\r\n"s,
         "16.12.2026;Lachs;50;1600;1,28;;\r\n",

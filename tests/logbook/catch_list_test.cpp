@@ -4,6 +4,7 @@
 // each column, German alphabetical order and the line under the table.
 
 #include "catch_list.h"
+#include "catch_return.h"
 
 #include "logbook_fixture.h"
 

@@ -1,14 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Das Squamora-Team
 // SPDX-License-Identifier: MIT
 // The yearly catch return: its sums per water and species, kept and
-// released apart, fishing days, totals, and the texts of its weights.
+// released apart, fishing days, totals, and the texts of its weights; the
+// same sums from lists and from the log.
 
 #include "catch_return.h"
 
+#include "../engine/temp_folder.h"
+#include "logbook.h"
 #include "logbook_fixture.h"
 #include "numtext.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace squamora {
 namespace {
@@ -61,15 +66,17 @@ std::vector<std::string> Described(const CatchReturn& sums) {
     return lines;
 }
 
-TEST(CatchReturn, SumsPerWaterAndSpecies) {
-    struct Case {
-        const char* name;
-        std::vector<Catch> catches;
-        std::vector<FishingDay> days;
-        std::optional<std::string> water;
-        std::vector<std::string> expected;
-    };
-    const Case cases[] = {
+struct SumCase {
+    const char* name;
+    std::vector<Catch> catches;
+    std::vector<FishingDay> days;
+    std::optional<std::string> water;
+    std::vector<std::string> expected;
+};
+
+// The returns of 2026 that the catches and days give.
+const std::vector<SumCase>& SumCases() {
+    static const std::vector<SumCase> cases = {
         {"kept and released apart",
          {Logged(1, 2026y / 5 / 1, "Hecht", "Rhein", {98, 5200}),
           Logged(2, 2026y / 5 / 1, "Hecht", "Rhein", {70, 3000}),
@@ -135,10 +142,46 @@ TEST(CatchReturn, SumsPerWaterAndSpecies) {
          "",
          {"- 1 Tage: Aal e 1/910 z 0/0 L 71; | e 1/910 z 0/0", "2026 1 Tage, 1 Fänge: e 1/910 z 0/0"}},
     };
-    for (const Case& c : cases) {
+    return cases;
+}
+
+TEST(CatchReturn, SumsPerWaterAndSpecies) {
+    for (const SumCase& c : SumCases()) {
         const CatchReturn sums = MakeCatchReturn(2026, c.water, c.catches, c.days);
         EXPECT_EQ(Described(sums), c.expected) << c.name;
         EXPECT_EQ(sums.IsNullReturn(), sums.catches.empty()) << c.name;
+    }
+}
+
+// The same cases through a real log: its catches and days entered as the
+// windows enter them, the return read by the log's queries.
+TEST(CatchReturn, TheLogSumsAsTheListsDo) {
+    for (const SumCase& c : SumCases()) {
+        TempFolder folder;
+        Logbook log(folder.PathOf("fangbuch.sqlite"));
+        for (const Catch& logged : c.catches) {
+            // The log takes no catch of a day to come; the earlier year stays left out.
+            if (logged.date > Today())
+                continue;
+            CatchEntry entry = Entry(logged.date, logged.species, FloatToStr(logged.length, '.'),
+                                     FloatToStr(logged.weight, '.'), logged.water);
+            entry.count = logged.count;
+            entry.released = logged.released;
+            entry.weightEstimated = logged.weightEstimated;
+            const Outcome<Catch> added = log.Add(entry);
+            ASSERT_TRUE(added) << c.name << ": " << added.Problem().message;
+        }
+        for (const FishingDay& day : c.days)
+            ASSERT_TRUE(log.AddFishingDay(day)) << c.name;
+        const Outcome<CatchReturn> sums = log.Return(2026, c.water);
+        ASSERT_TRUE(sums) << c.name << ": " << sums.Problem().message;
+        EXPECT_EQ(Described(sums.Value()), c.expected) << c.name;
+        EXPECT_EQ(sums.Value().water, c.water) << c.name;
+        // Every catch of the year comes with the return, as saved.
+        const std::vector<Catch> listed = log.List({std::nullopt, 2026, c.water}).Value();
+        EXPECT_EQ(sums.Value().catches.size(), listed.size()) << c.name;
+        for (const Catch& logged : sums.Value().catches)
+            EXPECT_NE(std::find(listed.begin(), listed.end(), logged), listed.end()) << c.name;
     }
 }
 
@@ -239,8 +282,8 @@ TEST(CatchReturn, SummaryLine) {
          "2 Fänge, zusammen 8000 g; längster: Zander 80 cm; schwerster: Zander 4000 g"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CatchSummaryLine(c.catches, ','), c.expected);
-    EXPECT_EQ(CatchSummaryLine(cases[6].catches, '.'),
+        EXPECT_EQ(SummaryLine(c.catches, ','), c.expected);
+    EXPECT_EQ(SummaryLine(cases[6].catches, '.'),
               "4 Fänge (15 Fische), zusammen 10.5 kg, davon ≈ 3.9 kg geschätzt; längster: Aal 38 cm; "
               "schwerster: Barsch 350 g");
 }

@@ -134,6 +134,43 @@ TEST(CatchKFactor, FollowsLengthAndWeight) {
     EXPECT_DOUBLE_EQ(salmon.KFactor(), 1.6);
 }
 
+// A mass catch's K-factor is that of its average fish; an estimated weight
+// shows none.
+TEST(CatchKFactor, OfTheAverageFishAndNoneForAnEstimate) {
+    CatchEntry roach = Entry(kDay, "Rotauge", "20", "960");
+    roach.count = 12;
+    Catch mass = CheckEntry(roach).Value();
+    EXPECT_DOUBLE_EQ(mass.KFactor(), 1.0);
+    EXPECT_EQ(ShownKFactor(mass, ','), "1,00");
+    mass.weightEstimated = true;
+    EXPECT_EQ(ShownKFactor(mass, ','), "");
+}
+
+// Anzahl from 1 to 999; Anzahl, Verbleib and the estimate mark kept and
+// given back for editing.
+TEST(CheckEntry, TheCountAndTheReturnFields) {
+    for (const int count : {0, -1, 1000}) {
+        CatchEntry entry = Entry(kDay, "Rotauge", "20", "960");
+        entry.count = count;
+        const Outcome<Catch> checked = CheckEntry(entry);
+        ASSERT_FALSE(checked) << count;
+        EXPECT_EQ(checked.Problem().field, CatchField::Count);
+        EXPECT_EQ(checked.Problem().message, "Die Anzahl muss eine ganze Zahl von 1 bis 999 sein.");
+    }
+    for (const int count : {1, 999}) {
+        CatchEntry entry = Entry(',', kDay, "Rotauge", "20,5", "960");
+        entry.count = count;
+        entry.released = true;
+        entry.weightEstimated = true;
+        const Outcome<Catch> checked = CheckEntry(entry);
+        ASSERT_TRUE(checked) << count;
+        EXPECT_EQ(checked.Value().count, count);
+        EXPECT_TRUE(checked.Value().released);
+        EXPECT_TRUE(checked.Value().weightEstimated);
+        EXPECT_EQ(EntryOf(checked.Value(), ','), entry);
+    }
+}
+
 TEST(ShownTexts, InTheFormOfTheSeparatorInForce) {
     const Catch c = CheckEntry(Entry(kDay, "Lachs", "50.50", "1600")).Value();
     EXPECT_EQ(ShownDate(kDay), "16.12.2026");

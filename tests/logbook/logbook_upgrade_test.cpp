@@ -184,5 +184,57 @@ TEST_F(LogbookUpgrade, AFullDiskLeavesTheOldLogAsItWas) {
     EXPECT_EQ(ById(log), Upgraded());
 }
 
+// A log built by each earlier schema step: every field of every catch
+// through the upgrade, the new ones at their defaults (one fish, kept,
+// weighed), the tables of the return there and empty, the copy named after
+// the old version; a full disk after the copy leaves the file as it was.
+TEST_F(LogbookUpgrade, FromEveryEarlierVersionEveryField) {
+    for (const int version : {1, 2}) {
+        SCOPED_TRACE(version);
+        TempFolder folder;
+        const std::string file = folder.PathOf("fangbuch.sqlite");
+        std::vector<Catch> old = FOld;
+        for (std::size_t i = 0; i < old.size(); ++i)
+            old[i].revision = version == 1 ? 1 : static_cast<std::int64_t>(i) + 2;
+        if (version == 1)
+            WriteVersion1Log(file, old);
+        else
+            WriteVersion2Log(file, old);
+        const std::optional<std::string> oldBytes = FileBytes(file);
+
+        const int pages = std::stoi(RawSql(file, "PRAGMA page_count"));
+        gPageLimit = pages;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&LimitPages));
+        {
+            Logbook full(file);
+            const Outcome<FishingDay> refused = full.AddFishingDay({2026y / 5 / 1, "Rhein"});
+            sqlite3_reset_auto_extension();
+            ASSERT_FALSE(refused);
+            EXPECT_EQ(refused.Problem().kind, Kind::DiskFull) << refused.Problem().message;
+        }
+        EXPECT_EQ(FileBytes(file), oldBytes);
+        EXPECT_EQ(FolderEntries(folder.PathOf("")), std::vector<std::string>{"fangbuch.sqlite"});
+
+        {
+            Logbook log(file);
+            EXPECT_EQ(ById(log), old);
+            for (const Catch& logged : ById(log)) {
+                EXPECT_EQ(logged.count, 1);
+                EXPECT_FALSE(logged.released);
+                EXPECT_FALSE(logged.weightEstimated);
+            }
+            EXPECT_EQ(log.FishingDays(2026).Value(), std::vector<FishingDay>{});
+            EXPECT_EQ(log.Angler().Value(), AnglerDetails{});
+            EXPECT_TRUE(log.AddFishingDay({2026y / 5 / 1, "Rhein"}));
+            EXPECT_TRUE(log.ReadOnlyNotice().empty()) << log.ReadOnlyNotice();
+        }
+        EXPECT_EQ(RawSql(file, "PRAGMA user_version"), std::to_string(CurrentSchemaVersion));
+        EXPECT_EQ(RawSql(file, "PRAGMA integrity_check"), "ok");
+        const std::string copy = folder.PathOf("fangbuch-version-" + std::to_string(version) + ".sqlite");
+        EXPECT_EQ(RawSql(copy, "PRAGMA user_version"), std::to_string(version));
+        EXPECT_EQ(RawSql(copy, "SELECT count(*) FROM catches"), std::to_string(old.size()));
+    }
+}
+
 }  // namespace
 }  // namespace squamora

@@ -1029,11 +1029,13 @@ void LogWindowTest::exportThroughTheFileDialog() {
 
     QVERIFY(answer.answered);
     const QString written = folder.filePath(u"verein.csv"_s);  // the suffix added
-    QCOMPARE(Contents(written), QByteArray("\xef\xbb\xbf"
-                                           "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz\r\n"
-                                           "10.07.2026;Äsche;40;749;1,17;Elbe;\r\n"
-                                           "01.06.2025;Hecht;80;3900;0,76;Elbe;\r\n"
-                                           "04.05.2026;Karpfen;70;6000;1,75;Elbe;\"Boilie; nachts\"\r\n"));
+    QCOMPARE(Contents(written),
+             QByteArray("\xef\xbb\xbf"
+                        "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz;Anzahl;Verbleib;"
+                        "Gewicht geschätzt\r\n"
+                        "10.07.2026;Äsche;40;749;1,17;Elbe;;1;entnommen;\r\n"
+                        "01.06.2025;Hecht;80;3900;0,76;Elbe;;1;entnommen;\r\n"
+                        "04.05.2026;Karpfen;70;6000;1,75;Elbe;\"Boilie; nachts\";1;entnommen;\r\n"));
     QCOMPARE(Find<QLabel>(*window, "Status").text(), u"3 Fänge exportiert: verein.csv"_s);
     QVERIFY(session.boxes.isEmpty());
 }
