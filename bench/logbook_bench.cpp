@@ -44,7 +44,7 @@ constexpr std::string_view kNotes[] = {
 // near the one the species' K-factor expects, water and note.
 ImportPreview MadeUpCatches(std::size_t count, char separator) {
     std::mt19937 random(23);
-    std::uniform_int_distribution<int> species(0, FishCount - 1);
+    std::uniform_int_distribution<int> species(0, kFishCount - 1);
     std::uniform_int_distribution<int> day(0, 3652);
     std::uniform_int_distribution<int> length(100, 1200);  // tenths of a cm
     std::uniform_real_distribution<double> condition(0.8, 1.2);

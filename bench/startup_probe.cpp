@@ -44,10 +44,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr auto Timeout = 10s;
-constexpr auto ProfiledTimeout = 300s;  // a start under a profiler is many times slower
-constexpr auto SettleTime = 1500ms;     // focus, first activation, picture
-constexpr auto IdleWindow = 2s;         // processor time is counted over this span
+constexpr auto kTimeout = 10s;
+constexpr auto kProfiledTimeout = 300s;  // a start under a profiler is many times slower
+constexpr auto kSettleTime = 1500ms;     // focus, first activation, picture
+constexpr auto kIdleWindow = 2s;         // processor time is counted over this span
 
 struct Run {
     double mapMs = 0;
@@ -177,13 +177,13 @@ void Stop(xcb_connection_t* x, pid_t pid) {
 bool MeasureOnce(xcb_connection_t* x, xcb_screen_t* screen, char* program, Run& run) {
     pid_t pid = 0;
     char* argv[] = {program, nullptr};
-    const bool ok = StartPainted(x, screen, argv, Timeout, pid, run) != 0;
+    const bool ok = StartPainted(x, screen, argv, kTimeout, pid, run) != 0;
     if (ok) {
-        std::this_thread::sleep_for(SettleTime);
+        std::this_thread::sleep_for(kSettleTime);
         run.rssKib = StatusKib(pid, "VmRSS:");
         run.peakKib = StatusKib(pid, "VmHWM:");
         const long ticks = ProcessorTicks(pid);
-        std::this_thread::sleep_for(IdleWindow);
+        std::this_thread::sleep_for(kIdleWindow);
         run.idleTicks = ProcessorTicks(pid) - ticks;
     }
     Stop(x, pid);
@@ -192,11 +192,11 @@ bool MeasureOnce(xcb_connection_t* x, xcb_screen_t* screen, char* program, Run& 
 
 // Waits until the process has used no processor time for the given span.
 bool WaitUntilIdle(pid_t pid, Clock::duration idle, Clock::time_point deadline) {
-    constexpr auto Step = 100ms;
+    constexpr auto kStep = 100ms;
     long ticks = ProcessorTicks(pid);
     Clock::time_point quietSince = Clock::now();
     while (Clock::now() < deadline) {
-        std::this_thread::sleep_for(Step);
+        std::this_thread::sleep_for(kStep);
         const long now = ProcessorTicks(pid);
         if (now != ticks) {
             ticks = now;
@@ -213,13 +213,13 @@ int RunUntilIdle(xcb_connection_t* x, xcb_screen_t* screen, std::chrono::seconds
     pid_t pid = 0;
     Run run;
     const Clock::time_point start = Clock::now();
-    const bool painted = StartPainted(x, screen, argv, ProfiledTimeout, pid, run) != 0;
-    const bool idled = painted && WaitUntilIdle(pid, idle, start + ProfiledTimeout);
+    const bool painted = StartPainted(x, screen, argv, kProfiledTimeout, pid, run) != 0;
+    const bool idled = painted && WaitUntilIdle(pid, idle, start + kProfiledTimeout);
     Stop(x, pid);
     if (!idled) {
         std::fprintf(stderr, "%s: %s within %lld s\n", argv[0], painted ? "not idle" : "no painted window",
                      static_cast<long long>(
-                         std::chrono::duration_cast<std::chrono::seconds>(ProfiledTimeout).count()));
+                         std::chrono::duration_cast<std::chrono::seconds>(kProfiledTimeout).count()));
         return 1;
     }
     std::printf("painted after %.0f ms, ended after %.0f ms\n", run.paintMs, MillisecondsSince(start));
@@ -279,7 +279,7 @@ int main(int argc, char** argv) {
             Run run;
             if (!MeasureOnce(x, screen, programs[p], run)) {
                 std::fprintf(stderr, "%s: no painted window within %lld s\n", programs[p],
-                             static_cast<long long>(Timeout.count()));
+                             static_cast<long long>(kTimeout.count()));
                 return 1;
             }
             std::printf(

@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::size_t separator = line.find('=');
         Require(separator != std::string::npos && separator > 0);
         nameListUsed += CountCharacters(line.substr(0, separator)) + 1;
-        Require(CountCharacters(line.substr(separator + 1)) <= squamora::MaxValueChars);
+        Require(CountCharacters(line.substr(separator + 1)) <= squamora::kMaxValueChars);
     }
-    Require(nameListUsed <= squamora::KeyListBufferChars);
+    Require(nameListUsed <= squamora::kKeyListBufferChars);
     return 0;
 }

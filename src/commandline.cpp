@@ -19,7 +19,7 @@ namespace squamora {
 
 namespace {
 
-constexpr std::string_view About =
+constexpr std::string_view kAbout =
     "Aufruf: squamora [OPTION]\n"
     "\n"
     "Squamora berechnet zu einer Fischart aus der Länge eines Fisches in cm das\n"
@@ -60,7 +60,7 @@ std::string HelpDocumentPlaces() {
 // The places of this run: where its settings files and its catch log lie
 // follows from the program's own place and from the environment.
 std::string UsageText() {
-    std::string text(About);
+    std::string text(kAbout);
     text += '\n';
     text += "Dateien:\n";
     AppendPlaces(text, "Einstellungen neben dem Programm", Listed(SettingsFileName()));

@@ -10,12 +10,12 @@
 namespace squamora {
 
 namespace {
-constexpr std::string_view SettingsSection = "K-Faktor";
+constexpr std::string_view kSettingsSection = "K-Faktor";
 }  // namespace
 
 void FillDefaults(StringList& defaults, char separator) {
     defaults.Clear();
-    for (int i = 0; i < FishCount; ++i)
+    for (int i = 0; i < kFishCount; ++i)
         defaults.Add(Format(separator, "%s=%f", FishNames[i], static_cast<Extended>(FishKFactors[i])));
 }
 
@@ -26,7 +26,7 @@ void LoadFactors(StringList& factors, const StringList& defaults, const std::vec
     factors.AddStrings(defaults);
     StringList section;
     for (const IniFile& file : settingsFiles) {
-        file.ReadSectionValues(SettingsSection, section);
+        file.ReadSectionValues(kSettingsSection, section);
         factors.AddStrings(section);
     }
 }

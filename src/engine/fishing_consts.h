@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The built-in species table: FishCount names (UTF-8) and their K-factors, in
-// the order of the selector and of the species pictures. FishCount is the
+// The built-in species table: kFishCount names (UTF-8) and their K-factors, in
+// the order of the selector and of the species pictures. kFishCount is the
 // one place that says how many species there are: the compiler holds both
 // arrays to it, and the pictures' tests hold the paintings to it.
 
@@ -12,8 +12,8 @@
 
 namespace squamora {
 
-inline constexpr int FishCount = 21;
-extern const std::array<std::string_view, FishCount> FishNames;
-extern const std::array<double, FishCount> FishKFactors;
+inline constexpr int kFishCount = 21;
+extern const std::array<std::string_view, kFishCount> FishNames;
+extern const std::array<double, kFishCount> FishKFactors;
 
 }  // namespace squamora

@@ -12,12 +12,12 @@ namespace squamora {
 
 class Exception {
 public:
-    explicit Exception(std::string message) : message_(std::move(message)) {}
+    explicit Exception(std::string message) : FMessage(std::move(message)) {}
     virtual ~Exception() = default;
-    const std::string& Message() const { return message_; }
+    const std::string& Message() const { return FMessage; }
 
 private:
-    std::string message_;
+    std::string FMessage;
 };
 
 // A text that is not a number.

@@ -26,20 +26,20 @@ namespace {
 // Closes a file descriptor when the reading ends, however it ends.
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
+    explicit FileDescriptor(int fd) : FFd(fd) {}
     ~FileDescriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
+        if (FFd >= 0)
+            ::close(FFd);
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd_; }
+    int Get() const { return FFd; }
 
 private:
-    int fd_;
+    int FFd;
 };
 
-// The bytes of a regular file of at most MaxSettingsFileBytes. Opening does
+// The bytes of a regular file of at most kMaxSettingsFileBytes. Opening does
 // not block, so a pipe at the path cannot hang the start; it is refused.
 std::optional<std::string> ReadRegularFile(const std::string& path) {
     if (path.empty() || path.find('\0') != std::string::npos)
@@ -47,16 +47,16 @@ std::optional<std::string> ReadRegularFile(const std::string& path) {
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat status {};
     if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_size < 0 || static_cast<std::size_t>(status.st_size) > MaxSettingsFileBytes)
+        status.st_size < 0 || static_cast<std::size_t>(status.st_size) > kMaxSettingsFileBytes)
         return std::nullopt;
 
     // The file may grow while it is read: one byte beyond the limit is enough
     // to tell that it has become too large.
     std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
     std::size_t size = 0;
-    while (size <= MaxSettingsFileBytes) {
+    while (size <= kMaxSettingsFileBytes) {
         if (size == bytes.size())
-            bytes.resize(std::min(2 * size, MaxSettingsFileBytes + 1));
+            bytes.resize(std::min(2 * size, kMaxSettingsFileBytes + 1));
         const ssize_t got = ::read(file.Get(), bytes.data() + size, bytes.size() - size);
         if (got == 0)
             break;
@@ -67,7 +67,7 @@ std::optional<std::string> ReadRegularFile(const std::string& path) {
         }
         size += static_cast<std::size_t>(got);
     }
-    if (size > MaxSettingsFileBytes)
+    if (size > kMaxSettingsFileBytes)
         return std::nullopt;
     bytes.resize(size);
     return bytes;
@@ -91,21 +91,21 @@ constexpr std::string_view kBlanks = " \t\v\f";
 // Steps through text one line at a time; LF, CR LF and CR end a line.
 class LineReader {
 public:
-    explicit LineReader(std::string_view text) : text_(text) {}
+    explicit LineReader(std::string_view text) : FText(text) {}
     // The next line without its end; false after the last one.
     bool Next(std::string_view& line) {
-        if (pos_ > text_.size())
+        if (FPos > FText.size())
             return false;
-        const std::size_t end = std::min(text_.find_first_of("\r\n", pos_), text_.size());
-        line = text_.substr(pos_, end - pos_);
-        const bool crlf = end + 1 < text_.size() && text_[end] == '\r' && text_[end + 1] == '\n';
-        pos_ = end + (crlf ? 2 : 1);
+        const std::size_t end = std::min(FText.find_first_of("\r\n", FPos), FText.size());
+        line = FText.substr(FPos, end - FPos);
+        const bool crlf = end + 1 < FText.size() && FText[end] == '\r' && FText[end + 1] == '\n';
+        FPos = end + (crlf ? 2 : 1);
         return true;
     }
 
 private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
+    std::string_view FText;
+    std::size_t FPos = 0;
 };
 
 struct Key {
@@ -154,7 +154,7 @@ std::vector<Key> ListedKeys(std::string_view text, std::string_view section) {
         if (key.name.empty())
             continue;
         nameListUsed += CountCharacters(key.name) + 1;
-        if (nameListUsed > KeyListBufferChars)
+        if (nameListUsed > kKeyListBufferChars)
             break;
         keys.push_back(key);
     }
@@ -234,11 +234,11 @@ std::vector<std::string> SystemSettingsFileNames() {
     return SystemSettingsFileNames(EnvironmentValue("XDG_CONFIG_DIRS"));
 }
 
-IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+IniFile::IniFile(std::string fileName) : FFileName(std::move(fileName)) {}
 
 void IniFile::ReadSectionValues(std::string_view section, StringList& target) const {
     target.Clear();
-    if (const std::optional<std::string> bytes = ReadRegularFile(fileName_))
+    if (const std::optional<std::string> bytes = ReadRegularFile(FFileName))
         ReadSectionValuesFromBytes(*bytes, section, target);
 }
 
@@ -258,7 +258,7 @@ void ReadSectionValuesFromBytes(std::string_view fileBytes, std::string_view sec
         const std::string_view value = Unquote(firstValues.at(AnsiCaseKey(key.name)));
         std::string line(key.name);
         line += '=';
-        line += FirstCharacters(value, MaxValueChars);
+        line += FirstCharacters(value, kMaxValueChars);
         target.Add(std::move(line));
     }
 }

@@ -9,7 +9,7 @@
 // How the reader understands a file:
 // - Encoding: UTF-8 (a byte-order mark is skipped); a file that is not valid
 //   UTF-8 is Windows-1252 and converted. A file holding a zero byte is not a
-//   text file, and one larger than MaxSettingsFileBytes is not a settings
+//   text file, and one larger than kMaxSettingsFileBytes is not a settings
 //   file: both count as absent, as do folders, pipes and devices.
 // - Lines end with LF, CR LF or CR. Blanks around names and values are
 //   trimmed; blank lines and lines starting with ";" are skipped.
@@ -22,9 +22,9 @@
 //   one of them takes the first one's value.
 // - A value enclosed in a pair of matching quotes (' or ") loses them.
 // - Limits: names are listed as long as they fit, each with a terminating
-//   zero, plus a final zero, in KeyListBufferChars characters; the first name
+//   zero, plus a final zero, in kKeyListBufferChars characters; the first name
 //   that does not fit whole ends the list (no cut-off fragment of a name is
-//   ever listed). A value is cut after MaxValueChars characters.
+//   ever listed). A value is cut after kMaxValueChars characters.
 
 #include <cstddef>
 #include <string>
@@ -35,9 +35,9 @@
 
 namespace squamora {
 
-inline constexpr std::size_t KeyListBufferChars = 16384;
-inline constexpr std::size_t MaxValueChars = 2047;
-inline constexpr std::size_t MaxSettingsFileBytes = 1024 * 1024;
+inline constexpr std::size_t kKeyListBufferChars = 16384;
+inline constexpr std::size_t kMaxValueChars = 2047;
+inline constexpr std::size_t kMaxSettingsFileBytes = 1024 * 1024;
 
 // The running program's own file, absolute, symbolic links resolved; empty
 // when it cannot be determined.
@@ -67,12 +67,12 @@ std::vector<std::string> SystemSettingsFileNames();
 class IniFile {
 public:
     explicit IniFile(std::string fileName);  // does not touch the file
-    const std::string& FileName() const { return fileName_; }
+    const std::string& FileName() const { return FFileName; }
     // Empties target, then appends name=value for each key of the section, in file order.
     void ReadSectionValues(std::string_view section, StringList& target) const;
 
 private:
-    std::string fileName_;
+    std::string FFileName;
 };
 
 // What ReadSectionValues does with the file's bytes once they are read.

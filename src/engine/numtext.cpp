@@ -59,16 +59,16 @@ struct NumberText {
 
 class TextCursor {
 public:
-    explicit TextCursor(std::string_view text) : text_(text) {}
+    explicit TextCursor(std::string_view text) : FText(text) {}
 
-    bool AtEnd() const { return pos_ == text_.size(); }
-    bool AtDigit() const { return !AtEnd() && IsDigit(text_[pos_]); }
+    bool AtEnd() const { return FPos == FText.size(); }
+    bool AtDigit() const { return !AtEnd() && IsDigit(FText[FPos]); }
 
     bool Take(char c) {
-        if (AtEnd() || text_[pos_] != c) {
+        if (AtEnd() || FText[FPos] != c) {
             return false;
         }
-        ++pos_;
+        ++FPos;
         return true;
     }
 
@@ -79,18 +79,18 @@ public:
     }
 
     std::string_view TakeDigits() {
-        const size_t start = pos_;
+        const size_t start = FPos;
         while (AtDigit()) {
-            ++pos_;
+            ++FPos;
         }
-        return text_.substr(start, pos_ - start);
+        return FText.substr(start, FPos - start);
     }
 
-    int TakeDigit() { return text_[pos_++] - '0'; }
+    int TakeDigit() { return FText[FPos++] - '0'; }
 
 private:
-    std::string_view text_;
-    size_t pos_ = 0;
+    std::string_view FText;
+    size_t FPos = 0;
 };
 
 std::optional<NumberText> ReadNumberText(std::string_view text, char separator) {

@@ -35,38 +35,38 @@ constexpr char32_t FoldCase(char32_t c) {
 
 // 0xFF never occurs in UTF-8: it marks a byte that is not part of a character,
 // so such a byte can never coincide with the encoding of a character.
-constexpr char ForeignByteMark = '\xFF';
+constexpr char kForeignByteMark = '\xFF';
 
 }  // namespace
 
 void StringList::Add(std::string line) {
-    lines_.push_back(std::move(line));
+    FLines.push_back(std::move(line));
 }
 
 void StringList::AddStrings(const StringList& other) {
-    lines_.insert(lines_.end(), other.lines_.begin(), other.lines_.end());
+    FLines.insert(FLines.end(), other.FLines.begin(), other.FLines.end());
 }
 
 void StringList::Clear() {
-    lines_.clear();
+    FLines.clear();
 }
 
 std::size_t StringList::Count() const {
-    return lines_.size();
+    return FLines.size();
 }
 
 const std::string& StringList::operator[](std::size_t i) const {
-    return lines_.at(i);
+    return FLines.at(i);
 }
 
 std::string StringList::Names(std::size_t i) const {
-    const std::string& line = lines_.at(i);
+    const std::string& line = FLines.at(i);
     const std::size_t separator = line.find('=');
     return separator == std::string::npos ? std::string() : line.substr(0, separator);
 }
 
 std::string StringList::Values(std::string_view name) const {
-    for (const std::string& line : lines_) {
+    for (const std::string& line : FLines) {
         const std::size_t separator = line.find('=');
         if (separator != std::string::npos && AnsiSameText(std::string_view(line).substr(0, separator), name))
             return line.substr(separator + 1);
@@ -102,7 +102,7 @@ std::string AnsiCaseKey(std::string_view text) {
         if (step.valid) {
             AppendUtf8(key, FoldCase(step.codePoint));
         } else {
-            key += ForeignByteMark;
+            key += kForeignByteMark;
             key += text[pos];
         }
         pos += step.length;

@@ -28,7 +28,7 @@ public:
     std::string Values(std::string_view name) const;
 
 private:
-    std::vector<std::string> lines_;
+    std::vector<std::string> FLines;
 };
 
 // The text without the characters of blanks before and after it.

@@ -91,7 +91,7 @@ constexpr std::array kColumns = {
     Column<&Catch::weightEstimated>("weight_estimated", ":weight_estimated", 3),
 };
 
-static_assert(kColumns.back().since <= CurrentSchemaVersion);
+static_assert(kColumns.back().since <= kCurrentSchemaVersion);
 
 // The names of the columns of the version, separated by commas.
 std::string ColumnNames(int version) {
@@ -134,7 +134,7 @@ std::string InsertCatch(bool returning) {
     }
     std::string sql = "INSERT INTO catches (" + names + ") VALUES (" + values + ")";
     if (returning)
-        sql += " RETURNING " + ColumnNames(CurrentSchemaVersion);
+        sql += " RETURNING " + ColumnNames(kCurrentSchemaVersion);
     return sql;
 }
 
@@ -149,7 +149,7 @@ std::string InsertCatchWithId() {
     }
     return "INSERT INTO catches (" + names + ") SELECT " + values +
            " WHERE NOT EXISTS (SELECT 1 FROM catches WHERE id = :id) RETURNING " +
-           ColumnNames(CurrentSchemaVersion);
+           ColumnNames(kCurrentSchemaVersion);
 }
 
 std::string UpdateCatch(const Catch& before, const Catch& after) {
@@ -163,7 +163,7 @@ std::string UpdateCatch(const Catch& before, const Catch& after) {
         return {};
     return "UPDATE catches SET " + changes +
            "revision = revision + 1 WHERE id = :id AND revision = :revision RETURNING " +
-           ColumnNames(CurrentSchemaVersion);
+           ColumnNames(kCurrentSchemaVersion);
 }
 
 std::string RemoveCatch() {

@@ -71,7 +71,7 @@ std::vector<std::string> TextColumn(Connection& connection, std::string_view sql
 }
 
 void Configure(Connection& connection) {
-    connection.SetBusyTimeout(BusyWaitMilliseconds);
+    connection.SetBusyTimeout(kBusyWaitMilliseconds);
     // The log's file holds nothing that runs code, and SQL cannot damage it.
     // Triggers and views that a hand or another program put into the file
     // never run: the log's own schema has none.
@@ -96,7 +96,7 @@ Catch Inserted(Statement& insert, Catch logged) {
     logged.revision = kFirstRevision;
     BindCatch(insert, logged);
     insert.Step();
-    Catch saved = ReadCatch(insert, CurrentSchemaVersion);
+    Catch saved = ReadCatch(insert, kCurrentSchemaVersion);
     insert.Reset();
     return saved;
 }
@@ -118,7 +118,7 @@ std::vector<Catch> ChangeWater(Connection& connection, const std::vector<Catch>&
         BindCatch(update, renamed);
         if (!update.Step())
             throw Refusal{LogbookProblem::Kind::Stale, std::string(kStale)};
-        saved.push_back(ReadCatch(update, CurrentSchemaVersion));
+        saved.push_back(ReadCatch(update, kCurrentSchemaVersion));
         update.Reset();
     }
     return saved;
@@ -177,7 +177,7 @@ int CopyPages(sqlite3_backup* backup, const Progress& progress) {
         }
         // A writer of another program may hold the log for a moment.
         const bool busy = stepped == SQLITE_BUSY || stepped == SQLITE_LOCKED;
-        if (busy && waited < BusyWaitMilliseconds) {
+        if (busy && waited < kBusyWaitMilliseconds) {
             sqlite::Library().sleep(100);
             waited += 100;
         } else if (stepped != SQLITE_OK) {
@@ -283,7 +283,7 @@ void Upgrade(Connection& connection, const std::string& logFileName) {
     Transaction upgrade(connection);
     // Read again under the write lock: another program may have upgraded it.
     const auto version = static_cast<int>(connection.QueryInteger("PRAGMA user_version"));
-    if (version >= CurrentSchemaVersion)
+    if (version >= kCurrentSchemaVersion)
         return;
     const std::string copyName = WriteUpgradeCopy(logFileName, version);
     try {
@@ -438,11 +438,11 @@ void Logbook::OpenExisting() {
         throw RefusalOf(FileLook::Foreign, FFileName);
     if (version < 1 || !hasCatches)
         throw DamagedLog(FFileName);
-    if (version > CurrentSchemaVersion) {
+    if (version > kCurrentSchemaVersion) {
         // Read with the columns this version knows; never written.
         connection = std::make_unique<Connection>(FFileName, SQLITE_OPEN_READONLY);
         Configure(*connection);
-        FVersion = CurrentSchemaVersion;
+        FVersion = kCurrentSchemaVersion;
         Opened(std::move(connection));
         OpenReadOnly(NewerVersionNotice(FFileName), WrittenByNewerVersion(FFileName));
         return;
@@ -455,7 +455,7 @@ void Logbook::OpenExisting() {
     }
     if (!connection->IsReadOnly()) {
         ChooseJournal(*connection, FFileName);
-        if (version < CurrentSchemaVersion) {
+        if (version < kCurrentSchemaVersion) {
             try {
                 Upgrade(*connection, FFileName);
             } catch (const NoUpgradeCopy& noCopy) {
@@ -467,7 +467,7 @@ void Logbook::OpenExisting() {
                 OpenReadOnly(noCopy.message, Refusal{LogbookProblem::Kind::NotWritable, noCopy.message});
                 return;
             }
-            FVersion = CurrentSchemaVersion;
+            FVersion = kCurrentSchemaVersion;
         }
     }
     Opened(std::move(connection));
@@ -608,7 +608,7 @@ Outcome<Catch> Logbook::Add(const CatchEntry& entry) {
         entered.revision = kFirstRevision;
         BindCatch(insert, entered);
         insert.Step();
-        Catch saved = ReadCatch(insert, CurrentSchemaVersion);
+        Catch saved = ReadCatch(insert, kCurrentSchemaVersion);
         insert.Reset();
         transaction.Commit();
         return saved;
@@ -632,7 +632,7 @@ Outcome<Catch> Logbook::Update(const Catch& shown, const CatchEntry& entry) {
         BindCatch(update, edited);
         if (!update.Step())
             throw Refusal{LogbookProblem::Kind::Stale, std::string(kStale)};
-        Catch saved = ReadCatch(update, CurrentSchemaVersion);
+        Catch saved = ReadCatch(update, kCurrentSchemaVersion);
         update.Reset();
         transaction.Commit();
         return saved;
@@ -751,7 +751,7 @@ Outcome<std::vector<Catch>> Logbook::Restore(const std::vector<Catch>& removed) 
             again.revision = one.revision + 1;
             BindCatch(withId, again);
             if (withId.Step()) {
-                restored.push_back(ReadCatch(withId, CurrentSchemaVersion));
+                restored.push_back(ReadCatch(withId, kCurrentSchemaVersion));
                 withId.Reset();
             } else {
                 withId.Reset();

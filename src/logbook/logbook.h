@@ -13,7 +13,7 @@
 //   Once done, it stands in the log's file itself, not only in SQLite's
 //   write-ahead log, unless another program was reading at that moment.
 //   Several programs may use the log at once; a change waits up to
-//   BusyWaitMilliseconds for another one to finish.
+//   kBusyWaitMilliseconds for another one to finish.
 // - A file that is not a Squamora log, or is damaged, is never written,
 //   "repaired" or overwritten: the answer is a problem naming the file.
 //   Triggers and views in the file never run.
@@ -63,7 +63,7 @@ class Connection;
 }
 struct Refusal;
 
-inline constexpr int BusyWaitMilliseconds = 10000;
+inline constexpr int kBusyWaitMilliseconds = 10000;
 
 class Logbook {
 public:

@@ -79,7 +79,7 @@ constexpr std::array kSteps = std::to_array<SchemaStep>({
     )sql"},
 });
 
-static_assert(kSteps.back().version == CurrentSchemaVersion);
+static_assert(kSteps.back().version == kCurrentSchemaVersion);
 
 }  // namespace
 

@@ -12,13 +12,13 @@
 namespace squamora {
 
 inline constexpr std::uint32_t LogbookApplicationId = 0x53716D61;  // "Sqma"
-inline constexpr int CurrentSchemaVersion = 3;
+inline constexpr int kCurrentSchemaVersion = 3;
 
 // Brings a log of version fromVersion (0: a new, empty database) to
 // toVersion (the current one, or an older one for a test's old log): every
 // step after it, then the version and the mark. Runs inside the caller's
 // write transaction, so a log is upgraded completely or not at all.
 void BringSchemaUpToDate(sqlite::Connection& connection, int fromVersion,
-                         int toVersion = CurrentSchemaVersion);
+                         int toVersion = kCurrentSchemaVersion);
 
 }  // namespace squamora

@@ -37,7 +37,7 @@ bool WriteIcons(QTextStream& out, char** arguments, int count) {
             return false;
         }
         const QString array =
-            QStringLiteral("icon_%1_%2").arg(QString::fromLocal8Bit(arguments[i])).arg(size);
+            QStringLiteral("FIcon%1_%2").arg(QString::fromLocal8Bit(arguments[i])).arg(size);
         out << "const unsigned int " << array << "[] = {";
         WriteValues(out, reinterpret_cast<const QRgb*>(picture.constBits()), qsizetype(size) * size, 8);
         table += QStringLiteral("    {u\"%1\", %2, %3},\n")
@@ -66,11 +66,11 @@ bool WritePaintings(QTextStream& out, char** files, int count) {
         for (int y = 0; y < picture.height(); ++y)
             indices.append(reinterpret_cast<const char*>(picture.constScanLine(y)), picture.width());
         const QList<QRgb> colours = picture.colorTable();
-        out << "const unsigned char painting_" << i << "[] = {";
+        out << "const unsigned char FPainting" << i << "[] = {";
         WriteValues(out, reinterpret_cast<const unsigned char*>(indices.constData()), indices.size(), 16);
-        out << "const unsigned int colours_" << i << "[] = {";
+        out << "const unsigned int FColours" << i << "[] = {";
         WriteValues(out, colours.constData(), colours.size(), 8);
-        table += QStringLiteral("    {%1, %2, painting_%3, colours_%3, %4},\n")
+        table += QStringLiteral("    {%1, %2, FPainting%3, FColours%3, %4},\n")
                      .arg(picture.width())
                      .arg(picture.height())
                      .arg(i)

@@ -36,17 +36,17 @@ QImage DoubledPicture(int index) {
 
 // The build compiles in whatever paintings lie in the assets and counts them
 // (the first missing number ends them).
-SpeciesPictures::SpeciesPictures() : normal_(CompiledPaintingCount), doubled_(CompiledPaintingCount) {}
+SpeciesPictures::SpeciesPictures() : FNormal(CompiledPaintingCount), FDoubled(CompiledPaintingCount) {}
 
 int SpeciesPictures::Count() const {
-    return int(normal_.size());
+    return int(FNormal.size());
 }
 
 void SpeciesPictures::GetBitmap(int index, QImage& bitmap, qreal devicePixelRatio) const {
     if (index < 0 || index >= Count())
         return;
     const bool doubled = devicePixelRatio > 1.0;
-    QImage& cached = doubled ? doubled_[index] : normal_[index];
+    QImage& cached = doubled ? FDoubled[index] : FNormal[index];
     if (cached.isNull())
         cached = doubled ? DoubledPicture(index) : PlainPicture(index);
     bitmap = cached;

@@ -14,9 +14,6 @@ namespace squamora {
 
 class SpeciesPictures {
 public:
-    static constexpr int Width = 200;
-    static constexpr int Height = 100;
-
     SpeciesPictures();
     // The number of paintings compiled in, numbered from 00 without a gap.
     int Count() const;
@@ -28,8 +25,8 @@ public:
 
 private:
     // Pictures decoded so far, at 1x and at 2x; a null image is not yet decoded.
-    mutable std::vector<QImage> normal_;
-    mutable std::vector<QImage> doubled_;
+    mutable std::vector<QImage> FNormal;
+    mutable std::vector<QImage> FDoubled;
 };
 
 }  // namespace squamora

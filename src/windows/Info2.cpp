@@ -18,7 +18,7 @@ TForm3* Form3 = nullptr;
 
 namespace {
 
-constexpr QPoint DesignedPlace{597, 161};
+constexpr QPoint kDesignedPlace{597, 161};
 
 int WidestLine(const QList<QLabel*>& lines) {
     int widest = 0;
@@ -49,7 +49,7 @@ TForm3::TForm3(QWidget* parent)
     FUi->setupUi(this);
     // Lines 11 pixels high; the design data knows only points.
     setFont(squamora::ArialLikeFont(font(), 11));
-    move(DesignedPlace);
+    move(kDesignedPlace);
 }
 
 TForm3::~TForm3() = default;
@@ -65,7 +65,7 @@ void TForm3::BeforeShowing(bool) {
         FLinesFitted = true;
     }
     // Without a frame the user cannot move it: it always comes back here.
-    move(DesignedPlace);
+    move(kDesignedPlace);
 }
 
 void TForm3::FormClick() {

@@ -18,7 +18,7 @@ namespace squamora {
 
 namespace {
 
-constexpr int kColumns = CatchTableModel::DeviationColumn + 1;
+constexpr int kColumns = CatchTableModel::kDeviationColumn + 1;
 
 struct ColumnText {
     QString title;
@@ -78,7 +78,7 @@ QString DeviationText(const CatchDeviation& deviation) {
 QVariant AlignmentOf(CatchColumn column) {
     const bool number = column == CatchColumn::Length || column == CatchColumn::Weight ||
                         column == CatchColumn::KFactor ||
-                        static_cast<int>(column) == CatchTableModel::DeviationColumn;
+                        static_cast<int>(column) == CatchTableModel::kDeviationColumn;
     return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
 }
 
@@ -236,7 +236,7 @@ QVariant CatchTableModel::data(const QModelIndex& index, int role) const {
     if (logged == nullptr)
         return {};
     const CatchColumn column = ColumnOf(index);
-    if (index.column() == DeviationColumn && (role == Qt::DisplayRole || role == Qt::ToolTipRole)) {
+    if (index.column() == kDeviationColumn && (role == Qt::DisplayRole || role == Qt::ToolTipRole)) {
         const std::optional<CatchDeviation> deviation = Deviation(*logged);
         if (!deviation)
             return QString();
@@ -285,7 +285,7 @@ QVariant CatchTableModel::headerData(int section, Qt::Orientation orientation, i
 Qt::ItemFlags CatchTableModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
     if (FEditor && index.isValid() && ColumnOf(index) != CatchColumn::KFactor &&
-        index.column() != DeviationColumn)
+        index.column() != kDeviationColumn)
         flags |= Qt::ItemIsEditable;
     return flags;
 }
@@ -313,7 +313,7 @@ void CatchTableModel::sort(int column, Qt::SortOrder order) {
     std::vector<CatchId> keptIds;
     for (const QModelIndex& index : kept)
         keptIds.push_back(FCatches[static_cast<std::size_t>(index.row())].id);
-    if (column == DeviationColumn) {
+    if (column == kDeviationColumn) {
         FByDeviation = order == Qt::DescendingOrder;
     } else {
         FByDeviation.reset();

@@ -35,7 +35,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Beside the main window, as designed.
-constexpr QPoint DesignedPlace(590, 108);
+constexpr QPoint kDesignedPlace(590, 108);
 
 squamora::CatchDate CatchDateOf(QDate date) {
     return std::chrono::year(date.year()) / std::chrono::month(static_cast<unsigned>(date.month())) /
@@ -73,7 +73,7 @@ CatchWindow::~CatchWindow() {
 // What the design data cannot hold: the place (top-level windows ignore the
 // one in the design data), colours taken from the platform and the keypad.
 void CatchWindow::ApplyDesign() {
-    move(DesignedPlace);
+    move(kDesignedPlace);
     squamora::UseTooltipBackground(*this);
     squamora::TypeSeparatorOnKeypad(*FUi->EditLeng);
     squamora::TypeSeparatorOnKeypad(*FUi->EditGewi);

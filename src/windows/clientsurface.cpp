@@ -10,22 +10,22 @@
 namespace squamora {
 
 QString ClientSurface::designStyleSheet() const {
-    return designStyleSheet_;
+    return FDesignStyleSheet;
 }
 
 void ClientSurface::setDesignStyleSheet(const QString& rules) {
-    designStyleSheet_ = rules;
+    FDesignStyleSheet = rules;
     setStyleSheet(rules + u'\n' + TooltipBackgroundRules(*this));
 }
 
 void ClientSurface::mousePressEvent(QMouseEvent* event) {
-    pressedOnSurface_ = event->button() == Qt::LeftButton && IsBareSurface(*event);
+    FPressedOnSurface = event->button() == Qt::LeftButton && IsBareSurface(*event);
     event->accept();
 }
 
 void ClientSurface::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressedOnSurface_ && event->button() == Qt::LeftButton && IsBareSurface(*event);
-    pressedOnSurface_ = false;
+    const bool click = FPressedOnSurface && event->button() == Qt::LeftButton && IsBareSurface(*event);
+    FPressedOnSurface = false;
     event->accept();
     if (click)
         emit clicked();

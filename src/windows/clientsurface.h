@@ -39,8 +39,8 @@ protected:
 private:
     bool IsBareSurface(const QMouseEvent& event) const;
 
-    QString designStyleSheet_;
-    bool pressedOnSurface_ = false;
+    QString FDesignStyleSheet;
+    bool FPressedOnSurface = false;
 };
 
 }  // namespace squamora

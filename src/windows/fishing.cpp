@@ -46,7 +46,7 @@ TForm1* Form1 = nullptr;
 namespace {
 
 // The place on the screen that the window is designed for.
-constexpr QPoint DesignedPlace(346, 108);
+constexpr QPoint kDesignedPlace(346, 108);
 
 // The designed place is the frame's. Qt keeps it so only for a window that
 // does not change its size once it exists, so the size is settled first.
@@ -165,7 +165,7 @@ void TForm1::ApplyDesign() {
     // The species picture starts on the bottom row of "&Reset" and "&Beenden",
     // which are drawn over it and take the clicks there.
     FUi->ImageMain->lower();
-    PlaceFrame(*this, DesignedPlace);
+    PlaceFrame(*this, kDesignedPlace);
 }
 
 // F1 asks for help as the menu does; Alt with a letter that no enabled control

@@ -13,20 +13,20 @@ namespace {
 class FixedHeightRows : public QAbstractItemDelegate {
 public:
     FixedHeightRows(QAbstractItemDelegate* painter, int height, QObject* parent)
-        : QAbstractItemDelegate(parent), painter_(painter), height_(height) {}
+        : QAbstractItemDelegate(parent), FPainter(painter), FHeight(height) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        painter_->paint(painter, option, index);
+        FPainter->paint(painter, option, index);
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {painter_->sizeHint(option, index).width(), height_};
+        return {FPainter->sizeHint(option, index).width(), FHeight};
     }
 
 private:
-    QAbstractItemDelegate* painter_;
-    int height_;
+    QAbstractItemDelegate* FPainter;
+    int FHeight;
 };
 
 }  // namespace

@@ -11,11 +11,11 @@
 namespace squamora {
 
 void LazyListSelector::PrepareListOnFirstShow(std::function<void(QComboBox&)> prepare) {
-    prepare_ = std::move(prepare);
+    FPrepare = std::move(prepare);
 }
 
 void LazyListSelector::showPopup() {
-    if (const std::function<void(QComboBox&)> prepare = std::exchange(prepare_, nullptr))
+    if (const std::function<void(QComboBox&)> prepare = std::exchange(FPrepare, nullptr))
         prepare(*this);
     QComboBox::showPopup();
 }

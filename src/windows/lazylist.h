@@ -32,7 +32,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    std::function<void(QComboBox&)> prepare_;
+    std::function<void(QComboBox&)> FPrepare;
 };
 
 }  // namespace squamora

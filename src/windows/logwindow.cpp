@@ -47,7 +47,7 @@ using squamora::LogbookProblem;
 namespace {
 
 // Where it first appears, beside the main window.
-constexpr QPoint DesignedPlace(120, 140);
+constexpr QPoint kDesignedPlace(120, 140);
 
 const QString kCsvFiles = u"CSV-Tabellen (*.csv);;Alle Dateien (*)"_s;
 const QString kBackupFiles = u"Sicherungen des Fangbuchs (*.sqlite);;Alle Dateien (*)"_s;
@@ -168,7 +168,7 @@ LogWindow::~LogWindow() {
 }
 
 void LogWindow::ApplyDesign() {
-    move(DesignedPlace);
+    move(kDesignedPlace);
     QTableView& table = *FUi->TableFaenge;
     table.setModel(FModel);
     // Rows of one height, so that a long log costs nothing until scrolled to.
@@ -177,7 +177,7 @@ void LogWindow::ApplyDesign() {
     table.horizontalHeader()->setSortIndicator(static_cast<int>(CatchColumn::Date), Qt::DescendingOrder);
     table.setSortingEnabled(true);
     // "Abweichung" stands beside the K-factor; the note keeps the rest of the width.
-    table.horizontalHeader()->moveSection(squamora::CatchTableModel::DeviationColumn,
+    table.horizontalHeader()->moveSection(squamora::CatchTableModel::kDeviationColumn,
                                           static_cast<int>(CatchColumn::Water));
     FitColumns();
     // Narrowed, the window takes from the table and the plot alike.
@@ -674,7 +674,7 @@ void LogWindow::ImportierenClick() {
         if (read.toAdd == 0) {
             std::string text = read.NothingNewText();
             if (read.SomeUnreadable())
-                text += "\n\n" + squamora::FirstLines(read.SkippedText(), squamora::MaxDetailLines);
+                text += "\n\n" + squamora::FirstLines(read.SkippedText(), squamora::kMaxDetailLines);
             squamora::ShowMessage(text);
             return;
         }

@@ -37,7 +37,7 @@ void ShowBox(QMessageBox::Icon icon, const std::string& text) {
 
 bool ShowQuestion(const std::string& question, const std::string& details) {
     const std::string text =
-        details.empty() ? question : question + "\n\n" + FirstLines(details, MaxDetailLines);
+        details.empty() ? question : question + "\n\n" + FirstLines(details, kMaxDetailLines);
     QMessageBox box(QMessageBox::Question, u"Squamora"_s, QString::fromStdString(text));
     box.setTextFormat(Qt::PlainText);
     QPushButton* yes = box.addButton(u"&Ja"_s, QMessageBox::YesRole);
@@ -51,16 +51,16 @@ bool ShowQuestion(const std::string& question, const std::string& details) {
 }  // namespace
 
 ScopedQuestionSink::ScopedQuestionSink(QuestionSink sink)
-    : previous_(std::exchange(InstalledQuestionSink(), std::move(sink))) {}
+    : FPrevious(std::exchange(InstalledQuestionSink(), std::move(sink))) {}
 
 ScopedQuestionSink::~ScopedQuestionSink() {
-    InstalledQuestionSink() = std::move(previous_);
+    InstalledQuestionSink() = std::move(FPrevious);
 }
 
-ScopedBoxSink::ScopedBoxSink(BoxSink sink) : previous_(std::exchange(InstalledSink(), std::move(sink))) {}
+ScopedBoxSink::ScopedBoxSink(BoxSink sink) : FPrevious(std::exchange(InstalledSink(), std::move(sink))) {}
 
 ScopedBoxSink::~ScopedBoxSink() {
-    InstalledSink() = std::move(previous_);
+    InstalledSink() = std::move(FPrevious);
 }
 
 std::string MessageBoxText(std::string_view text) {

@@ -33,7 +33,7 @@ public:
     ScopedBoxSink& operator=(const ScopedBoxSink&) = delete;
 
 private:
-    BoxSink previous_;
+    BoxSink FPrevious;
 };
 
 // Receives each question and its details and gives the answer: true for "Ja".
@@ -48,7 +48,7 @@ public:
     ScopedQuestionSink& operator=(const ScopedQuestionSink&) = delete;
 
 private:
-    QuestionSink previous_;
+    QuestionSink FPrevious;
 };
 
 // The text as the message box shows it: each "\r\n" one line break.
@@ -62,8 +62,8 @@ void ShowErrorBox(const std::string& message);
 // Asks the question with "&Ja" and "&Nein", "&Nein" the default button and
 // the answer of Esc and the close box, so that no single slip says yes; the
 // details (lines such as the rows concerned) stand below the question, at
-// most MaxDetailLines of them, the rest counted. True when the answer is "Ja".
-inline constexpr std::size_t MaxDetailLines = 12;
+// most kMaxDetailLines of them, the rest counted. True when the answer is "Ja".
+inline constexpr std::size_t kMaxDetailLines = 12;
 // Asked before a catch unusual for its species goes into the log.
 inline constexpr std::string_view kUnusualCatchQuestion =
     "Dieser Fang ist ungewöhnlich. Trotzdem ins Fangbuch?";

@@ -35,7 +35,7 @@ public:
 
     TForm1& Main() const { return *FMain; }
     TForm2& Info() const { return *FInfo; }
-    TForm3& About() const { return *FAbout; }
+    TForm3& kAbout() const { return *FAbout; }
 
 private:
     std::unique_ptr<TForm1> FMain;

@@ -44,7 +44,7 @@ protected:
     StringList Build(const std::string& iniPath, const std::string& userIniPath = {},
                      const std::vector<std::string>& systemIniPaths = {}) {
         StringList defaults;
-        FillDefaults(defaults, separator_);
+        FillDefaults(defaults, FSeparator);
         std::vector<IniFile> files{IniFile(iniPath)};
         for (const std::string& path : systemIniPaths)
             files.emplace_back(path);
@@ -54,30 +54,30 @@ protected:
         return factors;
     }
     StringList BuildWithSection(const std::string& sectionLines) {
-        return Build(folder_.Write("squamora.ini", "[K-Faktor]\n" + sectionLines));
+        return Build(FFolder.Write("squamora.ini", "[K-Faktor]\n" + sectionLines));
     }
     // The K-factor as the K-factor field shows it.
     std::string Shown(const StringList& factors, std::string_view name) {
-        return FloatToStr(GetKFactor(factors, name, separator_), separator_);
+        return FloatToStr(GetKFactor(factors, name, FSeparator), FSeparator);
     }
 
-    TempFolder folder_;
-    char separator_ = ',';  // the one the catalogue is written and read with
+    TempFolder FFolder;
+    char FSeparator = ',';  // the one the catalogue is written and read with
 };
 
 TEST_F(CatalogueTest, BuiltInEntriesCarryTwoDecimalsInTheSeparatorInForce) {
     StringList defaults;
     defaults.Add("alt=1");
-    FillDefaults(defaults, separator_);
+    FillDefaults(defaults, FSeparator);
     EXPECT_EQ(LinesOf(defaults), BuiltInEntriesWithComma);
 
-    separator_ = '.';
-    FillDefaults(defaults, separator_);
+    FSeparator = '.';
+    FillDefaults(defaults, FSeparator);
     EXPECT_EQ(LinesOf(defaults), BuiltInEntriesWithPoint);
 }
 
 TEST_F(CatalogueTest, LooksUpBuiltInSpecies) {
-    const StringList factors = Build(folder_.PathOf("fehlt.ini"));
+    const StringList factors = Build(FFolder.PathOf("fehlt.ini"));
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"Aal", "0,22"},   {"aal", "0,22"},   {"AAL", "0,22"},    {"Äsche", "1,17"}, {"Aland", "1,6"},
         {"Quappe", "0,8"}, {"Hecht", "0,76"}, {"Giebel", "1,93"}, {"Wels", "0,72"},  {"Döbel", "1,1"},
@@ -85,16 +85,16 @@ TEST_F(CatalogueTest, LooksUpBuiltInSpecies) {
     };
     for (const auto& [name, shown] : cases)
         EXPECT_EQ(Shown(factors, name), shown) << name;
-    EXPECT_DOUBLE_EQ(GetKFactor(factors, "Äsche", separator_), 1.17);
-    EXPECT_DOUBLE_EQ(GetKFactor(factors, "Aal", separator_), 0.22);
+    EXPECT_DOUBLE_EQ(GetKFactor(factors, "Äsche", FSeparator), 1.17);
+    EXPECT_DOUBLE_EQ(GetKFactor(factors, "Aal", FSeparator), 0.22);
 }
 
 TEST_F(CatalogueTest, LooksUpUnderThePoint) {
-    separator_ = '.';
+    FSeparator = '.';
     const StringList factors = BuildWithSection("Stör=1.05\nSaibling=1,1\n");
     EXPECT_EQ(Shown(factors, "Äsche"), "1.17");
     EXPECT_EQ(Shown(factors, "Stör"), "1.05");
-    EXPECT_THROW(GetKFactor(factors, "Saibling", separator_), EConvertError);
+    EXPECT_THROW(GetKFactor(factors, "Saibling", FSeparator), EConvertError);
 }
 
 TEST_F(CatalogueTest, SettingsEntriesFollowTheBuiltInOnesInFileOrder) {
@@ -109,7 +109,7 @@ TEST_F(CatalogueTest, SettingsEntriesFollowTheBuiltInOnesInFileOrder) {
 }
 
 TEST_F(CatalogueTest, AFileWrittenOnWindowsKeepsItsUmlauts) {
-    const StringList factors = Build(folder_.Write("squamora.ini", "[K-Faktor]\r\nSt\xF6r=1,05\r\n"));
+    const StringList factors = Build(FFolder.Write("squamora.ini", "[K-Faktor]\r\nSt\xF6r=1,05\r\n"));
     ASSERT_EQ(factors.Count(), 22u);
     EXPECT_EQ(factors.Names(21), "Stör");
     EXPECT_EQ(Shown(factors, "Stör"), "1,05");
@@ -125,7 +125,7 @@ TEST_F(CatalogueTest, ValuesThatAreNoNumbersAreListedButFailOnLookup) {
     };
     for (const auto& [name, message] : cases) {
         try {
-            GetKFactor(factors, name, separator_);
+            GetKFactor(factors, name, FSeparator);
             ADD_FAILURE() << name << " was accepted";
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.Message(), message);
@@ -136,7 +136,7 @@ TEST_F(CatalogueTest, ValuesThatAreNoNumbersAreListedButFailOnLookup) {
 
 TEST_F(CatalogueTest, AValueBeyondTheDoubleRangeOverflows) {
     const StringList factors = BuildWithSection("Riese=1E400\n");
-    EXPECT_THROW(GetKFactor(factors, "Riese", separator_), EOverflow);
+    EXPECT_THROW(GetKFactor(factors, "Riese", FSeparator), EOverflow);
 }
 
 // What the catch window assesses with: the number that the K-factor field
@@ -145,17 +145,17 @@ TEST_F(CatalogueTest, AValueBeyondTheDoubleRangeOverflows) {
 TEST_F(CatalogueTest, KFactorAsShownIsTheNumberOfTheFieldsDigits) {
     const StringList factors =
         BuildWithSection("Lang=1,1234567890123456789\nPunkt=1.2\nLeer=\nRiese=1E400\n");
-    EXPECT_EQ(KFactorAsShown(factors, "Äsche", separator_), 1.17);
-    EXPECT_EQ(KFactorAsShown(factors, "Lang", separator_), ToDouble(StrToFloat("1,12345678901235", ',')));
-    EXPECT_EQ(KFactorAsShown(factors, "Stör", separator_), 0.0);
+    EXPECT_EQ(KFactorAsShown(factors, "Äsche", FSeparator), 1.17);
+    EXPECT_EQ(KFactorAsShown(factors, "Lang", FSeparator), ToDouble(StrToFloat("1,12345678901235", ',')));
+    EXPECT_EQ(KFactorAsShown(factors, "Stör", FSeparator), 0.0);
     try {
-        KFactorAsShown(factors, "Punkt", separator_);
+        KFactorAsShown(factors, "Punkt", FSeparator);
         ADD_FAILURE() << "no EConvertError";
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.Message(), "'1.2' ist kein gültiger Gleitkommawert");
     }
-    EXPECT_THROW(KFactorAsShown(factors, "Leer", separator_), EConvertError);
-    EXPECT_THROW(KFactorAsShown(factors, "Riese", separator_), EOverflow);
+    EXPECT_THROW(KFactorAsShown(factors, "Leer", FSeparator), EConvertError);
+    EXPECT_THROW(KFactorAsShown(factors, "Riese", FSeparator), EOverflow);
     // Under the point the comma's factors no longer read.
     EXPECT_EQ(KFactorAsShown(factors, "Punkt", '.'), 1.2);
     EXPECT_THROW(KFactorAsShown(factors, "Lang", '.'), EConvertError);
@@ -176,14 +176,14 @@ TEST_F(CatalogueTest, RepeatedNamesTakeTheFirstValue) {
 TEST_F(CatalogueTest, AZeroFactorIsAccepted) {
     const StringList factors = BuildWithSection("Maräne=0\n");
     EXPECT_EQ(factors[21], "Maräne=0");
-    EXPECT_EQ(GetKFactor(factors, "Maräne", separator_), 0.0);
+    EXPECT_EQ(GetKFactor(factors, "Maräne", FSeparator), 0.0);
 }
 
 TEST_F(CatalogueTest, WithoutSettingsOnlyTheBuiltInSpecies) {
     const std::vector<std::string> paths = {
-        folder_.PathOf("fehlt.ini"),
-        folder_.Write("andere.ini", "[Andere]\nStör=1,05\n"),
-        folder_.Write("leer.ini", "[K-Faktor]\n"),
+        FFolder.PathOf("fehlt.ini"),
+        FFolder.Write("andere.ini", "[Andere]\nStör=1,05\n"),
+        FFolder.Write("leer.ini", "[K-Faktor]\n"),
     };
     for (const std::string& path : paths)
         EXPECT_EQ(LinesOf(Build(path)), BuiltInEntriesWithComma) << path;
@@ -193,14 +193,14 @@ TEST_F(CatalogueTest, WithoutSettingsOnlyTheBuiltInSpecies) {
 // XDG_CONFIG_HOME pointing to the fixture's folder "einstellungen".
 class UserSettingsTest : public CatalogueTest {
 protected:
-    const std::string configFolder_ = folder_.PathOf("einstellungen");
-    const std::string userFile_ = UserSettingsFileName(configFolder_, "/nirgends");
-    const std::string besideFile_ = folder_.Write("squamora.ini", "[K-Faktor]\nStör=1,05\nSaibling=1,1\n");
+    const std::string FConfigFolder = FFolder.PathOf("einstellungen");
+    const std::string FUserFile = UserSettingsFileName(FConfigFolder, "/nirgends");
+    const std::string FBesideFile = FFolder.Write("squamora.ini", "[K-Faktor]\nStör=1,05\nSaibling=1,1\n");
 
     std::string WriteUserFile(std::string_view bytes) const {
-        std::filesystem::create_directories(std::filesystem::path(userFile_).parent_path());
-        std::ofstream(userFile_, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-        return userFile_;
+        std::filesystem::create_directories(std::filesystem::path(FUserFile).parent_path());
+        std::ofstream(FUserFile, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        return FUserFile;
     }
     static Lines BuiltInAnd(const Lines& more) {
         Lines lines = BuiltInEntriesWithComma;
@@ -211,7 +211,7 @@ protected:
 
 TEST_F(UserSettingsTest, UsersEntriesFollowThoseBesideTheProgram) {
     WriteUserFile("[K-Faktor]\nMaräne=0,9\nStör=2\n");
-    const StringList factors = Build(besideFile_, userFile_);
+    const StringList factors = Build(FBesideFile, FUserFile);
     EXPECT_EQ(LinesOf(factors), BuiltInAnd({"Stör=1,05", "Saibling=1,1", "Maräne=0,9", "Stör=2"}));
     EXPECT_EQ(Shown(factors, "Maräne"), "0,9");
     EXPECT_EQ(Shown(factors, "Stör"), "1,05");  // the first entry of a name
@@ -219,7 +219,7 @@ TEST_F(UserSettingsTest, UsersEntriesFollowThoseBesideTheProgram) {
 
 TEST_F(UserSettingsTest, OnlyTheUsersFile) {
     WriteUserFile("[K-Faktor]\r\nSt\xF6r=1,05\r\n");  // written on Windows
-    const StringList factors = Build(folder_.PathOf("fehlt.ini"), userFile_);
+    const StringList factors = Build(FFolder.PathOf("fehlt.ini"), FUserFile);
     EXPECT_EQ(LinesOf(factors), BuiltInAnd({"Stör=1,05"}));
     EXPECT_EQ(Shown(factors, "Stör"), "1,05");
 }
@@ -233,7 +233,7 @@ TEST_F(UserSettingsTest, EachFileHasANameListOfItsOwn) {
             bytes += std::string(11, letter) + std::to_string(1000 + i) + "=1\n";
         return bytes;
     };
-    const StringList factors = Build(folder_.Write("voll.ini", section('a')), WriteUserFile(section('b')));
+    const StringList factors = Build(FFolder.Write("voll.ini", section('a')), WriteUserFile(section('b')));
     ASSERT_EQ(factors.Count(), 2021u);
     EXPECT_EQ(factors.Names(1020), std::string(11, 'a') + "1999");
     EXPECT_EQ(factors.Names(2020), std::string(11, 'b') + "1999");
@@ -241,40 +241,40 @@ TEST_F(UserSettingsTest, EachFileHasANameListOfItsOwn) {
 
 TEST_F(UserSettingsTest, AUsersFileThatCannotBeReadCountsAsAbsent) {
     const std::vector<std::pair<const char*, std::function<std::string()>>> cases = {
-        {"no file", [&] { return userFile_; }},
+        {"no file", [&] { return FUserFile; }},
         {"no home", [] { return UserSettingsFileName("", ""); }},
         {"a folder",
          [&] {
-             std::filesystem::create_directories(userFile_);
-             return userFile_;
+             std::filesystem::create_directories(FUserFile);
+             return FUserFile;
          }},
         {"a symbolic link loop",
          [&] {
-             std::filesystem::create_directories(std::filesystem::path(userFile_).parent_path());
-             std::filesystem::create_symlink(userFile_, userFile_);
-             return userFile_;
+             std::filesystem::create_directories(std::filesystem::path(FUserFile).parent_path());
+             std::filesystem::create_symlink(FUserFile, FUserFile);
+             return FUserFile;
          }},
         {"a 50 MB file",
          [&] {
              WriteUserFile("[K-Faktor]\nMaräne=0,9\n");
-             std::filesystem::resize_file(userFile_, 50'000'000);
-             return userFile_;
+             std::filesystem::resize_file(FUserFile, 50'000'000);
+             return FUserFile;
          }},
     };
     for (const auto& [label, setUp] : cases) {
-        std::filesystem::remove_all(configFolder_);
-        EXPECT_EQ(LinesOf(Build(besideFile_, setUp())), BuiltInAnd({"Stör=1,05", "Saibling=1,1"})) << label;
+        std::filesystem::remove_all(FConfigFolder);
+        EXPECT_EQ(LinesOf(Build(FBesideFile, setUp())), BuiltInAnd({"Stör=1,05", "Saibling=1,1"})) << label;
     }
 }
 
 TEST_F(UserSettingsTest, AnUnreadableUsersFileCountsAsAbsent) {
-    std::filesystem::permissions(folder_.Path(), std::filesystem::perms::owner_all |
+    std::filesystem::permissions(FFolder.Path(), std::filesystem::perms::owner_all |
                                                      std::filesystem::perms::group_exec |
                                                      std::filesystem::perms::others_exec);
     ::chmod(WriteUserFile("[K-Faktor]\nMaräne=0,9\n").c_str(), 0000);
-    ::chmod(besideFile_.c_str(), 0644);
+    ::chmod(FBesideFile.c_str(), 0644);
     const std::optional<bool> answer = CheckAsNobody([&] {
-        return LinesOf(Build(besideFile_, userFile_)) == BuiltInAnd({"Stör=1,05", "Saibling=1,1"});
+        return LinesOf(Build(FBesideFile, FUserFile)) == BuiltInAnd({"Stör=1,05", "Saibling=1,1"});
     });
     if (!answer)
         GTEST_SKIP() << "cannot give up root here";
@@ -282,27 +282,27 @@ TEST_F(UserSettingsTest, AnUnreadableUsersFileCountsAsAbsent) {
 }
 
 TEST_F(UserSettingsTest, NothingIsCreatedInTheUsersFolder) {
-    Build(besideFile_, userFile_);
-    EXPECT_FALSE(std::filesystem::exists(configFolder_));
+    Build(FBesideFile, FUserFile);
+    EXPECT_FALSE(std::filesystem::exists(FConfigFolder));
 
     WriteUserFile("[K-Faktor]\nMaräne=0,9\n");
-    const auto written = std::filesystem::last_write_time(userFile_);
-    Build(besideFile_, userFile_);
-    EXPECT_EQ(std::filesystem::last_write_time(userFile_), written);
-    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(configFolder_), {}), 2);
+    const auto written = std::filesystem::last_write_time(FUserFile);
+    Build(FBesideFile, FUserFile);
+    EXPECT_EQ(std::filesystem::last_write_time(FUserFile), written);
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(FConfigFolder), {}), 2);
 }
 
 // The system-wide settings files in two folders of XDG_CONFIG_DIRS, between
 // the file beside the program and the user's own.
 class SystemSettingsTest : public UserSettingsTest {
 protected:
-    const std::string firstFolder_ = folder_.PathOf("erste");
-    const std::string secondFolder_ = folder_.PathOf("zweite");
-    const std::vector<std::string> systemFiles_ =
-        SystemSettingsFileNames(firstFolder_ + ":relativ:" + secondFolder_);
+    const std::string FFirstFolder = FFolder.PathOf("erste");
+    const std::string FSecondFolder = FFolder.PathOf("zweite");
+    const std::vector<std::string> FSystemFiles =
+        SystemSettingsFileNames(FFirstFolder + ":relativ:" + FSecondFolder);
 
     std::string WriteSystemFile(std::size_t index, std::string_view bytes) const {
-        const std::filesystem::path path = systemFiles_.at(index);
+        const std::filesystem::path path = FSystemFiles.at(index);
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
         return path.string();
@@ -310,12 +310,12 @@ protected:
 };
 
 TEST_F(SystemSettingsTest, ReadAfterTheFileBesideTheProgramAndBeforeTheUsers) {
-    ASSERT_EQ(systemFiles_, (std::vector<std::string>{firstFolder_ + "/squamora/squamora.ini",
-                                                      secondFolder_ + "/squamora/squamora.ini"}));
+    ASSERT_EQ(FSystemFiles, (std::vector<std::string>{FFirstFolder + "/squamora/squamora.ini",
+                                                      FSecondFolder + "/squamora/squamora.ini"}));
     WriteSystemFile(0, "[K-Faktor]\nMaräne=0,9\nStör=3\n");
     WriteSystemFile(1, "[K-Faktor]\nMaräne=0,5\nRenke=1,0\n");
     WriteUserFile("[K-Faktor]\nRenke=2\nZope=1,3\n");
-    const StringList factors = Build(besideFile_, userFile_, systemFiles_);
+    const StringList factors = Build(FBesideFile, FUserFile, FSystemFiles);
     EXPECT_EQ(LinesOf(factors), BuiltInAnd({"Stör=1,05", "Saibling=1,1", "Maräne=0,9", "Stör=3", "Maräne=0,5",
                                             "Renke=1,0", "Renke=2", "Zope=1,3"}));
     // The first entry of a name serves all: the file beside the program
@@ -329,22 +329,22 @@ TEST_F(SystemSettingsTest, ReadAfterTheFileBesideTheProgramAndBeforeTheUsers) {
 
 TEST_F(SystemSettingsTest, OnlyASystemWideFile) {
     WriteSystemFile(1, "[K-Faktor]\r\nSt\xF6r=1,05\r\n");  // written on Windows
-    EXPECT_EQ(LinesOf(Build(folder_.PathOf("fehlt.ini"), userFile_, systemFiles_)),
+    EXPECT_EQ(LinesOf(Build(FFolder.PathOf("fehlt.ini"), FUserFile, FSystemFiles)),
               BuiltInAnd({"Stör=1,05"}));
 }
 
 TEST_F(SystemSettingsTest, ASystemWideFileThatCannotBeReadCountsAsAbsent) {
     WriteSystemFile(1, "[K-Faktor]\nRenke=1,0\n");
-    std::filesystem::create_directories(systemFiles_.at(0));  // a folder where the first file should be
-    EXPECT_EQ(LinesOf(Build(besideFile_, userFile_, systemFiles_)),
+    std::filesystem::create_directories(FSystemFiles.at(0));  // a folder where the first file should be
+    EXPECT_EQ(LinesOf(Build(FBesideFile, FUserFile, FSystemFiles)),
               BuiltInAnd({"Stör=1,05", "Saibling=1,1", "Renke=1,0"}));
 }
 
 TEST_F(CatalogueTest, BuiltInEntriesFailAfterTheSeparatorChanged) {
-    const StringList factors = Build(folder_.PathOf("fehlt.ini"));
-    separator_ = '.';
+    const StringList factors = Build(FFolder.PathOf("fehlt.ini"));
+    FSeparator = '.';
     try {
-        GetKFactor(factors, "Aal", separator_);
+        GetKFactor(factors, "Aal", FSeparator);
         ADD_FAILURE() << "Aal was accepted";
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.Message(), "'0,22' ist kein gültiger Gleitkommawert");

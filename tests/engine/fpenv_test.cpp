@@ -60,11 +60,11 @@ void SetForeignSettings() {
 
 class FloatingPointSettings : public ::testing::Test {
 protected:
-    void SetUp() override { std::fegetenv(&saved_); }
-    void TearDown() override { std::fesetenv(&saved_); }
+    void SetUp() override { std::fegetenv(&FSaved); }
+    void TearDown() override { std::fesetenv(&FSaved); }
 
 private:
-    std::fenv_t saved_;
+    std::fenv_t FSaved;
 };
 
 TEST_F(FloatingPointSettings, StartUpRestoresTheDigitsThatForeignSettingsChange) {

@@ -226,12 +226,12 @@ TEST(IniFileTest, CutsAValueAfter2047Characters) {
 
 TEST(IniFileTest, ListsNamesAsFarAsTheyFitTheNameList) {
     // Each name takes its characters and a zero; the list ends with one more zero.
-    const std::string longest(KeyListBufferChars - 2, 'n');
+    const std::string longest(kKeyListBufferChars - 2, 'n');
     EXPECT_EQ(SectionOfBytes("[K-Faktor]\n" + longest + "=1\n"), Lines{longest + "=1"});
     EXPECT_EQ(SectionOfBytes("[K-Faktor]\n" + longest + "n=1\nStör=1,05\n"), Lines{});
 
     std::string umlautName;
-    for (std::size_t i = 0; i < KeyListBufferChars - 2; ++i)
+    for (std::size_t i = 0; i < kKeyListBufferChars - 2; ++i)
         umlautName += "ö";
     EXPECT_EQ(SectionOfBytes("[K-Faktor]\n" + umlautName + "=1\n"), Lines{umlautName + "=1"});
 
@@ -285,7 +285,7 @@ TEST(IniFileTest, WhateverCannotBeReadCountsAsAbsent) {
          [&](const TempFolder& f) {
              return f.Write("wert.ini", section + "Saibling=" + std::string(100'000, '1') + "\n");
          },
-         {"Stör=1,05", "Saibling=" + std::string(MaxValueChars, '1')}},
+         {"Stör=1,05", "Saibling=" + std::string(kMaxValueChars, '1')}},
         {"a header without ]",
          [](const TempFolder& f) { return f.Write("kopf.ini", "[K-Faktor\nStör=1,05\n"); },
          {}},
@@ -330,7 +330,7 @@ TEST(IniFileTest, WhateverCannotBeReadCountsAsAbsent) {
 TEST(IniFileTest, ReadsFilesUpToTheSizeLimit) {
     const TempFolder folder;
     const std::string section = "[K-Faktor]\nStör=1,05\n;";
-    const std::string atLimit(MaxSettingsFileBytes - section.size(), 'x');
+    const std::string atLimit(kMaxSettingsFileBytes - section.size(), 'x');
     EXPECT_EQ(SectionOfFile(folder.Write("voll.ini", section + atLimit)), Lines{"Stör=1,05"});
     EXPECT_EQ(SectionOfFile(folder.Write("zu-gross.ini", section + atLimit + "x")), Lines{});
 }

@@ -42,15 +42,15 @@ class ScopedLocalePath {
 public:
     explicit ScopedLocalePath(const std::filesystem::path& folder) {
         if (const char* before = std::getenv("LOCPATH"))
-            before_ = before;
+            FBefore = before;
         setenv("LOCPATH", folder.c_str(), 1);
     }
-    ~ScopedLocalePath() { SetOrUnset("LOCPATH", before_ ? before_->c_str() : nullptr); }
+    ~ScopedLocalePath() { SetOrUnset("LOCPATH", FBefore ? FBefore->c_str() : nullptr); }
     ScopedLocalePath(const ScopedLocalePath&) = delete;
     ScopedLocalePath& operator=(const ScopedLocalePath&) = delete;
 
 private:
-    std::optional<std::string> before_;
+    std::optional<std::string> FBefore;
 };
 
 // Locales that the test generates from the C library's locale sources
@@ -63,36 +63,36 @@ protected:
     static void SetUpTestSuite() {
         if (std::system("command -v localedef >/dev/null") != 0)
             return;
-        folder_ = new TempFolder;
+        FFolder = new TempFolder;
         std::string command;
         for (const char* source : Sources)
             command += std::string("localedef -c -f UTF-8 -i ") + source + " '" +
-                       folder_->PathOf(std::string(source) + ".UTF-8") + "' >/dev/null 2>&1 & ";
+                       FFolder->PathOf(std::string(source) + ".UTF-8") + "' >/dev/null 2>&1 & ";
         command += "wait";
         // The status of the last background job says little: SetUp checks each locale's files.
         [[maybe_unused]] const int status = std::system(command.c_str());
     }
     static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
+        delete FFolder;
+        FFolder = nullptr;
     }
     void SetUp() override {
-        if (folder_ == nullptr)
+        if (FFolder == nullptr)
             GTEST_SKIP() << "localedef is not installed (Debian package locales)";
         for (const char* source : Sources)
-            ASSERT_TRUE(std::filesystem::exists(folder_->PathOf(std::string(source) + ".UTF-8/LC_NUMERIC")))
+            ASSERT_TRUE(std::filesystem::exists(FFolder->PathOf(std::string(source) + ".UTF-8/LC_NUMERIC")))
                 << source << " was not generated";
-        localePath_.emplace(folder_->Path());
+        FLocalePath.emplace(FFolder->Path());
     }
-    void TearDown() override { localePath_.reset(); }
+    void TearDown() override { FLocalePath.reset(); }
 
-    static TempFolder* folder_;
+    static TempFolder* FFolder;
 
 private:
-    std::optional<ScopedLocalePath> localePath_;
+    std::optional<ScopedLocalePath> FLocalePath;
 };
 
-TempFolder* GeneratedLocales::folder_ = nullptr;
+TempFolder* GeneratedLocales::FFolder = nullptr;
 
 // The decimal sign as the C library gives it; none when it cannot load the locale.
 std::optional<std::string> DecimalSignOf(const char* name) {

@@ -10,22 +10,22 @@
 // Sets a variable, or unsets it for nullptr, until the end of the scope.
 class ScopedVariable {
 public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
+    ScopedVariable(const char* name, const char* value) : FName(name) {
         if (const char* before = std::getenv(name))
-            before_ = before;
+            FBefore = before;
         Set(value);
     }
-    ~ScopedVariable() { Set(before_ ? before_->c_str() : nullptr); }
+    ~ScopedVariable() { Set(FBefore ? FBefore->c_str() : nullptr); }
     ScopedVariable(const ScopedVariable&) = delete;
     ScopedVariable& operator=(const ScopedVariable&) = delete;
 
 private:
     void Set(const char* value) {
         if (value == nullptr)
-            ::unsetenv(name_);
+            ::unsetenv(FName);
         else
-            ::setenv(name_, value, 1);
+            ::setenv(FName, value, 1);
     }
-    const char* name_;
-    std::optional<std::string> before_;
+    const char* FName;
+    std::optional<std::string> FBefore;
 };

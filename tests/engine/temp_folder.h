@@ -19,17 +19,17 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "squamora-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
+        FPath = pattern;
     }
     ~TempFolder() {
         std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+        std::filesystem::remove_all(FPath, ignored);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::filesystem::path& Path() const { return path_; }
-    std::string PathOf(std::string_view name) const { return (path_ / name).string(); }
+    const std::filesystem::path& Path() const { return FPath; }
+    std::string PathOf(std::string_view name) const { return (FPath / name).string(); }
 
     // Writes the bytes exactly as given and returns the file's path.
     std::string Write(std::string_view name, std::string_view bytes) const {
@@ -39,5 +39,5 @@ public:
     }
 
 private:
-    std::filesystem::path path_;
+    std::filesystem::path FPath;
 };

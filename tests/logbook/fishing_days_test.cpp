@@ -132,7 +132,7 @@ TEST_F(ReturnLog, ALogOnlyReadRefusesChangedDetailsAndDays) {
         ASSERT_TRUE(log.SetAngler(details));
         ASSERT_TRUE(log.AddFishingDay({2026y / 5 / 1, "Rhein"}));
     }
-    RawSql(LogFile(), "PRAGMA user_version = " + std::to_string(CurrentSchemaVersion + 1));
+    RawSql(LogFile(), "PRAGMA user_version = " + std::to_string(kCurrentSchemaVersion + 1));
     Logbook log(LogFile());
     EXPECT_EQ(log.Angler().Value(), details);
     EXPECT_TRUE(log.SetAngler(details));

@@ -221,7 +221,7 @@ TEST_F(LogbookFaults, AFolderWhereTheLogShouldBe) {
 
 TEST_F(LogbookFaults, ALogOfANewerVersionIsOnlyRead) {
     FillLog(5);
-    const std::string newer = std::to_string(CurrentSchemaVersion + 1);
+    const std::string newer = std::to_string(kCurrentSchemaVersion + 1);
     RawSql(LogFile(), "PRAGMA user_version = " + newer);
     const std::optional<std::string> before = FileBytes(LogFile());
     {

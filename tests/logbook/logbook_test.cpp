@@ -101,7 +101,7 @@ TEST_F(LogbookTest, TheFirstSaveCreatesTheFolderAndALogInWalMode) {
     // Nothing else stays beside the log once it is closed.
     EXPECT_EQ(FolderEntries(FFolder.PathOf("daten/squamora")), std::vector<std::string>{"fangbuch.sqlite"});
     EXPECT_EQ(RawSql(LogFile(), "PRAGMA application_id"), std::to_string(0x53716D61));
-    EXPECT_EQ(RawSql(LogFile(), "PRAGMA user_version"), std::to_string(CurrentSchemaVersion));
+    EXPECT_EQ(RawSql(LogFile(), "PRAGMA user_version"), std::to_string(kCurrentSchemaVersion));
     EXPECT_EQ(RawSql(LogFile(), "PRAGMA integrity_check"), "ok");
 }
 

@@ -93,7 +93,7 @@ TEST_F(LogbookUpgrade, EveryCatchComesThroughWithACopyOfTheOldLogBesideIt) {
         ASSERT_TRUE(added) << added.Problem().message;
         EXPECT_GT(added.Value().id, FOld.back().id);
     }
-    EXPECT_EQ(RawSql(LogFile(), "PRAGMA user_version"), std::to_string(CurrentSchemaVersion));
+    EXPECT_EQ(RawSql(LogFile(), "PRAGMA user_version"), std::to_string(kCurrentSchemaVersion));
     EXPECT_EQ(RawSql(LogFile(), "PRAGMA integrity_check"), "ok");
     EXPECT_EQ(RawSql(LogFile(), "SELECT count(*) FROM sqlite_schema WHERE name = 'catches_by_date'"), "1");
     // The copy is the old log, whole, in one file.
@@ -228,7 +228,7 @@ TEST_F(LogbookUpgrade, FromEveryEarlierVersionEveryField) {
             EXPECT_TRUE(log.AddFishingDay({2026y / 5 / 1, "Rhein"}));
             EXPECT_TRUE(log.ReadOnlyNotice().empty()) << log.ReadOnlyNotice();
         }
-        EXPECT_EQ(RawSql(file, "PRAGMA user_version"), std::to_string(CurrentSchemaVersion));
+        EXPECT_EQ(RawSql(file, "PRAGMA user_version"), std::to_string(kCurrentSchemaVersion));
         EXPECT_EQ(RawSql(file, "PRAGMA integrity_check"), "ok");
         const std::string copy = folder.PathOf("fangbuch-version-" + std::to_string(version) + ".sqlite");
         EXPECT_EQ(RawSql(copy, "PRAGMA user_version"), std::to_string(version));

@@ -51,7 +51,7 @@ private slots:
     // too many shows here, not on a user's screen.
     void EverySpeciesHasAnOpaquePicture() {
         const SpeciesPictures pictures;
-        for (int index = 0; index < FishCount; ++index) {
+        for (int index = 0; index < kFishCount; ++index) {
             QImage bitmap;
             pictures.GetBitmap(index, bitmap);
             const QString species = QString::fromUtf8(FishNames[index]);
@@ -62,18 +62,18 @@ private slots:
             QCOMPARE(bitmap, file.convertToFormat(QImage::Format_RGB32));
             QVERIFY2(IsOpaque(file), qPrintable(QString::number(index)));
         }
-        QCOMPARE(pictures.Count(), FishCount);
+        QCOMPARE(pictures.Count(), kFishCount);
     }
 
     // The 2x picture of a species is the same painting as its 1x picture:
     // scaled down, it differs little from it, and much from its neighbour's.
     void DoubledPicturesMatchTheirSpecies() {
         const SpeciesPictures pictures;
-        for (int index = 0; index < FishCount; ++index) {
+        for (int index = 0; index < kFishCount; ++index) {
             QImage doubled, normal, neighbour;
             pictures.GetBitmap(index, doubled, 2.0);
             pictures.GetBitmap(index, normal, 1.0);
-            pictures.GetBitmap((index + 1) % FishCount, neighbour, 1.0);
+            pictures.GetBitmap((index + 1) % kFishCount, neighbour, 1.0);
             QCOMPARE(neighbour.size(), QSize(200, 100));
             QCOMPARE(doubled.size(), QSize(400, 200));
             QCOMPARE(doubled.devicePixelRatio(), 2.0);
@@ -88,7 +88,7 @@ private slots:
     void OtherIndexesLeaveTheBitmapAlone_data() {
         QTest::addColumn<int>("index");
         QTest::newRow("no selection") << -1;
-        QTest::newRow("first settings species") << FishCount;
+        QTest::newRow("first settings species") << kFishCount;
         QTest::newRow("largest") << INT_MAX;
         QTest::newRow("smallest") << INT_MIN;
     }
@@ -108,8 +108,8 @@ private slots:
     void RepeatedRequestsShareOnePicture() {
         const SpeciesPictures pictures;
         QImage first, second;
-        pictures.GetBitmap(FishCount - 1, first);
-        pictures.GetBitmap(FishCount - 1, second);
+        pictures.GetBitmap(kFishCount - 1, first);
+        pictures.GetBitmap(kFishCount - 1, second);
         QCOMPARE(second.cacheKey(), first.cacheKey());
     }
 };

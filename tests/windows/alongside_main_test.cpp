@@ -68,7 +68,7 @@ void AlongsideMainTest::init() {
     windows = std::make_unique<squamora::ProgramWindows>(folder.filePath(u"keine.ini"_s).toStdString(), "");
     main = &windows->Main();
     info = &windows->Info();
-    about = &windows->About();
+    about = &windows->kAbout();
     windows->ShowMain();
     QVERIFY(QTest::qWaitForWindowActive(main));
 }

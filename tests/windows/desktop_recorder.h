@@ -41,24 +41,24 @@ public:
         if (!document.open(QIODevice::WriteOnly) || document.write("<!DOCTYPE html><title>Hilfe</title>") < 0)
             qFatal("cannot write the help document");
         document.close();
-        if (!QDir::setCurrent(folder_.path()))
+        if (!QDir::setCurrent(FFolder.path()))
             qFatal("cannot enter the help document's folder");
     }
-    ~HelpDocumentAtHand() { QDir::setCurrent(previous_); }
+    ~HelpDocumentAtHand() { QDir::setCurrent(FPrevious); }
 
     QString DocumentPath() const {
         using namespace Qt::StringLiterals;
-        return folder_.filePath(u"squamora.htm"_s);
+        return FFolder.filePath(u"squamora.htm"_s);
     }
     // Whether the url names the document, by whatever path.
     bool IsTheDocument(const QUrl& url) const {
         return QFileInfo(url.toLocalFile()).canonicalFilePath() ==
                QFileInfo(DocumentPath()).canonicalFilePath();
     }
-    const QList<QUrl>& Opened() const { return desktop_.opened; }
+    const QList<QUrl>& Opened() const { return FDesktop.opened; }
 
 private:
-    QTemporaryDir folder_;
-    QString previous_ = QDir::currentPath();
-    DesktopRecorder desktop_;
+    QTemporaryDir FFolder;
+    QString FPrevious = QDir::currentPath();
+    DesktopRecorder FDesktop;
 };

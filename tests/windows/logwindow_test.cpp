@@ -196,7 +196,7 @@ struct QuestionRecorder {
 // Esc when the path is empty. Keeps what the dialog showed.
 class FileDialogAnswer : public QObject {
 public:
-    explicit FileDialogAnswer(QString path) : path_(std::move(path)) { Look(); }
+    explicit FileDialogAnswer(QString path) : FPath(std::move(path)) { Look(); }
 
     bool answered = false;
     QString title;
@@ -215,15 +215,15 @@ private:
         mode = dialog->acceptMode();
         auto& name = *dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
         proposedName = name.text();
-        if (path_.isEmpty()) {
+        if (FPath.isEmpty()) {
             QTest::keyClick(dialog, Qt::Key_Escape);
             return;
         }
-        name.setText(path_);
+        name.setText(FPath);
         QTest::keyClick(&name, Qt::Key_Return);
     }
 
-    QString path_;
+    QString FPath;
 };
 
 // Types text into the field of the table's cell as the user would: F2,
@@ -1153,9 +1153,9 @@ void LogWindowTest::importTellsWhatItSkipsAndWhatIsUnusual() {
 class ProgressDialogWatch : public QObject {
 public:
     ProgressDialogWatch(QWidget& window, QString label, int ticksBeforeCancel)
-        : window_(window), label_(std::move(label)), ticksBeforeCancel_(ticksBeforeCancel) {
-        connect(&tick_, &QTimer::timeout, this, [this] { Look(); });
-        tick_.start(10);
+        : FWindow(window), FLabel(std::move(label)), FTicksBeforeCancel(ticksBeforeCancel) {
+        connect(&FTick, &QTimer::timeout, this, [this] { Look(); });
+        FTick.start(10);
     }
 
     int ticksWhileShown = 0;
@@ -1164,11 +1164,11 @@ public:
 
 private:
     void Look() {
-        auto* dialog = window_.findChild<QProgressDialog*>();
-        if (cancelled || !dialog || !dialog->isVisible() || dialog->labelText() != label_)
+        auto* dialog = FWindow.findChild<QProgressDialog*>();
+        if (cancelled || !dialog || !dialog->isVisible() || dialog->labelText() != FLabel)
             return;
         title = dialog->windowTitle();
-        if (++ticksWhileShown < ticksBeforeCancel_)
+        if (++ticksWhileShown < FTicksBeforeCancel)
             return;
         auto* cancel = dialog->findChild<QPushButton*>();
         QCOMPARE(cancel->text(), u"Abbrechen"_s);
@@ -1176,10 +1176,10 @@ private:
         QTest::mouseClick(cancel, Qt::LeftButton);
     }
 
-    QWidget& window_;
-    QString label_;
-    int ticksBeforeCancel_;
-    QTimer tick_;
+    QWidget& FWindow;
+    QString FLabel;
+    int FTicksBeforeCancel;
+    QTimer FTick;
 };
 
 // A file of 200,000 catches: reading and adding them show progress while

@@ -47,13 +47,13 @@ void WriteFixture(const QString& path, const std::optional<QByteArray>& content)
 MainWindowSession::MainWindowSession(std::optional<QByteArray> settings,
                                      std::optional<QByteArray> userSettings,
                                      const QList<QByteArray>& systemSettings)
-    : sink_(Recorder()) {
-    const QString path = folder_.filePath(u"squamora.ini"_s);
+    : FSink(Recorder()) {
+    const QString path = FFolder.filePath(u"squamora.ini"_s);
     const QString userPath = QString::fromStdString(
-        squamora::UserSettingsFileName(folder_.filePath(u"einstellungen"_s).toStdString(), ""));
+        squamora::UserSettingsFileName(FFolder.filePath(u"einstellungen"_s).toStdString(), ""));
     QStringList systemFolders;
     for (qsizetype i = 0; i < systemSettings.size(); ++i)
-        systemFolders << folder_.filePath(u"systemweit%1"_s.arg(i));
+        systemFolders << FFolder.filePath(u"systemweit%1"_s.arg(i));
     const std::vector<std::string> systemPaths =
         systemFolders.isEmpty() ? std::vector<std::string>()
                                 : squamora::SystemSettingsFileNames(systemFolders.join(u':').toStdString());
@@ -64,7 +64,7 @@ MainWindowSession::MainWindowSession(std::optional<QByteArray> settings,
     Start(path, userPath, systemPaths);
 }
 
-MainWindowSession::MainWindowSession(PathOnly, const QString& path) : sink_(Recorder()) {
+MainWindowSession::MainWindowSession(PathOnly, const QString& path) : FSink(Recorder()) {
     Start(path);
 }
 
@@ -73,7 +73,7 @@ squamora::BoxSink MainWindowSession::Recorder() {
         boxes << (kind == squamora::BoxKind::Message ? u"message: "_s : u"error: "_s) +
                      QString::fromStdString(text);
         fieldsAtBox << FieldLocks();
-        kFactorAtBox << (windows_ ? field("EditKFactor").text() : QString());
+        kFactorAtBox << (FWindows ? field("EditKFactor").text() : QString());
     };
 }
 
@@ -87,13 +87,13 @@ void MainWindowSession::Start(const QString& settingsPath, const QString& userSe
                               const std::vector<std::string>& systemSettingsPaths) {
     // Whatever the windows keep for the user (the catch log, the folders
     // last visited by Qt's file dialog) lands in the session's own folder.
-    qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.filePath(u"daten"_s)));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_.filePath(u"konfiguration"_s)));
-    qputenv("XDG_STATE_HOME", QFile::encodeName(folder_.filePath(u"zustand"_s)));
-    logFileName_ = QFile::decodeName(QByteArray::fromStdString(squamora::LogbookFileName()));
-    windows_ = std::make_unique<squamora::ProgramWindows>(
+    qputenv("XDG_DATA_HOME", QFile::encodeName(FFolder.filePath(u"daten"_s)));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(FFolder.filePath(u"konfiguration"_s)));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(FFolder.filePath(u"zustand"_s)));
+    FLogFileName = QFile::decodeName(QByteArray::fromStdString(squamora::LogbookFileName()));
+    FWindows = std::make_unique<squamora::ProgramWindows>(
         settingsPath.toStdString(), userSettingsPath.toStdString(), systemSettingsPaths);
-    windows_->ShowMain();
+    FWindows->ShowMain();
     if (!QTest::qWaitForWindowActive(&form()))
         qFatal("the main window was not activated");
 }
@@ -128,7 +128,7 @@ void MainWindowSession::Select(const QString& species) {
 }
 
 QString MainWindowSession::FieldLocks() {
-    if (!windows_)
+    if (!FWindows)
         return u"while the window is created"_s;
     return u"length %1, weight %2"_s.arg(Flag(field("EditLeng").isReadOnly()),
                                          Flag(field("EditGewi").isReadOnly()));

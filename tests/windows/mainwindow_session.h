@@ -41,22 +41,22 @@ public:
     static std::unique_ptr<MainWindowSession> WithSettingsPath(const QString& path);
     ~MainWindowSession();
 
-    TForm1& form() { return windows_->Main(); }
-    squamora::ProgramWindows& windows() { return *windows_; }
+    TForm1& form() { return FWindows->Main(); }
+    squamora::ProgramWindows& windows() { return *FWindows; }
     QComboBox& names();
     QLineEdit& field(const char* name);
     QPushButton& button(const char* name);
     QLabel& label(const char* name);
     QWidget& clientArea();
     // Where the window keeps the catch log; nothing lies there at first.
-    const QString& LogFileName() const { return logFileName_; }
+    const QString& LogFileName() const { return FLogFileName; }
     // Where the log window keeps its layout; nothing lies there at first.
     QString LayoutFileName() const {
-        return folder_.filePath(QStringLiteral("zustand/squamora/logwindow.ini"));
+        return FFolder.filePath(QStringLiteral("zustand/squamora/logwindow.ini"));
     }
     // Ends the program as its end does, every window destroyed; the folders
     // and the log stay for the test to look into.
-    void EndProgram() { windows_.reset(); }
+    void EndProgram() { FWindows.reset(); }
 
     // "message: text" or "error: text", with "\n" for line breaks.
     QStringList boxes;
@@ -79,8 +79,8 @@ private:
     void Start(const QString& settingsPath, const QString& userSettingsPath = {},
                const std::vector<std::string>& systemSettingsPaths = {});
 
-    QTemporaryDir folder_;
-    QString logFileName_;
-    squamora::ScopedBoxSink sink_;
-    std::unique_ptr<squamora::ProgramWindows> windows_;
+    QTemporaryDir FFolder;
+    QString FLogFileName;
+    squamora::ScopedBoxSink FSink;
+    std::unique_ptr<squamora::ProgramWindows> FWindows;
 };

@@ -34,7 +34,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A point of the client area that no control covers.
-constexpr QPoint BareSurface(112, 40);
+constexpr QPoint kBareSurface(112, 40);
 
 bool IsAllWhite(const QImage& picture) {
     for (int y = 0; y < picture.height(); ++y)
@@ -91,7 +91,7 @@ void RunSteps(MainWindowSession& session, const QStringList& steps) {
             session.names().setFocus(Qt::MouseFocusReason);
             session.Select(words[1]);
         } else if (verb == "surface"_L1) {
-            QTest::mouseClick(&session.clientArea(), Qt::LeftButton, {}, BareSurface);
+            QTest::mouseClick(&session.clientArea(), Qt::LeftButton, {}, kBareSurface);
         } else if (verb == "click"_L1) {
             QTest::mouseClick(session.form().findChild<QWidget*>(words[1]), Qt::LeftButton);
         } else if (verb == "separator"_L1) {
@@ -227,7 +227,7 @@ void MainWindowTest::windowLayout() {
     // As drawn: a white surface, the fields in the pale colour of tooltips.
     const QImage drawn = form.grab().toImage();
     const QPoint clientOrigin = session.clientArea().mapTo(&form, QPoint(0, 0));
-    QCOMPARE(QColor(drawn.pixel(clientOrigin + BareSurface)), QColor(Qt::white));
+    QCOMPARE(QColor(drawn.pixel(clientOrigin + kBareSurface)), QColor(Qt::white));
     const QColor pale = QApplication::palette().color(QPalette::ToolTipBase);
     // Right of any text, inside the length, weight and K-factor fields and the selector.
     for (const QPoint inside : {QPoint(200, 82), QPoint(64, 82), QPoint(212, 36), QPoint(56, 36)})

@@ -112,10 +112,10 @@ const QByteArray UserSettings =
 class Sandbox {
 public:
     Sandbox() {
-        if (!root_.isValid())
+        if (!FRoot.isValid())
             qFatal("no temporary folder");
         for (const char* folder : {"home/.config", "home/.cache", "home/.local/share", "program", "work"})
-            QDir(root_.path()).mkpath(QString::fromLatin1(folder));
+            QDir(FRoot.path()).mkpath(QString::fromLatin1(folder));
         qputenv("HOME", Path(u"home"_s).toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", Path(u"home/.config"_s).toLocal8Bit());
         qputenv("XDG_CACHE_HOME", Path(u"home/.cache"_s).toLocal8Bit());
@@ -128,7 +128,7 @@ public:
             qFatal("cannot enter the working directory");
     }
 
-    QString Path(const QString& relative) const { return root_.filePath(relative); }
+    QString Path(const QString& relative) const { return FRoot.filePath(relative); }
     QString BesideSettingsPath() const { return Path(u"program/squamora.ini"_s); }
     QString HelpDocumentPath() const { return Path(u"work/squamora.htm"_s); }
 
@@ -157,7 +157,7 @@ public:
     // Every folder and file under the sandbox with a digest of its content.
     QMap<QString, QByteArray> Tree() const {
         QMap<QString, QByteArray> tree;
-        QDirIterator it(root_.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator it(FRoot.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QFileInfo entry = it.nextFileInfo();
@@ -168,7 +168,7 @@ public:
                              ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex()
                              : "unreadable";
             }
-            tree.insert(QDir(root_.path()).relativeFilePath(entry.filePath()), digest);
+            tree.insert(QDir(FRoot.path()).relativeFilePath(entry.filePath()), digest);
         }
         return tree;
     }
@@ -179,7 +179,7 @@ private:
     // keeps in QtProject.conf; relative to the sandbox, the log first.
     QStringList AllowedWrites() const {
         const QString log =
-            QDir(root_.path())
+            QDir(FRoot.path())
                 .relativeFilePath(QFile::decodeName(QByteArray::fromStdString(squamora::LogbookFileName())));
         QStringList files;
         for (const QString& companion : {u""_s, u"-wal"_s, u"-shm"_s, u"-journal"_s})
@@ -194,7 +194,7 @@ private:
             qFatal("cannot write a fixture");
     }
 
-    QTemporaryDir root_;
+    QTemporaryDir FRoot;
 };
 
 Sandbox* TheSandbox = nullptr;
@@ -217,11 +217,11 @@ public:
     static RealDeadline In(std::chrono::minutes minutes) {
         return RealDeadline(virtual_clock::RealTime() + minutes);
     }
-    bool HasExpired() const { return virtual_clock::RealTime() >= end_; }
+    bool HasExpired() const { return virtual_clock::RealTime() >= FEnd; }
 
 private:
-    explicit RealDeadline(std::chrono::nanoseconds end) : end_(end) {}
-    std::chrono::nanoseconds end_;
+    explicit RealDeadline(std::chrono::nanoseconds end) : FEnd(end) {}
+    std::chrono::nanoseconds FEnd;
 };
 
 // What randomRun does, from the environment: MONKEY_EVENTS events from
@@ -257,8 +257,8 @@ struct RunPlan {
 
 class Random {
 public:
-    explicit Random(quint64 seed) : engine_(seed) {}
-    int Below(int n) { return n <= 1 ? 0 : int(engine_() % quint64(n)); }
+    explicit Random(quint64 seed) : FEngine(seed) {}
+    int Below(int n) { return n <= 1 ? 0 : int(FEngine() % quint64(n)); }
     int Between(int low, int high) { return low + Below(high - low + 1); }
     bool Chance(int percent) { return Below(100) < percent; }
     template <typename T>
@@ -267,7 +267,7 @@ public:
     }
 
 private:
-    std::mt19937_64 engine_;
+    std::mt19937_64 FEngine;
 };
 
 QString StateRow(const QLineEdit& length, const QLineEdit& weight, const QPushButton& gewicht,
@@ -395,9 +395,9 @@ private:
     void AnswerBox(QPointer<QMessageBox> box, int attempt);
     void AnswerMenu(QPointer<QMenu> menu, int showing, bool mustHaveClosed);
 
-    squamora::StringList catalogue_;
-    DesktopRecorder help_;
-    std::unique_ptr<Random> random_;
+    squamora::StringList FCatalogue;
+    DesktopRecorder FHelp;
+    std::unique_ptr<Random> FRandom;
     // What the user last made each field hold, by typing, pasting, cutting or
     // undoing, by the field's birth: a field may go at any event (the editor
     // of a table's cell), and a new one may take its address.
@@ -405,8 +405,8 @@ private:
         QPointer<QLineEdit> field;
         QString typed;
     };
-    std::map<quint64, Watched> userText_;
-    quint64 births_ = 0;
+    std::map<quint64, Watched> FUserText;
+    quint64 FBirths = 0;
     // The mouse button pressed and not yet let go, where it was pressed.
     struct HeldButton {
         QPointer<QWindow> window;
@@ -414,29 +414,29 @@ private:
         QPointF global;
         Qt::MouseButton button = Qt::NoButton;
     };
-    HeldButton held_;
+    HeldButton FHeld;
     // The seed's events and the boxes' texts, as the run's fingerprint.
-    QCryptographicHash trace_{QCryptographicHash::Sha256};
-    std::deque<QString> recent_;
-    QStringList boxes_;
-    QString answerProblem_;
-    quint64 seed_ = 0;
-    int event_ = 0;
-    int restarts_ = 0;
-    std::unique_ptr<squamora::ProgramWindows> program_;
+    QCryptographicHash FTrace{QCryptographicHash::Sha256};
+    std::deque<QString> FRecent;
+    QStringList FBoxes;
+    QString FAnswerProblem;
+    quint64 FSeed = 0;
+    int FEvent = 0;
+    int FRestarts = 0;
+    std::unique_ptr<squamora::ProgramWindows> FProgram;
 };
 
 void MonkeyTest::initTestCase() {
     squamora::StringList defaults;
     squamora::FillDefaults(defaults, squamora::DecimalSeparator());
-    squamora::LoadFactors(catalogue_, defaults,
+    squamora::LoadFactors(FCatalogue, defaults,
                           {squamora::IniFile(TheSandbox->BesideSettingsPath().toStdString()),
                            squamora::IniFile(TForm1::SettingsFileOfUser())});
     qApp->installEventFilter(this);
 }
 
 void MonkeyTest::cleanupTestCase() {
-    program_.reset();
+    FProgram.reset();
     qApp->removeEventFilter(this);
 }
 
@@ -499,9 +499,9 @@ void MonkeyTest::menuOpenedByAPress() {
     for (quint64 seed = 1; seed <= 10; ++seed) {
         BeginSeed(seed);
         Start();
-        program_->Main().findChild<QAction*>(u"FangBewerten"_s)->trigger();
+        FProgram->Main().findChild<QAction*>(u"FangBewerten"_s)->trigger();
         QCoreApplication::processEvents();
-        QWidget* catchWindow = program_->Main().findChild<QWidget*>(u"CatchWindow"_s);
+        QWidget* catchWindow = FProgram->Main().findChild<QWidget*>(u"CatchWindow"_s);
         QVERIFY(catchWindow && catchWindow->isVisible());
         const QDateEdit& date = *catchWindow->findChild<QDateEdit*>(u"EditDatum"_s);
         Click(catchWindow->windowHandle(), Qt::LeftButton,
@@ -513,10 +513,10 @@ void MonkeyTest::menuOpenedByAPress() {
         connect(calendar->findChild<QMenu*>(), &QMenu::aboutToShow, this, [&shown] { ++shown; });
         Click(calendar->windowHandle(), Qt::LeftButton, month.mapTo(calendar, month.rect().center()));
         QCOMPARE(shown, 1);
-        QCOMPARE(answerProblem_, QString());
+        QCOMPARE(FAnswerProblem, QString());
         QCOMPARE(QApplication::activePopupWidget(), calendar);
     }
-    program_.reset();
+    FProgram.reset();
 }
 
 void MonkeyTest::randomRun() {
@@ -560,57 +560,57 @@ void MonkeyTest::Run(quint64 seed, int events, RealDeadline deadline) {
     Start();
     // The pointer where every seed's run finds it: over the main window's
     // corner (a null point would mean the middle).
-    QTest::mouseMove(program_->Main().windowHandle(), QPoint(2, 2));
-    QTest::mouseMove(program_->Main().windowHandle(), QPoint(1, 1));
-    for (event_ = 1; event_ <= events && !deadline.HasExpired(); ++event_) {
-        RunningSeed = seed_;
-        RunningEvent = event_;
+    QTest::mouseMove(FProgram->Main().windowHandle(), QPoint(2, 2));
+    QTest::mouseMove(FProgram->Main().windowHandle(), QPoint(1, 1));
+    for (FEvent = 1; FEvent <= events && !deadline.HasExpired(); ++FEvent) {
+        RunningSeed = FSeed;
+        RunningEvent = FEvent;
         WatchUserEdits();
-        recent_.push_back(Act());
-        trace_.addData(recent_.back().toUtf8() + '\n');
+        FRecent.push_back(Act());
+        FTrace.addData(FRecent.back().toUtf8() + '\n');
         if (qEnvironmentVariableIsSet("MONKEY_TRACE"))
-            qInfo("%d: %s", event_, qPrintable(recent_.back()));
-        if (recent_.size() > 12)
-            recent_.pop_front();
+            qInfo("%d: %s", FEvent, qPrintable(FRecent.back()));
+        if (FRecent.size() > 12)
+            FRecent.pop_front();
         QCoreApplication::processEvents();
         Pause();
         const QString problem = Check();
         if (!problem.isEmpty())
             QFAIL(qPrintable(Report(problem)));
-        if (event_ % 500 == 0)
+        if (FEvent % 500 == 0)
             if (const QStringList written = Changes(treeBefore, TheSandbox->TreeWithoutAllowedWrites());
                 !written.isEmpty())
                 QFAIL(qPrintable(Report(u"written to disk: "_s + written.join(u", "_s))));
     }
-    program_.reset();
-    userText_.clear();
+    FProgram.reset();
+    FUserText.clear();
     QCoreApplication::processEvents();
     QCOMPARE(TheSandbox->TreeWithoutAllowedWrites(), treeBefore);
     // Whatever the windows did to the log, it is a sound one.
     squamora::Logbook log(squamora::LogbookFileName());
     const squamora::Outcome<std::vector<squamora::Catch>> catches = log.List();
     QVERIFY2(catches, catches ? "" : catches.Problem().message.c_str());
-    for (const QUrl& url : std::as_const(help_.opened))
+    for (const QUrl& url : std::as_const(FHelp.opened))
         QCOMPARE(url, QUrl::fromLocalFile(TheSandbox->HelpDocumentPath()));
     // Past Qt Test's count of messages, which the offscreen platform's
     // warnings use up in a long run.
     fprintf(
         stderr,
         "monkey: seed %llu on %s: %d events, %d starts, %lld boxes answered, %lld help launches, trace %s\n",
-        seed, qPrintable(DayOf(seed).date().toString(Qt::ISODate)), event_ - 1, restarts_ + 1,
-        qlonglong(boxes_.size()), qlonglong(help_.opened.size()), qPrintable(Trace()));
+        seed, qPrintable(DayOf(seed).date().toString(Qt::ISODate)), FEvent - 1, FRestarts + 1,
+        qlonglong(FBoxes.size()), qlonglong(FHelp.opened.size()), qPrintable(Trace()));
 }
 
 // All that a seed's run depends on, as it was for the process's first seed.
 void MonkeyTest::BeginSeed(quint64 seed) {
-    seed_ = seed;
-    random_ = std::make_unique<Random>(seed);
-    recent_.clear();
-    boxes_.clear();
-    help_.opened.clear();
-    answerProblem_.clear();
-    restarts_ = 0;
-    trace_.reset();
+    FSeed = seed;
+    FRandom = std::make_unique<Random>(seed);
+    FRecent.clear();
+    FBoxes.clear();
+    FHelp.opened.clear();
+    FAnswerProblem.clear();
+    FRestarts = 0;
+    FTrace.reset();
     // What the last seed left pending fires now, a minute later.
     virtual_clock::StartDay(DayOf(seed));
     QCoreApplication::processEvents();
@@ -624,63 +624,63 @@ void MonkeyTest::BeginSeed(quint64 seed) {
 // typed into a list after 0.4 s, the calendar's taking a typed date after
 // 1.5 s). What falls due meanwhile happens now, as part of the event.
 void MonkeyTest::Pause() {
-    const int dice = random_->Below(100);
-    const int pause = dice < 70   ? random_->Below(200)
-                      : dice < 95 ? random_->Between(200, 1000)
-                                  : random_->Between(1000, 3000);
+    const int dice = FRandom->Below(100);
+    const int pause = dice < 70   ? FRandom->Below(200)
+                      : dice < 95 ? FRandom->Between(200, 1000)
+                                  : FRandom->Between(1000, 3000);
     virtual_clock::Advance(std::chrono::milliseconds(pause));
     QCoreApplication::processEvents();
 }
 
 // The first digits of the digest of the seed's events so far.
 QString MonkeyTest::Trace() const {
-    return QString::fromLatin1(trace_.result().toHex().left(16));
+    return QString::fromLatin1(FTrace.result().toHex().left(16));
 }
 
 // Starts the program anew, as after the user closed it.
 void MonkeyTest::Start() {
-    program_.reset();
-    userText_.clear();
+    FProgram.reset();
+    FUserText.clear();
     // The windows as the program's main block makes them.
-    program_ = std::make_unique<squamora::ProgramWindows>(TheSandbox->BesideSettingsPath().toStdString(),
+    FProgram = std::make_unique<squamora::ProgramWindows>(TheSandbox->BesideSettingsPath().toStdString(),
                                                           TForm1::SettingsFileOfUser());
-    program_->ShowMain();
+    FProgram->ShowMain();
     QCoreApplication::processEvents();
 }
 
 QString MonkeyTest::Report(const QString& problem) const {
-    QString report = u"seed %1, event %2: %3\nlast events:\n"_s.arg(seed_).arg(event_).arg(problem);
-    for (const QString& line : recent_)
+    QString report = u"seed %1, event %2: %3\nlast events:\n"_s.arg(FSeed).arg(FEvent).arg(problem);
+    for (const QString& line : FRecent)
         report += u"  "_s + line + u'\n';
-    report += u"trace %1; repeat with MONKEY_SEED=%2 MONKEY_EVENTS=%3"_s.arg(Trace()).arg(seed_).arg(event_);
+    report += u"trace %1; repeat with MONKEY_SEED=%2 MONKEY_EVENTS=%3"_s.arg(Trace()).arg(FSeed).arg(FEvent);
     return report;
 }
 
 // Fields that the program may have made since the last event start with
 // no user text of their own; those it destroyed are forgotten.
 void MonkeyTest::WatchUserEdits() {
-    std::erase_if(userText_, [](const auto& entry) { return entry.second.field.isNull(); });
+    std::erase_if(FUserText, [](const auto& entry) { return entry.second.field.isNull(); });
     for (QWidget* window : QApplication::topLevelWidgets())
         for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
             const quint64 birth = BirthOf(*field);
-            if (userText_.count(birth))
+            if (FUserText.count(birth))
                 continue;
-            userText_[birth] = {field, QString()};
+            FUserText[birth] = {field, QString()};
             connect(field, &QLineEdit::textEdited, this, [this, birth](const QString& text) {
-                if (const auto watched = userText_.find(birth); watched != userText_.end())
+                if (const auto watched = FUserText.find(birth); watched != FUserText.end())
                     watched->second.typed = text;
             });
         }
 }
 
 QString MonkeyTest::UserText(QLineEdit* field) const {
-    const auto watched = userText_.find(BirthOf(*field));
-    return watched == userText_.end() || watched->second.field != field ? QString() : watched->second.typed;
+    const auto watched = FUserText.find(BirthOf(*field));
+    return watched == FUserText.end() || watched->second.field != field ? QString() : watched->second.typed;
 }
 
 QString MonkeyTest::TypedTexts() const {
     QStringList texts;
-    for (const auto& [birth, watched] : userText_)
+    for (const auto& [birth, watched] : FUserText)
         if (const QLineEdit* field = watched.field)
             texts << u"%1 of %2 \"%3\" (shows \"%4\")"_s.arg(
                 field->objectName(), field->window()->objectName(), watched.typed, field->text());
@@ -711,7 +711,7 @@ QWindow* MonkeyTest::KeyWindow() const {
     for (QWidget* window : ShownWindows())
         if (window->isActiveWindow())
             return window->windowHandle();
-    return program_->Main().windowHandle();
+    return FProgram->Main().windowHandle();
 }
 
 // The accelerator letters of the shown windows' controls and menus.
@@ -736,7 +736,7 @@ QString MonkeyTest::AltLetters() const {
 }
 
 QString MonkeyTest::Act() {
-    const int dice = random_->Below(100);
+    const int dice = FRandom->Below(100);
     if (dice < 36)
         return PressKey();
     if (dice < 46)
@@ -760,9 +760,9 @@ QString MonkeyTest::Act() {
 // a run gets deep into the windows' states. Enter on "&Beenden" and its
 // accelerator still end it at their own rate.
 bool MonkeyTest::EndsTheProgram(const QObject& target) {
-    const bool ends = &target == &program_->Main() || target.objectName() == u"Beenden"_s ||
+    const bool ends = &target == &FProgram->Main() || target.objectName() == u"Beenden"_s ||
                       target.objectName() == u"Beenden2"_s;
-    return ends && random_->Chance(90);
+    return ends && FRandom->Chance(90);
 }
 
 // A key pressed and released, between the presses and releases of its
@@ -818,7 +818,7 @@ void MonkeyTest::Click(QWindow* window, Qt::MouseButton button, QPoint point, in
     const QPointF global = window->mapToGlobal(QPointF(point));
     ++QTest::lastMouseTimestamp;
     for (int time = 0; time < times && target; ++time) {
-        held_ = {target, QPointF(point), global, button};
+        FHeld = {target, QPointF(point), global, button};
         qt_handleMouseEvent(target, QPointF(point), global, button, button, QEvent::MouseButtonPress, {},
                             QTest::lastMouseTimestamp);
         LetGo();
@@ -831,9 +831,9 @@ void MonkeyTest::Click(QWindow* window, Qt::MouseButton button, QPoint point, in
 // The held button let go where it was pressed. Sent to no window where the
 // press destroyed its own, so that Qt knows the button is up.
 void MonkeyTest::LetGo() {
-    if (held_.button == Qt::NoButton)
+    if (FHeld.button == Qt::NoButton)
         return;
-    const HeldButton held = std::exchange(held_, {});
+    const HeldButton held = std::exchange(FHeld, {});
     qt_handleMouseEvent(held.window, held.local, held.global, Qt::NoButton, held.button,
                         QEvent::MouseButtonRelease, {}, QTest::lastMouseTimestamp);
 }
@@ -875,20 +875,20 @@ QString MonkeyTest::PressKey() {
     };
     QWindow* window = KeyWindow();
     const QString where = window->objectName().isEmpty() ? window->title() : window->objectName();
-    if (random_->Chance(20)) {
+    if (FRandom->Chance(20)) {
         const QString letters = AltLetters();
-        const QChar letter = letters.at(random_->Below(int(letters.size())));
+        const QChar letter = letters.at(FRandom->Below(int(letters.size())));
         // Qt's key codes of Latin-1 letters are their capitals' code points.
         ClickKey(window, Qt::Key(letter.toUpper().unicode()), QString(letter), Qt::AltModifier);
         return u"Alt+%1 in %2"_s.arg(letter, where);
     }
-    if (random_->Chance(40)) {
+    if (FRandom->Chance(40)) {
         static const QString characters = u"0123456789,.,.-e"_s;
-        const QChar character = characters.at(random_->Below(int(characters.size())));
+        const QChar character = characters.at(FRandom->Below(int(characters.size())));
         ClickKey(window, QTest::asciiToKey(character.toLatin1()), QString(character), {});
         return u"key %1 in %2"_s.arg(character, where);
     }
-    const Key& key = random_->Pick(keys);
+    const Key& key = FRandom->Pick(keys);
     ClickKey(window, key.key, key.modifiers);
     return u"key %1 in %2"_s.arg(QLatin1StringView(key.name), where);
 }
@@ -900,9 +900,9 @@ QString MonkeyTest::TypeText() {
         u" "_s,  u"1,5"_s,   u"2.5"_s,       u"0,001"_s, u"+"_s,   u"00"_s,
     };
     QString text;
-    const int count = 1 + random_->Below(6);
+    const int count = 1 + FRandom->Below(6);
     for (int i = 0; i < count; ++i)
-        text += random_->Pick(pieces);
+        text += FRandom->Pick(pieces);
     // Each character goes where the focus is by then: one of them may have
     // closed the window that took the one before (a menu picks an item).
     for (const QChar character : std::as_const(text))
@@ -912,11 +912,11 @@ QString MonkeyTest::TypeText() {
 
 QString MonkeyTest::ClickSomewhere() {
     QList<QWidget*> windows = ShownWindows();
-    if (QWidget* popup = QApplication::activePopupWidget(); popup && random_->Chance(60))
+    if (QWidget* popup = QApplication::activePopupWidget(); popup && FRandom->Chance(60))
         windows = {popup};
-    QWidget* window = random_->Pick(windows);
-    const QPoint point(random_->Below(window->width()), random_->Below(window->height()));
-    const int kind = random_->Below(10);
+    QWidget* window = FRandom->Pick(windows);
+    const QPoint point(FRandom->Below(window->width()), FRandom->Below(window->height()));
+    const int kind = FRandom->Below(10);
     const QString what = window->objectName();
     if (kind < 6)
         Click(window->windowHandle(), Qt::LeftButton, point);
@@ -939,13 +939,13 @@ QString MonkeyTest::ClickControl() {
                 controls.append(control);
     if (controls.isEmpty())
         return ClickSomewhere();
-    QWidget* control = random_->Pick(controls);
+    QWidget* control = FRandom->Pick(controls);
     if (EndsTheProgram(*control))
         return PressKey();
     QWidget* window = control->window();
-    const QPoint inside(random_->Below(control->width()), random_->Below(control->height()));
+    const QPoint inside(FRandom->Below(control->width()), FRandom->Below(control->height()));
     const QPoint point = control->mapTo(window, inside);
-    const bool twice = random_->Chance(15);
+    const bool twice = FRandom->Chance(15);
     Click(window->windowHandle(), Qt::LeftButton, point, twice ? 2 : 1);
     return u"%1 on %2 (%3) in %4"_s.arg(twice ? u"double click"_s : u"click"_s, control->objectName(),
                                         QLatin1StringView(control->metaObject()->className()),
@@ -954,13 +954,13 @@ QString MonkeyTest::ClickControl() {
 
 QString MonkeyTest::ChooseMenuItem() {
     QList<QAction*> items;
-    for (QMenu* menu : program_->Main().menuBar()->findChildren<QMenu*>())
+    for (QMenu* menu : FProgram->Main().menuBar()->findChildren<QMenu*>())
         for (QAction* action : menu->actions())
             if (!action->isSeparator() && !action->menu())
                 items.append(action);
-    if (items.isEmpty() || !program_->Main().isVisible())
+    if (items.isEmpty() || !FProgram->Main().isVisible())
         return PressKey();
-    QAction* item = random_->Pick(items);
+    QAction* item = FRandom->Pick(items);
     if (EndsTheProgram(*item))
         return PressKey();
     const QString name = item->objectName();
@@ -977,14 +977,14 @@ QString MonkeyTest::ChangeSelector() {
                 selectors.append(selector);
     if (selectors.isEmpty())
         return PressKey();
-    QComboBox* selector = random_->Pick(selectors);
-    const int index = random_->Below(selector->count());
+    QComboBox* selector = FRandom->Pick(selectors);
+    const int index = FRandom->Below(selector->count());
     selector->setCurrentIndex(index);
     return u"select %1 in %2"_s.arg(index).arg(selector->window()->objectName());
 }
 
 QString MonkeyTest::SwitchWindow() {
-    QWidget* window = random_->Pick(ShownWindows());
+    QWidget* window = FRandom->Pick(ShownWindows());
     window->activateWindow();
     return u"activate %1"_s.arg(window->objectName());
 }
@@ -992,7 +992,7 @@ QString MonkeyTest::SwitchWindow() {
 // The close box; closing the main window ends the program, which the user
 // then starts again.
 QString MonkeyTest::CloseWindow() {
-    QWidget* window = random_->Pick(ShownWindows());
+    QWidget* window = FRandom->Pick(ShownWindows());
     if (EndsTheProgram(*window))
         return PressKey();
     const QString name = window->objectName();
@@ -1005,20 +1005,20 @@ QString MonkeyTest::CopyElsewhere() {
     static const QStringList texts = {u"12"_s,    u"3,75"_s, u"1.5"_s,   u"-7"_s,   u"abc"_s,
                                       u"1e400"_s, u"0,0"_s,  u""_s,      u" 5 "_s,  u"12345678901234567890"_s,
                                       u"inf"_s,   u"NaN"_s,  u"1,2,3"_s, u"\n8\n"_s};
-    const QString text = random_->Pick(texts);
+    const QString text = FRandom->Pick(texts);
     QGuiApplication::clipboard()->setText(text);
     return u"clipboard \"%1\""_s.arg(text);
 }
 
 QString MonkeyTest::Check() {
-    if (!answerProblem_.isEmpty())
-        return std::exchange(answerProblem_, QString());
+    if (!FAnswerProblem.isEmpty())
+        return std::exchange(FAnswerProblem, QString());
     if (QApplication::activeModalWidget())
         return u"a modal window is still open"_s;
-    if (!program_->Main().isVisible()) {
-        if (program_->Main().isMinimized())
+    if (!FProgram->Main().isVisible()) {
+        if (FProgram->Main().isMinimized())
             return u"the main window was minimized"_s;
-        ++restarts_;
+        ++FRestarts;
         Start();
     }
     if (QString problem = CheckMainWindow(); !problem.isEmpty())
@@ -1027,14 +1027,14 @@ QString MonkeyTest::Check() {
 }
 
 QString MonkeyTest::CheckMainWindow() {
-    TForm1& main = program_->Main();
+    TForm1& main = FProgram->Main();
     auto& names = *main.findChild<QComboBox*>(u"ComboBoxNames"_s);
     auto& kFactor = *main.findChild<QLineEdit*>(u"EditKFactor"_s);
     auto& length = *main.findChild<QLineEdit*>(u"EditLeng"_s);
     auto& weight = *main.findChild<QLineEdit*>(u"EditGewi"_s);
     auto& gewicht = *main.findChild<QPushButton*>(u"Gewicht"_s);
     auto& laenge = *main.findChild<QPushButton*>(u"Laenge"_s);
-    if (names.count() != int(catalogue_.Count()))
+    if (names.count() != int(FCatalogue.Count()))
         return u"the selector holds %1 species"_s.arg(names.count());
     if (!kFactor.isReadOnly())
         return u"the K-factor field is editable"_s;
@@ -1042,7 +1042,7 @@ QString MonkeyTest::CheckMainWindow() {
         QString expected;
         try {
             expected = QString::fromStdString(
-                squamora::FloatToStr(squamora::GetKFactor(catalogue_, names.itemText(index).toStdString(),
+                squamora::FloatToStr(squamora::GetKFactor(FCatalogue, names.itemText(index).toStdString(),
                                                           squamora::DecimalSeparator()),
                                      squamora::DecimalSeparator()));
         } catch (...) {
@@ -1079,7 +1079,7 @@ QString MonkeyTest::CheckFields() {
             const bool typed = text == UserText(field);
             if (!typed && ShowsInfOrNan(text))
                 return u"%1 shows \"%2\""_s.arg(field->objectName(), text);
-            if (window != &program_->Main() && !text.isEmpty() && !typed && !showsAChoice(*field))
+            if (window != &FProgram->Main() && !text.isEmpty() && !typed && !showsAChoice(*field))
                 return u"%1 of %2 holds \"%3\", which the user did not type (\"%4\")"_s.arg(
                     field->objectName(), window->objectName(), text, UserText(field));
         }
@@ -1094,21 +1094,21 @@ QString MonkeyTest::CheckFields() {
 // inside it, as the user would answer them.
 bool MonkeyTest::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Create && watched->isWidgetType())
-        watched->setProperty(BirthProperty, ++births_);
+        watched->setProperty(BirthProperty, ++FBirths);
     if (event->type() == QEvent::Show) {
         if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-            boxes_ << box->text();
-            trace_.addData(box->text().toUtf8() + '\n');
+            FBoxes << box->text();
+            FTrace.addData(box->text().toUtf8() + '\n');
             // A box may quote what the user typed: "inf" or "nan" in it
             // counts only where the user typed no such word.
             QString typed;
-            for (const auto& [birth, field] : userText_)
+            for (const auto& [birth, field] : FUserText)
                 typed += field.typed + u' ';
             static const QRegularExpression word(u"\\b(inf|nan)\\b"_s,
                                                  QRegularExpression::CaseInsensitiveOption);
             for (const QRegularExpressionMatch& found : word.globalMatch(box->text()))
-                if (!typed.contains(found.captured(), Qt::CaseInsensitive) && answerProblem_.isEmpty())
-                    answerProblem_ = u"a box shows \"%1\"; typed: %2"_s.arg(box->text(), TypedTexts());
+                if (!typed.contains(found.captured(), Qt::CaseInsensitive) && FAnswerProblem.isEmpty())
+                    FAnswerProblem = u"a box shows \"%1\"; typed: %2"_s.arg(box->text(), TypedTexts());
             QTimer::singleShot(0, box, [this, box = QPointer(box)] { AnswerBox(box, 0); });
         } else if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
             QTimer::singleShot(0, dialog, [dialog = QPointer(dialog)] {
@@ -1130,13 +1130,13 @@ void MonkeyTest::AnswerBox(QPointer<QMessageBox> box, int attempt) {
         return;
     LetGo();
     if (attempt == 5) {
-        if (answerProblem_.isEmpty())
-            answerProblem_ = u"the box \"%1\" does not close"_s.arg(box->text());
+        if (FAnswerProblem.isEmpty())
+            FAnswerProblem = u"the box \"%1\" does not close"_s.arg(box->text());
         box->done(0);
         return;
     }
     QAbstractButton* ok = box->buttons().value(0);
-    switch (random_->Below(5)) {
+    switch (FRandom->Below(5)) {
         case 0:
             ClickKey(box->windowHandle(), Qt::Key_Return);
             break;
@@ -1168,7 +1168,7 @@ void MonkeyTest::AnswerMenu(QPointer<QMenu> menu, int showing, bool mustHaveClos
         return;
     LetGo();
     if (mustHaveClosed) {
-        answerProblem_ = u"a context menu does not close"_s;
+        FAnswerProblem = u"a context menu does not close"_s;
         menu->close();
         return;
     }
@@ -1177,10 +1177,10 @@ void MonkeyTest::AnswerMenu(QPointer<QMenu> menu, int showing, bool mustHaveClos
         if (!action->isSeparator() && action->isVisible())
             items.append(action);
     bool closes = true;
-    if (items.isEmpty() || random_->Chance(30)) {
+    if (items.isEmpty() || FRandom->Chance(30)) {
         ClickKey(menu->windowHandle(), Qt::Key_Escape);
     } else {
-        QAction* item = random_->Pick(items);
+        QAction* item = FRandom->Pick(items);
         closes = item->isEnabled() && !item->menu();
         Click(menu->windowHandle(), Qt::LeftButton, menu->actionGeometry(item).center());
     }

@@ -185,10 +185,10 @@ void SupportTest::questionWithManyDetailLines() {
         lines << u"Zeile %1: Die Länge 'x' ist keine gültige Zahl."_s.arg(line);
     const auto [seen, answered] = AnswerQuestion(lines.join(u'\n').toStdString(), Qt::Key_Return);
     QStringList shown = seen.text.split(u'\n');
-    QCOMPARE(shown.size(), 2 + int(squamora::MaxDetailLines) + 1);
+    QCOMPARE(shown.size(), 2 + int(squamora::kMaxDetailLines) + 1);
     QCOMPARE(shown.at(2), lines.first());
-    QCOMPARE(shown.at(1 + int(squamora::MaxDetailLines)), lines.at(int(squamora::MaxDetailLines) - 1));
-    QCOMPARE(shown.last(), u"… und %1 weitere Zeilen"_s.arg(40 - squamora::MaxDetailLines));
+    QCOMPARE(shown.at(1 + int(squamora::kMaxDetailLines)), lines.at(int(squamora::kMaxDetailLines) - 1));
+    QCOMPARE(shown.last(), u"… und %1 weitere Zeilen"_s.arg(40 - squamora::kMaxDetailLines));
     QVERIFY(!answered);
 }
 
@@ -306,20 +306,20 @@ void SupportTest::helpDocumentFromTheInstalledFolder() {
 // Sets an environment variable, or unsets it for an empty value, for the scope.
 class ScopedVariable {
 public:
-    ScopedVariable(const char* name, const QByteArray& value) : name_(name), before_(qgetenv(name)) {
+    ScopedVariable(const char* name, const QByteArray& value) : FName(name), FBefore(qgetenv(name)) {
         Set(value);
     }
-    ~ScopedVariable() { Set(before_); }
+    ~ScopedVariable() { Set(FBefore); }
 
 private:
     void Set(const QByteArray& value) {
         if (value.isEmpty())
-            qunsetenv(name_);
+            qunsetenv(FName);
         else
-            qputenv(name_, value);
+            qputenv(FName, value);
     }
-    const char* name_;
-    QByteArray before_;
+    const char* FName;
+    QByteArray FBefore;
 };
 
 void SupportTest::helpDocumentThatNothingOpens() {
