@@ -579,7 +579,9 @@ Outcome<CsvReading> ReadCatchCsv(ByteSource& source, char separator) {
         header = Windows1252ToUtf8(header);
     }
     const std::optional<HeaderForm> form = FormOfHeader(header);
-    if (reader.SawZeroByte())
+    // Only the header's own bytes: how far the reader has looked beyond it
+    // depends on the pieces the source hands out.
+    if (header.find('\0') != std::string::npos)
         return NotACatchTable("Die Datei ist keine Textdatei.");
     if (!form)
         return NotACatchTable(

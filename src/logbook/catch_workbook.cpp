@@ -54,6 +54,43 @@ std::size_t Characters(std::string_view text) {
     return count;
 }
 
+// A cell holds at most this many characters; libxlsxwriter leaves out a
+// longer text altogether, as a spreadsheet would refuse it.
+constexpr std::size_t kLongestCellText = 32767;
+
+// A spreadsheet reads _x0041_ in a cell's text as the character it codes
+// ("A"); libxlsxwriter writes such a text as it is.
+bool StartsCharacterCode(std::string_view text) {
+    return text.size() >= 7 && text.starts_with("_x") && text[6] == '_' &&
+           text.substr(2, 4).find_first_not_of("0123456789ABCDEFabcdef") == std::string_view::npos;
+}
+
+// The text as a cell holds it: a "_" that would start a character code,
+// and a zero byte, which would end libxlsxwriter's text, written as their
+// codes; a text longer than a cell holds cut to its size, with "…" at the
+// end so that the cut shows (the log keeps all of it).
+std::string CellText(const std::string& text) {
+    std::string cell;
+    std::size_t characters = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = DecodeUtf8(text, pos).length;
+        std::string_view written = std::string_view(text).substr(pos, length);
+        if (written == std::string_view("\0", 1))
+            written = "_x0000_";
+        else if (StartsCharacterCode(std::string_view(text).substr(pos)))
+            written = "_x005F_";
+        // A code counts as its characters; room is left for the "…", unless
+        // this is the text's last character.
+        const std::size_t counted = written.data() == text.data() + pos ? 1 : written.size();
+        if (characters + counted > kLongestCellText - (pos + length < text.size() ? 1 : 0))
+            return cell + "…";
+        cell += written;
+        characters += counted;
+        pos += length;
+    }
+    return cell;
+}
+
 // The characters of the shortest text that reads back as the value, as a
 // spreadsheet shows a number in its general format; costs far less than the
 // program's own number text, and is only a column's width.
@@ -137,7 +174,8 @@ public:
     void Text(lxw_row_t row, lxw_col_t column, const std::string& text, lxw_format* format = nullptr) {
         if (text.empty())
             return;
-        FBook.F.write_string(FSheet, row, column, text.c_str(), format);
+        const std::string shown = CellText(text);
+        FBook.F.write_string(FSheet, row, column, shown.c_str(), format);
         Widen(column, static_cast<double>(Characters(text)));
     }
     // shown: the characters the cell's format shows, where it rounds the value.
@@ -153,7 +191,7 @@ public:
     }
     // A text that may run on over the empty cells beside it.
     void Spilling(lxw_row_t row, lxw_col_t column, const std::string& text, lxw_format* format) {
-        FBook.F.write_string(FSheet, row, column, text.c_str(), format);
+        FBook.F.write_string(FSheet, row, column, CellText(text).c_str(), format);
     }
     void Date(lxw_row_t row, lxw_col_t column, CatchDate date) {
         FBook.F.write_number(FSheet, row, column, SerialDay(date), FBook.date);

@@ -6,6 +6,8 @@
 // it opens in a spreadsheet without an import dialog: dates are date cells
 // shown as 16.12.2026, numbers are numbers, and every text is a text cell,
 // so that a note "=1+1" stays that text and never becomes a formula. A
+// cell holds at most 32,767 characters: a longer text is cut to fit and
+// ends in "…". A
 // workbook is written beside its file and put in its place only once it is
 // complete (replacement_file.h): a failure leaves the old file as it was.
 

@@ -334,6 +334,29 @@ TEST(ReadCatchCsv, NoTableOfCatchesAtAll) {
     }
 }
 
+// Which of the two a file is told does not depend on how much of it was
+// read at once: a zero byte counts for the header only within it.
+TEST(ReadCatchCsv, AZeroByteMakesNoTextFileAsSoonAsItCounts) {
+    const std::string noHeader = "Kein Kopf\r\n";
+    const std::string notText = "Die Datei ist keine Textdatei.";
+    const std::string notATable =
+        "Die Datei ist keine Tabelle von Fängen: Ihre erste Zeile muss die Spalten Datum, "
+        "Art, Länge/cm, Gewicht/g, K-Faktor, Gewässer und Notiz nennen, danach auch "
+        "Anzahl, Verbleib und Gewicht geschätzt.";
+    const std::string header = "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz\r\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {noHeader + '\0', notATable},
+        {noHeader + std::string(300000, 'x') + '\0', notATable},
+        {"Kein\0Kopf\r\n"s, notText},
+        {header + std::string(300000, 'x') + '\0', notText},
+    };
+    for (const auto& [bytes, message] : cases) {
+        const Outcome<CsvReading> reading = ReadCatchCsv(bytes, '.');
+        ASSERT_FALSE(reading) << bytes.size();
+        EXPECT_EQ(reading.Problem().message, message) << bytes.size();
+    }
+}
+
 // A Latin-1 byte typed into a note of an exported file costs that line only.
 TEST(ReadCatchCsv, ABadByteInAUtf8FileSkipsOnlyItsLine) {
     const std::string csv = kBom +

@@ -147,6 +147,8 @@ def check_list(book):
         "E4": ("number", 100 * 540 / 18.5 ** 3 / 12, "0.00"), "H4": ("number", 12),
         "F5": None, "G5": ("text", "Tauwurm; Nacht"),
         "A6": ("number", serial(2025, 9, 30), "dd.mm.yyyy"), "B6": ("text", "Karpfen"),
+        # Cut to what a cell holds, never left out.
+        "G6": ("text", "ü" * 32766 + "…"),
     })
 
 

@@ -36,6 +36,14 @@ Catch Logged(CatchId id, CatchDate date, std::string species, double length, dou
     return logged;
 }
 
+// 32,768 characters: one more than a cell holds.
+std::string LongNote() {
+    std::string note;
+    for (int i = 0; i < 32767; ++i)
+        note += "ü";
+    return note + "x";
+}
+
 bool Written(const Done& done) {
     if (!done)
         std::fprintf(stderr, "%s\n", done.Problem().message.c_str());
@@ -53,7 +61,8 @@ int main(int argc, char** argv) {
         Logged(2, 2026y / 5 / 3, "Hecht", 80, 3891, "Rhein", "", 1, true, true),
         Logged(3, 2026y / 6 / 14, "Rotauge", 18.5, 540, "Altrhein", "Schwarm", 12),
         Logged(4, 2026y / 7 / 1, "Aal", 70, 900, "", "Tauwurm; Nacht"),
-        Logged(5, 2025y / 9 / 30, "Karpfen", 75, 11366, "Baggersee", ""),
+        // A note longer than a cell holds, of two-byte characters.
+        Logged(5, 2025y / 9 / 30, "Karpfen", 75, 11366, "Baggersee", LongNote()),
     };
     const std::vector<FishingDay> days = {{2026y / 5 / 3, "Altrhein"}, {2026y / 8 / 2, "Rhein"}};
     const CatchReturn sums = MakeCatchReturn(2026, std::nullopt, catches, days);
