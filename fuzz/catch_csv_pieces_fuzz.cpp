@@ -30,8 +30,11 @@ void Require(bool condition) {
 }
 
 constexpr std::size_t kRepeatUnit = 4096;
-// Enough for a few lines beyond the longest the reader takes.
-constexpr std::size_t kLargestFile = 4 * 1000 * 1000;
+// Enough for a line beyond the longest the reader takes.
+constexpr std::size_t kLargestFile = 1200 * 1000;
+// The reader asks for large pieces each time: a large file in tiny pieces
+// would take the fuzzer's time for nothing new.
+constexpr std::size_t kMostPieces = 4096;
 
 std::string Expanded(std::string_view text) {
     std::string file;
@@ -55,9 +58,10 @@ std::size_t PieceSize(unsigned char byte) {
 class PieceSource : public ByteSource {
 public:
     PieceSource(std::string_view file, std::vector<std::size_t> pieces)
-        : FFile(file), FPieces(std::move(pieces)) {}
+        : FFile(file), FPieces(std::move(pieces)), FSmallest(file.size() / kMostPieces + 1) {}
     std::size_t Read(char* buffer, std::size_t size) override {
         std::size_t piece = FPieces.empty() ? size : FPieces[FNext++ % FPieces.size()];
+        piece = std::max(piece, FSmallest);
         piece = std::min({piece, size, FFile.size()});
         FFile.copy(buffer, piece);
         FFile.remove_prefix(piece);
@@ -67,6 +71,7 @@ public:
 private:
     std::string_view FFile;
     std::vector<std::size_t> FPieces;
+    std::size_t FSmallest;
     std::size_t FNext = 0;
 };
 
