@@ -59,10 +59,15 @@ std::size_t Characters(std::string_view text) {
 constexpr std::size_t kLongestCellText = 32767;
 
 // A spreadsheet reads _x0041_ in a cell's text as the character it codes
-// ("A"); libxlsxwriter writes such a text as it is.
+// ("A"); libxlsxwriter writes such a text as it is, and writes a control
+// character other than tab and line feed as such a code, whose "_" may end
+// one begun by the text before it.
 bool StartsCharacterCode(std::string_view text) {
-    return text.size() >= 7 && text.starts_with("_x") && text[6] == '_' &&
-           text.substr(2, 4).find_first_not_of("0123456789ABCDEFabcdef") == std::string_view::npos;
+    if (text.size() < 7 || !text.starts_with("_x") ||
+        text.substr(2, 4).find_first_not_of("0123456789ABCDEFabcdef") != std::string_view::npos)
+        return false;
+    const unsigned char next = static_cast<unsigned char>(text[6]);
+    return next == '_' || (next < 0x20 && next != '\t' && next != '\n');
 }
 
 // The text as a cell holds it: a "_" that would start a character code,

@@ -10,6 +10,7 @@ autofilter and the column widths.
 """
 
 import datetime
+import re
 import subprocess
 import sys
 import tempfile
@@ -29,13 +30,18 @@ def check(condition, message):
         FAILURES.append(message)
 
 
+def decoded(text):
+    """A cell's text as a spreadsheet reads it: _x0041_ is the character coded ("A")."""
+    return re.sub(r"_x([0-9A-Fa-f]{4})_", lambda code: chr(int(code.group(1), 16)), text)
+
+
 class Workbook:
     """The sheets of an .xlsx file, each a dict of cell reference to Cell."""
 
     def __init__(self, path):
         with zipfile.ZipFile(path) as z:
             self.strings = [
-                "".join(t.text or "" for t in si.iter("{%s}t" % NS["m"]))
+                decoded("".join(t.text or "" for t in si.iter("{%s}t" % NS["m"])))
                 for si in self._xml(z, "xl/sharedStrings.xml").findall("m:si", NS)
             ] if "xl/sharedStrings.xml" in z.namelist() else []
             self._read_styles(self._xml(z, "xl/styles.xml"))
@@ -147,6 +153,8 @@ def check_list(book):
         "E4": ("number", 100 * 540 / 18.5 ** 3 / 12, "0.00"), "H4": ("number", 12),
         "F5": None, "G5": ("text", "Tauwurm; Nacht"),
         "A6": ("number", serial(2025, 9, 30), "dd.mm.yyyy"), "B6": ("text", "Karpfen"),
+        # Character codes, a zero byte and a carriage return as they were typed.
+        "F6": ("text", "Baggersee _x0041_\0_x0042\r"),
         # Cut to what a cell holds, never left out.
         "G6": ("text", "ü" * 32766 + "…"),
     })

@@ -15,6 +15,7 @@
 
 using namespace squamora;
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 
 namespace {
 
@@ -61,8 +62,9 @@ int main(int argc, char** argv) {
         Logged(2, 2026y / 5 / 3, "Hecht", 80, 3891, "Rhein", "", 1, true, true),
         Logged(3, 2026y / 6 / 14, "Rotauge", 18.5, 540, "Altrhein", "Schwarm", 12),
         Logged(4, 2026y / 7 / 1, "Aal", 70, 900, "", "Tauwurm; Nacht"),
-        // A note longer than a cell holds, of two-byte characters.
-        Logged(5, 2025y / 9 / 30, "Karpfen", 75, 11366, "Baggersee", LongNote()),
+        // A water with character codes, a zero byte and a carriage return; a
+        // note longer than a cell holds, of two-byte characters.
+        Logged(5, 2025y / 9 / 30, "Karpfen", 75, 11366, "Baggersee _x0041_\0_x0042\r"s, LongNote()),
     };
     const std::vector<FishingDay> days = {{2026y / 5 / 3, "Altrhein"}, {2026y / 8 / 2, "Rhein"}};
     const CatchReturn sums = MakeCatchReturn(2026, std::nullopt, catches, days);
