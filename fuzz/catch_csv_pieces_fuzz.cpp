@@ -32,9 +32,9 @@ void Require(bool condition) {
 constexpr std::size_t kRepeatUnit = 4096;
 // Enough for a line beyond the longest the reader takes.
 constexpr std::size_t kLargestFile = 1200 * 1000;
-// The reader asks for large pieces each time: a large file in tiny pieces
-// would take the fuzzer's time for nothing new.
-constexpr std::size_t kMostPieces = 4096;
+// The reader readies room for a large piece at every read: a large file in
+// tiny pieces would take the fuzzer's time for nothing new.
+constexpr std::size_t kMostPieces = 256;
 
 std::string Expanded(std::string_view text) {
     std::string file;
