@@ -49,6 +49,7 @@ constexpr std::string_view kTogetherOutOfRange =
     "Länge und Gewicht ergeben Werte außerhalb des Rechenbereichs.";
 constexpr std::string_view kNoFactor = "Für diese Art ist kein K-Faktor hinterlegt.";
 constexpr std::string_view kUnusual = "Ungewöhnlich – bitte Länge und Gewicht prüfen.";
+constexpr std::string_view kEstimated = "Gewicht geschätzt, nicht gewogen";
 
 // From this expected weight in g on, its kilograms follow.
 constexpr double kKilogramsFrom = 10000;
@@ -202,7 +203,26 @@ CatchAssessment Assess(double k, std::string_view lengthText, std::string_view w
     return result;
 }
 
+// The length read as for a weighed catch, the weight the main window's
+// weight calculation gives for it.
+CatchAssessment Estimate(double k, std::string_view lengthText, char separator) {
+    CatchAssessment result;
+    const double length = ReadMeasure(lengthText, kLength, separator);
+    result.expectedWeight = ExpectedWeightText(k, length, lengthText, separator);
+    result.measured = {length, WholeWeightAt(k, length)};
+    result.comparison = kEstimated;
+    return result;
+}
+
 }  // namespace
+
+CatchAssessment EstimateCatch(double k, std::string_view lengthText, char separator) {
+    try {
+        return Estimate(k, lengthText, separator);
+    } catch (const Rejection& rejection) {
+        return Rejected(rejection);
+    }
+}
 
 CatchAssessment AssessCatch(double k, std::string_view lengthText, std::string_view weightText,
                             char separator, std::span<const MeasuredCatch> ownCatches) {

@@ -53,6 +53,13 @@ struct CatchAssessment {
 CatchAssessment AssessCatch(double k, std::string_view lengthText, std::string_view weightText,
                             char separator, std::span<const MeasuredCatch> ownCatches = {});
 
+// A fish measured but not weighed, of a species whose K-factor k is above
+// zero: the length read and checked as AssessCatch reads it, expectedWeight
+// as there, comparison "Gewicht geschätzt, nicht gewogen" and no other
+// line; measured holds the length and the expected weight in whole grams,
+// exactly as the main window's weight calculation gives it.
+CatchAssessment EstimateCatch(double k, std::string_view lengthText, char separator);
+
 // Reads and checks length and weight exactly as AssessCatch does, with the
 // same messages, but writes none of the result lines: for catches read in
 // bulk, where only the values count.

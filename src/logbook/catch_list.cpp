@@ -104,7 +104,8 @@ std::string TotalWeightText(long double grams, char separator) {
 
 bool CatchFilter::Admits(const Catch& logged) const {
     return (!species || logged.species == *species) &&
-           (!year || static_cast<int>(logged.date.year()) == *year) && (!water || logged.water == *water);
+           (!year || static_cast<int>(logged.date.year()) == *year) && (!water || logged.water == *water) &&
+           (!released || logged.released == *released);
 }
 
 int CompareGerman(std::string_view a, std::string_view b) {
@@ -153,6 +154,10 @@ int CompareIn(CatchColumn column, const Catch& a, const Catch& b, TextKey&& text
             return CompareNumbers(a.weight, b.weight);
         case CatchColumn::KFactor:
             return CompareNumbers(a.KFactor(), b.KFactor());
+        case CatchColumn::Count:
+            return CompareNumbers(a.count, b.count);
+        case CatchColumn::Released:
+            return CompareNumbers(a.released, b.released);
         default:
             return CompareKeys(textKey(a), TextOf(a, column), textKey(b), TextOf(b, column));
     }

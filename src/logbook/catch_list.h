@@ -22,6 +22,7 @@ struct CatchFilter {
     std::optional<std::string> species;
     std::optional<int> year;
     std::optional<std::string> water;
+    std::optional<bool> released = std::nullopt;  // "Verbleib": true "zurückgesetzt", false "entnommen"
 
     bool Admits(const Catch& logged) const;
     bool operator==(const CatchFilter&) const = default;
@@ -49,8 +50,9 @@ private:
     std::map<std::string, int> FWaters;
 };
 
-// The table's columns, in the order the window shows them.
-enum class CatchColumn { Date, Species, Length, Weight, KFactor, Water, Note };
+// The table's columns; the window shows them in its own order. Released
+// sorts "entnommen" before "zurückgesetzt".
+enum class CatchColumn { Date, Species, Length, Weight, KFactor, Water, Note, Count, Released };
 
 struct CatchOrder {
     CatchColumn column = CatchColumn::Date;

@@ -538,6 +538,9 @@ Outcome<std::vector<Catch>> Logbook::List(const CatchFilter& filter) {
         bool damaged = false;
         while (query.Step()) {
             Catch row = ReadCatch(query, FVersion);
+            // Checked on the catch read: an older schema has no column to ask.
+            if (filter.released && IsWellFormed(row) && row.released != *filter.released)
+                continue;
             if (IsWellFormed(row))
                 catches.push_back(std::move(row));
             else

@@ -123,11 +123,12 @@ CatchPlot::CatchPlot(QWidget* parent) : QWidget(parent) {
 }
 
 void CatchPlot::SetSpecies(double kFactor, std::vector<MeasuredCatch> ownCatches,
-                           std::vector<DotDetail> details) {
+                           std::vector<DotDetail> details, std::vector<MassCatch> masses) {
     FSpeciesChosen = true;
     FK = kFactor;
     FOwn = std::move(ownCatches);
     FDetails = details.size() == FOwn.size() ? std::move(details) : std::vector<DotDetail>();
+    FMasses = std::move(masses);
     FOwnCurve = FitOwnCurve(FK, FOwn);
     Changed();
 }
@@ -142,6 +143,7 @@ void CatchPlot::ShowNoSpecies() {
     FK = 0;
     FOwn.clear();
     FDetails.clear();
+    FMasses.clear();
     FOwnCurve.reset();
     FCatch.reset();
     Changed();
@@ -170,11 +172,12 @@ bool CatchPlot::event(QEvent* event) {
         return QWidget::event(event);
     const auto& help = *static_cast<QHelpEvent*>(event);
     const int dot = FDetails.empty() ? -1 : DotAt(help.pos());
-    if (dot < 0) {
+    const QString tip = dot >= 0 ? FDetails[static_cast<std::size_t>(dot)].text : TipAt(help.pos());
+    if (tip.isEmpty()) {
         QToolTip::hideText();
         event->ignore();
     } else {
-        QToolTip::showText(help.globalPos(), FDetails[static_cast<std::size_t>(dot)].text, this);
+        QToolTip::showText(help.globalPos(), tip, this);
     }
     return true;
 }
@@ -267,6 +270,8 @@ CatchPlot::Ranges CatchPlot::DataRanges() const {
         heaviest = std::max(heaviest, std::min(fish.weight, kLargest));
     };
     std::for_each(FOwn.begin(), FOwn.end(), include);
+    for (const MassCatch& mass : FMasses)
+        include(mass.Average());
     if (FCatch)
         include(*FCatch);
     Ranges ranges{0, kDefaultLongest, 0};
@@ -392,6 +397,10 @@ std::vector<QPointF> CatchPlot::DrawnPoints(const Frame& frame) const {
         if (IsUsable(fish))
             points.push_back(frame.Map(fish.length, fish.weight));
     }
+    for (const MassCatch& mass : FMasses) {
+        if (const MeasuredCatch fish = mass.Average(); IsUsable(fish))
+            points.push_back(frame.Map(fish.length, fish.weight));
+    }
     // The catch counts like a stretch of curve.
     if (FCatch)
         points.insert(points.end(), 8, frame.Map(FCatch->length, FCatch->weight));
@@ -511,7 +520,31 @@ void CatchPlot::DrawOwnCatches(QPainter& painter, const Frame& frame) const {
         }
         painter.drawEllipse(Near(frame.area, frame.Map(fish.length, fish.weight)), kDotRadius, kDotRadius);
     }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kOwnColour);
+    for (const MassCatch& mass : FMasses) {
+        const MeasuredCatch fish = mass.Average();
+        if (!IsUsable(fish))
+            continue;
+        const QPointF centre = Near(frame.area, frame.Map(fish.length, fish.weight));
+        painter.drawRect(
+            QRectF(centre.x() - kDotRadius, centre.y() - kDotRadius, 2 * kDotRadius, 2 * kDotRadius));
+    }
     painter.restore();
+}
+
+QString CatchPlot::TipAt(QPointF point) const {
+    const Frame frame = CurrentFrame();
+    for (const MassCatch& mass : FMasses) {
+        const MeasuredCatch fish = mass.Average();
+        if (!IsUsable(fish))
+            continue;
+        const QPointF offset = Near(frame.area, frame.Map(fish.length, fish.weight)) - point;
+        if (std::hypot(offset.x(), offset.y()) <= kDotRadius + 3)
+            return u"%1 × %2 g (zusammen %3 g)"_s.arg(mass.count)
+                .arg(NumberText(std::round(fish.weight)), NumberText(mass.weight));
+    }
+    return {};
 }
 
 // A filled circle in a ring of the background, so that it stands out of the

@@ -29,6 +29,15 @@ class QPainter;
 
 namespace squamora {
 
+// Several fish caught together: their average length and total weight.
+struct MassCatch {
+    double length = 0;  // cm, the average
+    double weight = 0;  // g, of all of them
+    int count = 1;
+
+    MeasuredCatch Average() const { return {length, weight / count}; }
+};
+
 class CatchPlot : public QWidget {
     Q_OBJECT
 public:
@@ -50,8 +59,10 @@ public:
     // and a note saying so) and the angler's earlier catches of it; of these,
     // the ones that are unusual against the species are drawn as rings and
     // left out of the own curve. details: none, or one for each own catch.
+    // Mass catches are drawn as squares at their average, with a tip
+    // "12 × 45 g (zusammen 540 g)", and never fitted.
     void SetSpecies(double kFactor, std::vector<MeasuredCatch> ownCatches,
-                    std::vector<DotDetail> details = {});
+                    std::vector<DotDetail> details = {}, std::vector<MassCatch> masses = {});
     // The assessed catch as the marker, or none.
     void SetCatch(std::optional<MeasuredCatch> measured);
     // No species chosen: empty axes and "Art wählen". SetSpecies ends it.
@@ -85,6 +96,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+    // The tip of the mass catch drawn at the point, empty where none is.
+    QString TipAt(QPointF point) const;
 
 signals:
     // A click on the dot of a catch given with its details.
@@ -128,6 +142,7 @@ private:
     double FK = 0;
     std::vector<MeasuredCatch> FOwn;
     std::vector<DotDetail> FDetails;  // empty, or one for each of FOwn
+    std::vector<MassCatch> FMasses;
     std::optional<PowerCurve> FOwnCurve;
     std::optional<MeasuredCatch> FCatch;
 };

@@ -18,6 +18,9 @@ namespace squamora {
 
 namespace {
 
+const QString kKept = u"entnommen"_s;
+const QString kReleased = u"zurückgesetzt"_s;
+
 constexpr int kColumns = CatchTableModel::kDeviationColumn + 1;
 
 struct ColumnText {
@@ -34,6 +37,9 @@ const ColumnText& TextOf(CatchColumn column) {
         {u"K-Faktor"_s, u"K-Faktor des Fangs, aus Länge und Gewicht berechnet"_s},
         {u"Gewässer"_s, u"Gewässer des Fangs"_s},
         {u"Notiz"_s, u"Notiz zum Fang"_s},
+        {u"Anzahl"_s,
+         u"Anzahl der Fische des Fangs; bei mehreren ist die Länge ihr Durchschnitt, das Gewicht ihre Summe"_s},
+        {u"Verbleib"_s, u"Ob die Fische entnommen oder zurückgesetzt wurden"_s},
         {u"Abweichung"_s, u"Gewicht des Fangs gegenüber dem erwarteten Gewicht der Art in Prozent"_s},
     };
     return texts[static_cast<int>(column)];
@@ -48,13 +54,19 @@ QString Shown(const Catch& logged, CatchColumn column) {
         case CatchColumn::Length:
             return QString::fromStdString(ShownLength(logged, DecimalSeparator()));
         case CatchColumn::Weight:
-            return QString::fromStdString(ShownWeight(logged, DecimalSeparator()));
+            // An estimate is marked as one; it still sorts and sums as a number.
+            return (logged.weightEstimated ? u"≈ "_s : QString()) +
+                   QString::fromStdString(ShownWeight(logged, DecimalSeparator()));
         case CatchColumn::KFactor:
             return QString::fromStdString(ShownKFactor(logged, DecimalSeparator()));
         case CatchColumn::Water:
             return QString::fromStdString(logged.water);
         case CatchColumn::Note:
             return QString::fromStdString(logged.note);
+        case CatchColumn::Count:
+            return QString::number(logged.count);
+        case CatchColumn::Released:
+            return logged.released ? kReleased : kKept;
     }
     return {};
 }
@@ -77,13 +89,33 @@ QString DeviationText(const CatchDeviation& deviation) {
 // Numbers stand right, so that their places line up.
 QVariant AlignmentOf(CatchColumn column) {
     const bool number = column == CatchColumn::Length || column == CatchColumn::Weight ||
-                        column == CatchColumn::KFactor ||
+                        column == CatchColumn::KFactor || column == CatchColumn::Count ||
                         static_cast<int>(column) == CatchTableModel::kDeviationColumn;
     return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
 }
 
+// Anzahl as typed; anything but a whole number becomes 0, which the log
+// refuses with its message.
+int CountOf(const std::string& text) {
+    bool read = false;
+    const int count = QString::fromStdString(text).trimmed().toInt(&read);
+    return read ? count : 0;
+}
+
+// "entnommen" or "zurückgesetzt" in any case; any other text keeps the
+// Verbleib as it was.
+bool ReleasedOf(const std::string& text, bool before) {
+    const QString typed = QString::fromStdString(text).trimmed();
+    if (typed.compare(kReleased, Qt::CaseInsensitive) == 0)
+        return true;
+    if (typed.compare(kKept, Qt::CaseInsensitive) == 0)
+        return false;
+    return before;
+}
+
 // The entry with the column's field replaced by the text; a date that is
-// no date becomes no day, which the log refuses with its message.
+// no date becomes no day, which the log refuses with its message. A weight
+// typed is a weighed one.
 void Replace(CatchEntry& entry, CatchColumn column, std::string text) {
     switch (column) {
         case CatchColumn::Date:
@@ -96,6 +128,8 @@ void Replace(CatchEntry& entry, CatchColumn column, std::string text) {
             entry.lengthText = std::move(text);
             break;
         case CatchColumn::Weight:
+            if (text != entry.weightText)
+                entry.weightEstimated = false;
             entry.weightText = std::move(text);
             break;
         case CatchColumn::Water:
@@ -103,6 +137,12 @@ void Replace(CatchEntry& entry, CatchColumn column, std::string text) {
             break;
         case CatchColumn::Note:
             entry.note = std::move(text);
+            break;
+        case CatchColumn::Count:
+            entry.count = CountOf(text);
+            break;
+        case CatchColumn::Released:
+            entry.released = ReleasedOf(text, entry.released);
             break;
         case CatchColumn::KFactor:
             break;

@@ -36,7 +36,7 @@ public:
     using Editor = std::function<bool(const Catch& before, const CatchEntry& edited)>;
 
     // The column "Abweichung", after those of CatchColumn.
-    static constexpr int kDeviationColumn = static_cast<int>(CatchColumn::Note) + 1;
+    static constexpr int kDeviationColumn = static_cast<int>(CatchColumn::Released) + 1;
 
     // factors: the species catalogue for "Abweichung"; it outlives the model.
     explicit CatchTableModel(const StringList& factors, QObject* parent = nullptr);

@@ -90,7 +90,8 @@ void CatchWindow::ApplyDesign() {
     // "Ins &Fangbuch" is disabled most of the time; its letter must not type.
     for (QObject* control : std::initializer_list<QObject*>{
              FUi->ComboBoxNames, FUi->ComboBoxNames->view(), FUi->EditLeng, FUi->EditGewi, FUi->EditDatum,
-             FUi->ComboBoxGewaesser, FUi->ComboBoxGewaesser->lineEdit(), FUi->EditNotiz})
+             FUi->ComboBoxGewaesser, FUi->ComboBoxGewaesser->lineEdit(), FUi->EditNotiz, FUi->EditAnzahl,
+             FUi->ComboBoxVerbleib, FUi->ComboBoxVerbleib->view()})
         squamora::DropUnclaimedAccelerators(*control);
 }
 
@@ -181,11 +182,20 @@ void CatchWindow::ShowSpecies(double k) {
     ShowOwnCatches(k);
 }
 
+// Only weighed single fish say what the angler's fish weigh: a mass catch
+// is shown at its average, an estimated weight not at all.
 void CatchWindow::ShowOwnCatches(double k) {
     FOwnCatches.clear();
-    for (const squamora::Catch& logged : FOwnLogged)
-        FOwnCatches.push_back({logged.length, logged.weight});
-    FUi->Plot->SetSpecies(k, FOwnCatches);
+    std::vector<squamora::MassCatch> masses;
+    for (const squamora::Catch& logged : FOwnLogged) {
+        if (logged.weightEstimated)
+            continue;
+        if (logged.count == 1)
+            FOwnCatches.push_back({logged.length, logged.weight});
+        else
+            masses.push_back({logged.length, logged.weight, logged.count});
+    }
+    FUi->Plot->SetSpecies(k, FOwnCatches, {}, std::move(masses));
 }
 
 // Once shown, the window follows the log: the waters offered where the
@@ -240,14 +250,36 @@ void CatchWindow::BewertenClick() {
         ShowSpecies(k);
         if (lookupFailure)
             std::rethrow_exception(lookupFailure);
-        const squamora::CatchAssessment assessment =
-            squamora::AssessCatch(k, squamora::Text(*FUi->EditLeng), squamora::Text(*FUi->EditGewi),
-                                  squamora::DecimalSeparator(), FOwnCatches);
+        const squamora::CatchAssessment assessment = Assess(k);
         if (assessment.kind == squamora::CatchAssessment::Kind::Result)
             ShowResult(assessment);
         else
             ShowBadInput(assessment);
     });
+}
+
+// A weight left empty is estimated where the species has a factor; the
+// message asking for it stays for one without. Of several fish the
+// average one is assessed, its weight read from the total typed.
+squamora::CatchAssessment CatchWindow::Assess(double k) {
+    const char separator = squamora::DecimalSeparator();
+    const std::string length = squamora::Text(*FUi->EditLeng);
+    const std::string weight = squamora::Text(*FUi->EditGewi);
+    const int count = FUi->EditAnzahl->value();
+    FEstimatedWeight.clear();
+    if (weight.empty() && k > 0) {
+        squamora::CatchAssessment estimate = squamora::EstimateCatch(k, length, separator);
+        if (estimate.kind == squamora::CatchAssessment::Kind::Result)
+            FEstimatedWeight = squamora::FloatToStr(estimate.measured.weight * count, separator);
+        return estimate;
+    }
+    if (count == 1)
+        return squamora::AssessCatch(k, length, weight, separator, FOwnCatches);
+    const squamora::CatchAssessment total = squamora::MeasureCatch(length, weight, separator);
+    if (total.kind != squamora::CatchAssessment::Kind::Result)
+        return total;
+    return squamora::AssessCatch(k, length, squamora::FloatToStr(total.measured.weight / count, separator),
+                                 separator, FOwnCatches);
 }
 
 void CatchWindow::ShowResult(const squamora::CatchAssessment& assessment) {
@@ -278,13 +310,17 @@ void CatchWindow::ClearResult() {
     FUi->InsFangbuch->setEnabled(false);
 }
 
-// Length and weight exactly as typed: they are the ones just assessed.
+// Length and weight exactly as typed, or the weight as estimated: they are
+// the ones just assessed.
 squamora::CatchEntry CatchWindow::Entry() const {
     squamora::CatchEntry entry;
     entry.date = CatchDateOf(FUi->EditDatum->date());
     entry.species = FUi->ComboBoxNames->currentText().toStdString();
     entry.lengthText = squamora::Text(*FUi->EditLeng);
-    entry.weightText = squamora::Text(*FUi->EditGewi);
+    entry.weightEstimated = !FEstimatedWeight.empty();
+    entry.weightText = entry.weightEstimated ? FEstimatedWeight : squamora::Text(*FUi->EditGewi);
+    entry.count = FUi->EditAnzahl->value();
+    entry.released = FUi->ComboBoxVerbleib->currentIndex() == 1;
     entry.water = FUi->ComboBoxGewaesser->currentText().toStdString();
     entry.note = squamora::Text(*FUi->EditNotiz);
     entry.decimalSeparator = squamora::DecimalSeparator();
@@ -301,8 +337,10 @@ void CatchWindow::InsFangbuchClick() {
             ShowSaveProblem(checked.Problem());
             return;
         }
-        const squamora::MeasuredCatch measured{checked.Value().length, checked.Value().weight};
-        if (squamora::IsUnusualCatch(PlotFactor(), measured) &&
+        // Of several fish, the average one; an estimated weight is the expected one.
+        const squamora::Catch& fish = checked.Value();
+        const squamora::MeasuredCatch measured{fish.length, fish.weight / std::max(fish.count, 1)};
+        if (!fish.weightEstimated && squamora::IsUnusualCatch(PlotFactor(), measured) &&
             !squamora::AskYesNo(std::string(squamora::kUnusualCatchQuestion)))
             return;
         const squamora::Outcome<squamora::Catch> saved = FLog.Add(entry);
@@ -321,6 +359,7 @@ void CatchWindow::StartNextCatch() {
     FUi->EditLeng->clear();
     FUi->EditGewi->clear();
     FUi->EditNotiz->clear();
+    FUi->EditAnzahl->setValue(1);
     FUi->ResultSaved->setText(u"Im Fangbuch gespeichert."_s);
     FUi->InsFangbuch->setEnabled(false);
     FUi->EditLeng->setFocus();
@@ -350,6 +389,7 @@ QWidget* CatchWindow::ControlOf(squamora::CatchField field) const {
         case Field::Note:
             return FUi->EditNotiz;
         case Field::Count:
+            return FUi->EditAnzahl;
         case Field::None:
             break;
     }
@@ -369,5 +409,9 @@ void CatchWindow::EditLengChange() {
 }
 
 void CatchWindow::EditGewiChange() {
+    ClearResult();
+}
+
+void CatchWindow::EditAnzahlChange() {
     ClearResult();
 }

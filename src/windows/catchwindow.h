@@ -11,17 +11,24 @@
 //
 // An assessed catch goes into the catch log with "Ins &Fangbuch", together
 // with its date (today unless the user picks another, never a day to come),
-// water and note, which may change without clearing the result. The button
-// is enabled while a result is shown and not yet saved, so one click saves
-// one catch; a catch unusual for its species is saved only after the user
-// confirms it. Once saved, length, weight and note are emptied for the next
-// fish, with the focus on the length; species, date and water stay. A
+// water, note and Verbleib, which may change without clearing the result.
+// With several fish the length is their average and the weight their
+// total: the assessment is of the average fish. An empty weight, for a
+// species with a K-factor, is estimated from the length: only the expected
+// weight is shown, and the log gets one fish's expected weight times
+// Anzahl, marked as estimated. The button is enabled while a result is
+// shown and not yet saved, so one click saves one catch; a catch unusual
+// for its species is saved only after the user confirms it. Once saved,
+// length, weight and note are emptied for the next fish, "Anzahl" goes
+// back to 1 and the focus goes to the length; species, date, water and
+// Verbleib stay. A
 // catch that the log refuses stays in the window, with the reason in the
 // message box. The waters offered are read from the log when the window is
 // first shown, and again where a change of the log may alter them.
 //
 // Below the result, a plot shows the selected species' curve, the angler's
-// earlier catches of it from the log and the assessed catch; the window may
+// earlier weighed catches of it from the log (a mass catch as one point at
+// its average, never in the own curve) and the assessed catch; the window may
 // grow, and the plot takes what it grows by. The catches are read when the
 // window is shown, when the species changes and when a catch is assessed,
 // and follow a change of the log's catches of the species; a log that
@@ -69,6 +76,7 @@ public:
     void ComboBoxNamesChange();
     void EditLengChange();
     void EditGewiChange();
+    void EditAnzahlChange();
 
 protected:
     void BeforeShowing(bool wasHidden) override;
@@ -84,6 +92,7 @@ private:
     void ShowSpecies(double k);
     void ShowOwnCatches(double k);
     void LogChanged(const squamora::LogChange& change);
+    squamora::CatchAssessment Assess(double k);
     void ShowResult(const squamora::CatchAssessment& assessment);
     void ShowBadInput(const squamora::CatchAssessment& assessment);
     void ClearResult();
@@ -98,7 +107,8 @@ private:
     squamora::SharedLogbook& FLog;
     bool FWatersRead = false;                          // the waters are read when first shown
     std::vector<squamora::Catch> FOwnLogged;           // of the species the plot shows, newest first
-    std::vector<squamora::MeasuredCatch> FOwnCatches;  // their measures
+    std::vector<squamora::MeasuredCatch> FOwnCatches;  // the weighed single fish among them
+    std::string FEstimatedWeight;                      // of the catch shown, if estimated: the total
     // Ended first when the window goes: its destruction moves the focus.
     QMetaObject::Connection FFocusWatch;
 };

@@ -18,9 +18,11 @@
 #include "itemheight.h"
 #include "jpegimage.h"
 #include "logbook_location.h"
+#include "logreport.h"
 #include "logwindow.h"
 #include "messages.h"
 #include "numtext.h"
+#include "reportwindow.h"
 #include "sharedlogbook.h"
 #include "staleresult.h"
 #include "windowkeys.h"
@@ -133,6 +135,7 @@ TForm1::TForm1(std::string iniFileName, std::string userIniFileName,
 
 // The windows that use the catch log go before it does.
 TForm1::~TForm1() {
+    delete FReportWindow;
     delete FLogWindow;
     delete FCatchWindow;
 }
@@ -439,9 +442,21 @@ void TForm1::FangBewertenClick() {
 
 // Likewise, and the log is read only once the window is shown.
 void TForm1::FangbuchClick() {
-    if (!FLogWindow)
+    if (!FLogWindow) {
         FLogWindow = new LogWindow(FFactors, Logbook(), this);
+        connect(FLogWindow, &LogWindow::ReportAsked, this, &TForm1::FangmeldungClick);
+    }
     FLogWindow->Show();
+}
+
+// Likewise; the log is read anew at each showing.
+void TForm1::FangmeldungClick() {
+    if (!FReportWindow) {
+        FReportWindow = new ReportWindow(this);
+        squamora::ConnectToLog(*FReportWindow, Logbook());
+    }
+    squamora::LoadFromLog(*FReportWindow, Logbook());
+    FReportWindow->Show();
 }
 
 // The log's code is not even touched at start: a start that only computes

@@ -35,6 +35,7 @@
 
 class CatchWindow;
 class LogWindow;
+class ReportWindow;
 class QLineEdit;
 class QPushButton;
 class QWindow;
@@ -80,6 +81,7 @@ public:
     void InfoKFaktorClick();
     void FangBewertenClick();
     void FangbuchClick();
+    void FangmeldungClick();
     void Info1Click();
     void Autor1Click();
 
@@ -137,8 +139,9 @@ private:
     // The catch log of the user, which "Fang bewerten" and "Fangbuch" share;
     // made when one of them first needs it, its file opened only then too.
     std::unique_ptr<squamora::SharedLogbook> FLogbook;
-    CatchWindow* FCatchWindow = nullptr;  // a child, created when first asked for
-    LogWindow* FLogWindow = nullptr;      // likewise
+    CatchWindow* FCatchWindow = nullptr;    // a child, created when first asked for
+    LogWindow* FLogWindow = nullptr;        // likewise
+    ReportWindow* FReportWindow = nullptr;  // likewise
     bool FActivatedOnce = false;
     CalculationControls FWeightFromLength;  // "&Gewicht"
     CalculationControls FLengthFromWeight;  // "&Länge"

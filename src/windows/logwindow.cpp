@@ -6,11 +6,13 @@
 
 #include "catalogue.h"
 #include "catch_csv.h"
+#include "catch_workbook.h"
 #include "catchplot.h"
 #include "catchtablemodel.h"
 #include "condition.h"
 #include "decimalseparator.h"
 #include "fishing_types.h"
+#include "fishingdaydialog.h"
 #include "logundo.h"
 #include "longwork.h"
 #include "messages.h"
@@ -50,6 +52,8 @@ namespace {
 constexpr QPoint kDesignedPlace(120, 140);
 
 const QString kCsvFiles = u"CSV-Tabellen (*.csv);;Alle Dateien (*)"_s;
+const QString kWorkbookFilter = u"Excel-Arbeitsmappe (*.xlsx)"_s;
+const QString kCsvFilter = u"CSV-Tabelle (*.csv)"_s;
 const QString kBackupFiles = u"Sicherungen des Fangbuchs (*.sqlite);;Alle Dateien (*)"_s;
 
 // A text as wide as the widest value a column usually holds.
@@ -67,6 +71,10 @@ QString WidestText(CatchColumn column) {
             return u"0,00"_s;
         case CatchColumn::Water:
             return u"Talsperre Malter"_s;
+        case CatchColumn::Count:
+            return u"000"_s;
+        case CatchColumn::Released:
+            return u"zurückgesetzt"_s;
         case CatchColumn::Note:
             break;
     }
@@ -176,13 +184,22 @@ void LogWindow::ApplyDesign() {
     table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 8);
     table.horizontalHeader()->setSortIndicator(static_cast<int>(CatchColumn::Date), Qt::DescendingOrder);
     table.setSortingEnabled(true);
-    // "Abweichung" stands beside the K-factor; the note keeps the rest of the width.
-    table.horizontalHeader()->moveSection(squamora::CatchTableModel::kDeviationColumn,
-                                          static_cast<int>(CatchColumn::Water));
+    // Anzahl beside the weight it sums, "Abweichung" beside the K-factor,
+    // Verbleib after the water; the note last, taking the rest of the width.
+    QHeaderView& header = *table.horizontalHeader();
+    header.moveSection(header.visualIndex(static_cast<int>(CatchColumn::Count)),
+                       header.visualIndex(static_cast<int>(CatchColumn::KFactor)));
+    header.moveSection(header.visualIndex(static_cast<int>(CatchColumn::Released)),
+                       header.visualIndex(static_cast<int>(CatchColumn::Note)));
+    header.moveSection(header.visualIndex(squamora::CatchTableModel::kDeviationColumn),
+                       header.visualIndex(static_cast<int>(CatchColumn::Water)));
     FitColumns();
     // Narrowed, the window takes from the table and the plot alike.
     FUi->TableAndPlot->setStretchFactor(0, 3);
     FUi->TableAndPlot->setStretchFactor(1, 2);
+    FUi->ComboBoxVerbleib->addItem(u"alle"_s);
+    FUi->ComboBoxVerbleib->addItem(u"entnommen"_s, false);
+    FUi->ComboBoxVerbleib->addItem(u"zurückgesetzt"_s, true);
     connect(table.selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &LogWindow::UpdateDeleteButton);
     auto* deleteKey = new QShortcut(QKeySequence::Delete, &table, nullptr, nullptr, Qt::WidgetShortcut);
@@ -205,7 +222,8 @@ void LogWindow::ApplyDesign() {
             &LogWindow::UpdateDeleteButton);
     // "&Löschen" is disabled while no catch is chosen; its letter must
     // neither pick a choice of the filter nor begin an edit in the table.
-    for (QComboBox* choice : {FUi->ComboBoxArt, FUi->ComboBoxJahr, FUi->ComboBoxGewaesser}) {
+    for (QComboBox* choice :
+         {FUi->ComboBoxArt, FUi->ComboBoxJahr, FUi->ComboBoxGewaesser, FUi->ComboBoxVerbleib}) {
         squamora::DropUnclaimedAccelerators(*choice);
         squamora::DropUnclaimedAccelerators(*choice->view());
     }
@@ -359,9 +377,12 @@ void LogWindow::ShowAccess() {
         FUi->Notice->setText(QString::fromStdString(readOnly + between + FPrivacyNotice));
     }
     FUi->Notice->setVisible(!FUi->Notice->text().isEmpty());
-    for (QWidget* filter : {FUi->ComboBoxArt, FUi->ComboBoxJahr, FUi->ComboBoxGewaesser})
+    for (QWidget* filter :
+         {FUi->ComboBoxArt, FUi->ComboBoxJahr, FUi->ComboBoxGewaesser, FUi->ComboBoxVerbleib})
         filter->setEnabled(FReadable);
     FUi->Exportieren->setEnabled(FReadable);
+    FUi->Fangmeldung->setEnabled(FReadable);
+    FUi->AngeltagOhneFang->setEnabled(writable);
     FUi->Sichern->setEnabled(FReadable);
     FUi->Importieren->setEnabled(writable);
     if (writable)
@@ -540,6 +561,8 @@ squamora::CatchFilter LogWindow::Filter() const {
         filter.year = year.toInt();
     if (const QVariant water = FUi->ComboBoxGewaesser->currentData(); water.isValid())
         filter.water = water.toString().toStdString();
+    if (const QVariant released = FUi->ComboBoxVerbleib->currentData(); released.isValid())
+        filter.released = released.toBool();
     return filter;
 }
 
@@ -555,7 +578,10 @@ double LogWindow::FactorOf(const std::string& species) const {
 }
 
 bool LogWindow::IsUnusual(const Catch& logged) const {
-    return squamora::IsUnusualCatch(FactorOf(logged.species), {logged.length, logged.weight});
+    // A mass catch by its average fish; an estimated weight is the expected one.
+    return !logged.weightEstimated &&
+           squamora::IsUnusualCatch(FactorOf(logged.species),
+                                    {logged.length, logged.weight / std::max(logged.count, 1)});
 }
 
 // The catches shown, against the curve of the species chosen; one that the
@@ -567,13 +593,21 @@ void LogWindow::ShowPlot() {
         return;
     }
     const double kFactor = FactorOf(chosen.toString().toStdString());
+    // Weighed fish only, each with its details; a mass catch at its average.
     std::vector<squamora::MeasuredCatch> shown;
     std::vector<squamora::CatchPlot::DotDetail> details;
+    std::vector<squamora::MassCatch> masses;
     for (const Catch& logged : FModel->Catches()) {
-        shown.push_back({logged.length, logged.weight});
-        details.push_back({logged.id, QString::fromStdString(Described(logged))});
+        if (logged.weightEstimated)
+            continue;
+        if (logged.count == 1) {
+            shown.push_back({logged.length, logged.weight});
+            details.push_back({logged.id, QString::fromStdString(Described(logged))});
+        } else {
+            masses.push_back({logged.length, logged.weight, logged.count});
+        }
     }
-    FUi->Plot->SetSpecies(kFactor, std::move(shown), std::move(details));
+    FUi->Plot->SetSpecies(kFactor, std::move(shown), std::move(details), std::move(masses));
 }
 
 void LogWindow::FilterChange() {
@@ -628,6 +662,12 @@ QString LogWindow::ChooseFile(QFileDialog::AcceptMode mode, const QString& title
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(suffix);
+    // A name typed without an ending gets the one of the type chosen.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosen) {
+        const qsizetype dot = chosen.lastIndexOf(u"*."_s);
+        if (dot >= 0 && chosen.endsWith(u')'))
+            dialog.setDefaultSuffix(chosen.mid(dot + 2, chosen.size() - dot - 3));
+    });
     if (!proposedName.isEmpty())
         dialog.selectFile(proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -645,12 +685,17 @@ void LogWindow::ShowStatus(const QString& text, const QString& fileName) {
 
 void LogWindow::ExportierenClick() {
     squamora::RunHandler([this] {
-        const QString file = ChooseFile(QFileDialog::AcceptSave, u"Fangbuch exportieren"_s, u"fangbuch.csv"_s,
-                                        kCsvFiles, u"csv"_s);
+        const QString file =
+            ChooseFile(QFileDialog::AcceptSave, u"Fangbuch exportieren"_s, u"fangbuch.xlsx"_s,
+                       kWorkbookFilter + u";;"_s + kCsvFilter, u"xlsx"_s);
         if (file.isEmpty())
             return;
-        const squamora::Done written = squamora::ExportCsvAtLength(
-            this, FModel->Catches(), FileNameOf(file), squamora::DecimalSeparator(), FLog.FileName());
+        // A workbook unless the user asked for CSV by its ending.
+        const bool csv = QFileInfo(file).suffix().compare(u"csv"_s, Qt::CaseInsensitive) == 0;
+        const squamora::Done written =
+            csv ? squamora::ExportCsvAtLength(this, FModel->Catches(), FileNameOf(file),
+                                              squamora::DecimalSeparator(), FLog.FileName())
+                : squamora::ExportWorkbookAtLength(this, FModel->Catches(), FileNameOf(file));
         if (!written) {
             squamora::ShowProblem(written.Problem());
             return;
@@ -741,4 +786,30 @@ void LogWindow::LoeschenClick() {
         FUi->Status->setToolTip({});
         FUndo->Deleted(std::move(shown));
     });
+}
+
+// The day goes into the log at once; the report window counts it.
+void LogWindow::AngeltagOhneFangClick() {
+    squamora::RunHandler([this] {
+        if (!FUi->AngeltagOhneFang->isEnabled())
+            return;
+        const squamora::Outcome<std::vector<std::string>> waters = FLog.Waters();
+        FishingDayDialog dialog(waters ? waters.Value() : std::vector<std::string>{}, this);
+        while (dialog.exec() == QDialog::Accepted) {
+            const squamora::Outcome<squamora::FishingDay> added = FLog.AddFishingDay(dialog.Day());
+            if (added) {
+                const squamora::FishingDay& day = added.Value();
+                FUi->Status->setText(u"Angeltag ohne Fang eingetragen: %1, %2"_s.arg(
+                    QString::fromStdString(squamora::ShownDate(day.date)),
+                    QString::fromStdString(day.water)));
+                FUi->Status->setToolTip({});
+                return;
+            }
+            squamora::ShowMessage(added.Problem().message);
+        }
+    });
+}
+
+void LogWindow::FangmeldungClick() {
+    emit ReportAsked();
 }

@@ -3,10 +3,13 @@
 #pragma once
 // The window "Fangbuch": the catches of the user's log in a table, newest
 // first, sorted anew by a click on a column's title. A filter row above it
-// chooses a species, a year and a water; the line below sums up what the
-// filter shows. Buttons export what is shown as a CSV table, import such a
-// table after asking, back up the whole log and delete the chosen catch
-// after asking (as the Delete key does). A field is changed in the table
+// chooses a species, a year, a water and the Verbleib; the line below sums
+// up what the filter shows. An estimated weight is shown "≈ 3891" and has
+// no K-factor; typing a weight into its cell makes it a weighed one.
+// Buttons export what is shown as a workbook or a CSV table, import such a
+// table after asking, back up the whole log, enter a fishing day without a
+// catch, open the yearly return ("Fang&meldung…") and delete the chosen
+// catch after asking (as the Delete key does). A field is changed in the table
 // itself; a value the log refuses is answered in the message box and
 // changes nothing, and an edit that makes a catch unusual for its species
 // is saved only once the user confirms it. An import asks first, counting
@@ -80,6 +83,12 @@ public:
     void RueckgaengigClick();
     void WiederholenClick();
     void GewaesserUmbenennenClick();
+    void AngeltagOhneFangClick();
+    void FangmeldungClick();
+
+signals:
+    // "Fang&meldung…": the window that shows the return belongs to the main window.
+    void ReportAsked();
 
 protected:
     void BeforeFirstShowing() override;

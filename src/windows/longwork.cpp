@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "longwork.h"
 
+#include "catch_workbook.h"
 #include "logbook.h"
 #include "messages.h"
 
@@ -165,6 +166,12 @@ Done ExportCsvAtLength(QWidget* parent, std::vector<Catch> catches, const std::s
                        char separator, const std::string& logFileName) {
     return AtLength<Nothing>(parent, u"Die Tabelle wird geschrieben …"_s, [&](const Progress& progress) {
         return ExportCsv(catches, fileName, separator, logFileName, progress);
+    });
+}
+
+Done ExportWorkbookAtLength(QWidget* parent, std::vector<Catch> catches, const std::string& fileName) {
+    return AtLength<Nothing>(parent, u"Die Arbeitsmappe wird geschrieben …"_s, [&](const Progress& progress) {
+        return ExportWorkbook(catches, fileName, progress);
     });
 }
 

@@ -46,6 +46,7 @@ Outcome<std::vector<Catch>> ImportAtLength(QWidget* parent, SharedLogbook& log, 
 // The catches are the work's own: the window's may change meanwhile.
 Done ExportCsvAtLength(QWidget* parent, std::vector<Catch> catches, const std::string& fileName,
                        char separator, const std::string& logFileName);
+Done ExportWorkbookAtLength(QWidget* parent, std::vector<Catch> catches, const std::string& fileName);
 Done BackUpAtLength(QWidget* parent, SharedLogbook& log, const std::string& targetFileName);
 
 // Shows the problem's message in a box; nothing where the user stopped the work.

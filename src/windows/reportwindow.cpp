@@ -14,6 +14,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -81,12 +83,19 @@ ReportWindow::ReportWindow(QWidget* parent)
     SetChoices({}, {}, false);
 }
 
-ReportWindow::~ReportWindow() = default;
+// Nothing typed is lost when the program ends with the window open.
+ReportWindow::~ReportWindow() {
+    KeepAngler();
+}
 
 void ReportWindow::SetChoices(const std::vector<int>& years, const std::vector<std::string>& waters,
                               bool someWithoutWater, QDate today) {
     const QSignalBlocker yearBlocker(FUi->ComboJahr);
     const QSignalBlocker waterBlocker(FUi->ComboGewaesser);
+    // A year the user chose stays while it is still offered.
+    const QVariant chosenYear = FYearChosen ? FUi->ComboJahr->currentData() : QVariant();
+    const int chosenWater = FUi->ComboGewaesser->currentIndex();
+    const QVariant chosenWaterData = FUi->ComboGewaesser->currentData();
     std::vector<int> offered = years;
     offered.push_back(today.year());
     offered.push_back(PreselectedYear(today));
@@ -102,7 +111,16 @@ void ReportWindow::SetChoices(const std::vector<int>& years, const std::vector<s
         FUi->ComboGewaesser->addItem(Q(water), Q(water));
     if (someWithoutWater)
         FUi->ComboGewaesser->addItem(Q(squamora::kWithoutWater), QString(u""_s));
+    if (const int year = FUi->ComboJahr->findData(chosenYear); chosenYear.isValid() && year >= 0)
+        FUi->ComboJahr->setCurrentIndex(year);
+    if (const int water = FUi->ComboGewaesser->findData(chosenWaterData); chosenWater > 0 && water > 0)
+        FUi->ComboGewaesser->setCurrentIndex(water);
+    Refresh();
+}
+
+void ReportWindow::Refresh() {
     ShowReturn();
+    ShowDays();
 }
 
 void ReportWindow::SetSource(Source source) {
@@ -110,10 +128,70 @@ void ReportWindow::SetSource(Source source) {
     ShowReturn();
 }
 
+void ReportWindow::SetDays(DaySource days, DayRemover remover) {
+    FDaySource = std::move(days);
+    FDayRemover = std::move(remover);
+    ShowDays();
+}
+
 void ReportWindow::SetAngler(const AnglerDetails& angler) {
+    const bool edited = Angler() != FKeptAngler;
+    FKeptAngler = angler;
+    if (edited)
+        return;
     FUi->EditName->setText(Q(angler.name));
     FUi->EditVerein->setText(Q(angler.club));
     FUi->EditNummer->setText(Q(angler.number));
+}
+
+void ReportWindow::SetAnglerKeeper(AnglerKeeper keeper) {
+    FAnglerKeeper = std::move(keeper);
+}
+
+void ReportWindow::SetReadOnly(bool readOnly) {
+    FReadOnly = readOnly;
+    for (QLineEdit* field : {FUi->EditName, FUi->EditVerein, FUi->EditNummer})
+        field->setReadOnly(readOnly);
+    ShowDays();
+}
+
+void ReportWindow::KeepAngler() {
+    const AnglerDetails typed = Angler();
+    if (FReadOnly || !FAnglerKeeper || typed == FKeptAngler)
+        return;
+    if (FAnglerKeeper(typed))
+        FKeptAngler = typed;
+}
+
+void ReportWindow::hideEvent(QHideEvent* event) {
+    squamora::RunHandler([this] { KeepAngler(); });
+    SecondaryWindow::hideEvent(event);
+}
+
+void ReportWindow::ShowDays() {
+    const int year = FUi->ComboJahr->currentData().toInt();
+    FDays = FDaySource ? FDaySource(year) : std::vector<squamora::FishingDay>{};
+    FUi->Angeltage->clear();
+    for (const squamora::FishingDay& day : FDays)
+        FUi->Angeltage->addItem(Q(squamora::ShownDate(day.date)) + u", "_s + WaterName(day.water));
+    if (!FDays.empty())
+        FUi->Angeltage->setCurrentRow(0);
+    FUi->AngeltagLoeschen->setEnabled(!FReadOnly && FDayRemover && !FDays.empty());
+}
+
+// Asks first, with "Nein" the default answer; the lists follow the log's change.
+void ReportWindow::AngeltagLoeschenClick() {
+    squamora::RunHandler([this] {
+        const int row = FUi->Angeltage->currentRow();
+        if (!FUi->AngeltagLoeschen->isEnabled() || row < 0 || row >= static_cast<int>(FDays.size()))
+            return;
+        const squamora::FishingDay day = FDays[static_cast<std::size_t>(row)];
+        if (!squamora::AskYesNo("Diesen Angeltag löschen?",
+                                squamora::ShownDate(day.date) + ", " + WaterName(day.water).toStdString()))
+            return;
+        if (FDayRemover(day))
+            Refresh();
+    });
 }
 
 AnglerDetails ReportWindow::Angler() const {
@@ -122,7 +200,8 @@ AnglerDetails ReportWindow::Angler() const {
 }
 
 void ReportWindow::ChoiceChange() {
-    squamora::RunHandler([this] { ShowReturn(); });
+    FYearChosen = true;
+    squamora::RunHandler([this] { Refresh(); });
 }
 
 void ReportWindow::ShowReturn() {
@@ -183,6 +262,7 @@ QString ReportWindow::ChooseFile(const QString& title, const QString& proposedNa
 
 void ReportWindow::DruckenClick() {
     squamora::RunHandler([this] {
+        KeepAngler();
         const squamora::ReturnPages pages(FShown, Angler(), QDate::currentDate(),
                                           squamora::DecimalSeparator());
         switch (squamora::PrintPages(this, pages, pages.Title())) {
@@ -200,6 +280,7 @@ void ReportWindow::DruckenClick() {
 
 void ReportWindow::PdfClick() {
     squamora::RunHandler([this] {
+        KeepAngler();
         const QString file =
             ChooseFile(u"Fangmeldung als PDF speichern"_s, ProposedName(u"pdf"_s), kPdfFiles, u"pdf"_s);
         if (file.isEmpty())
@@ -215,6 +296,7 @@ void ReportWindow::PdfClick() {
 
 void ReportWindow::TabelleClick() {
     squamora::RunHandler([this] {
+        KeepAngler();
         const QString file = ChooseFile(u"Fangmeldung als Tabelle speichern"_s, ProposedName(u"xlsx"_s),
                                         kWorkbookFiles, u"xlsx"_s);
         if (file.isEmpty())

@@ -128,6 +128,7 @@ private slots:
     void ownDotsForTheGivenCatchesOnly();
     void ownCurveOnlyFromEnoughCatches();
     void unusualOwnCatchIsARingAndNotFitted();
+    void massCatchIsOnePointAtItsAverageAndNotFitted();
     void noCurveWithoutKFactor();
     void noSpeciesChosen();
     void crispAtTwiceThePixels();
@@ -431,6 +432,28 @@ void CatchPlotTest::unusualOwnCatchIsARingAndNotFitted() {
     QVERIFY(image.pixelColor(ring) != CatchPlot::kOwnColour);
     QVERIFY(ColourNear(image, ring, CatchPlot::kOwnColour, 3));
     QCOMPARE(plot.accessibleDescription(), u"Die Kurve der Art; 5 eigene Fänge."_s);
+}
+
+// Four pike and a mass catch of twelve roach-sized ones on the same curve:
+// the mass catch is a square at its average with its tip, and four single
+// fish stay too few for an own curve.
+void CatchPlotTest::massCatchIsOnePointAtItsAverageAndNotFitted() {
+    const double a = 1.2 * kPike / 100, b = 3;
+    CatchPlot plot;
+    plot.resize(420, 300);
+    plot.SetSpecies(kPike, OnCurve(a, b, {50, 60, 70, 80}), {}, {{90, 12 * a * std::pow(90, b), 12}});
+    const QImage image = Render(plot);
+    const QPointF average = plot.PointAt(90, a * std::pow(90, b));
+    QCOMPARE(image.pixelColor(Pixel(average)), CatchPlot::kOwnColour);
+    for (const double between : {55.0, 65.0, 75.0, 85.0})
+        QVERIFY(!ColourNear(image, Pixel(plot.PointAt(between, a * std::pow(between, b))),
+                            CatchPlot::kOwnColour));
+    QCOMPARE(plot.accessibleDescription(), u"Die Kurve der Art; 4 eigene Fänge."_s);
+    QCOMPARE(plot.TipAt(average + QPointF(1, 1)), u"12 × 6648 g (zusammen 79781,76 g)"_s);
+    QCOMPARE(plot.TipAt(plot.PointAt(50, a * std::pow(50, b))), QString());
+
+    plot.SetSpecies(kPike, {}, {}, {{20, 540, 12}});
+    QCOMPARE(plot.TipAt(plot.PointAt(20, 45)), u"12 × 45 g (zusammen 540 g)"_s);
 }
 
 void CatchPlotTest::noCurveWithoutKFactor() {

@@ -10,6 +10,7 @@
 #include "catchwindow.h"
 #include "accelerator_letters.h"
 #include "accessible_expectations.h"
+#include "calculation.h"
 #include "catchplot.h"
 #include "decimalseparator.h"
 #include "event_loop.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QWindow>
 #include <QtTest>
 
@@ -178,6 +180,10 @@ private slots:
     void settingsSpecies();
     void changingSpeciesOrTextClearsTheResult();
     void savingPutsTheAssessedCatchIntoTheLog();
+    void emptyWeightIsEstimatedFromTheLength_data();
+    void emptyWeightIsEstimatedFromTheLength();
+    void massCatchIsAssessedAsItsAverageFish();
+    void verbleibStaysAndAnzahlStartsAgain();
     void saveButtonFollowsTheResult();
     void savedLineGoesWithAChangeOfAField_data();
     void savedLineGoesWithAChangeOfAField();
@@ -281,7 +287,7 @@ void CatchWindowTest::screenReadersSeeTheWindowFieldsAndResult() {
     QCOMPARE(labels.front().first->object(), window->findChild<QLabel*>(u"LabelName"_s));
     // Each accelerator letter once in the window; every caption has a
     // description too, and its accelerator's target.
-    QCOMPARE(AcceleratorLetters(*window), u"bdfglnow"_s);
+    QCOMPARE(AcceleratorLetters(*window), u"abdfglnovw"_s);
     for (const char* caption :
          {"LabelName", "LabelLeng", "LabelGewi", "LabelDatum", "LabelGewaesser", "LabelNotiz"}) {
         QVERIFY(!Find<QLabel>(*window, caption).accessibleDescription().isEmpty());
@@ -317,7 +323,10 @@ void CatchWindowTest::fieldsLookLikeTheMainWindowsAndShowTheFocus() {
     // day, month and year first), then "&Bewerten" ("Ins &Fangbuch" is
     // disabled), and every control draws its keyboard focus; "&Bewerten" is
     // marked as the default button while Enter in a number field presses it.
-    const QList<QWidget*> tabOrder{&names, &length, &weight, &date, &water, &note, &assess};
+    auto& count = Find<QSpinBox>(*window, "EditAnzahl");
+    auto& verbleib = Find<QComboBox>(*window, "ComboBoxVerbleib");
+    const QList<QWidget*> tabOrder{&names, &length,   &weight, &date,  &water,
+                                   &count, &verbleib, &note,   &assess};
     QHash<QWidget*, QImage> unfocused;
     names.setFocus();
     unfocused[&assess] = assess.grab().toImage();
@@ -409,10 +418,6 @@ void CatchWindowTest::badInputIsAnsweredAndNothingIsLost_data() {
                                  << "1600"
                                  << "message: Die Länge muss größer als 0 sein."
                                  << "EditLeng";
-    QTest::newRow("no weight") << "50"
-                               << ""
-                               << "message: Bitte das Gewicht in g eingeben."
-                               << "EditGewi";
     QTest::newRow("letters") << "50"
                              << "viel"
                              << "message: Das Gewicht 'viel' ist keine gültige Zahl."
@@ -476,6 +481,14 @@ void CatchWindowTest::settingsSpecies() {
     QCOMPARE(Results(*window), (QStringList{u"K-Faktor des Fangs: 1,28 (Art: 0)"_s, QString(),
                                             u"Für diese Art ist kein K-Faktor hinterlegt."_s}));
     QCOMPARE(session.boxes.size(), 1);
+
+    // Without a factor there is nothing to estimate an empty weight from.
+    auto& weight = Find<QLineEdit>(*window, "EditGewi");
+    weight.clear();
+    QTest::mouseClick(&assess, Qt::LeftButton);
+    QCOMPARE(session.boxes.last(), u"message: Bitte das Gewicht in g eingeben."_s);
+    QCOMPARE(Results(*window), kNoResult);
+    QCOMPARE(weight.selectedText(), weight.text());
 }
 
 void CatchWindowTest::changingSpeciesOrTextClearsTheResult() {
@@ -639,6 +652,110 @@ void CatchWindowTest::aDateAfterTodayIsRefused() {
     date.setDate(QDate::currentDate());
     QTest::mouseClick(&Find<QPushButton>(*window, "InsFangbuch"), Qt::LeftButton);
     QCOMPARE(LoggedCatches(session).size(), std::size_t(1));
+}
+
+// The weight saved is the main window's weight calculation for one fish, to
+// the digit, times Anzahl; the result shows the expected weight only.
+void CatchWindowTest::emptyWeightIsEstimatedFromTheLength_data() {
+    QTest::addColumn<QString>("species");
+    QTest::addColumn<QString>("factor");  // as the main window's field shows it
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expectedLine");
+
+    QTest::newRow("one salmon") << u"Lachs"_s << u"1,2"_s << u"50"_s << 1 << u"Erwartet bei 50 cm: 1500 g"_s;
+    QTest::newRow("twelve at a fraction")
+        << u"Lachs"_s << u"1,2"_s << u"17,3"_s << 12 << u"Erwartet bei 17,3 cm: 62 g"_s;
+    QTest::newRow("a large pike") << u"Hecht"_s << u"0,76"_s << u"120"_s << 1
+                                  << u"Erwartet bei 120 cm: 13133 g (13,1 kg)"_s;
+}
+
+void CatchWindowTest::emptyWeightIsEstimatedFromTheLength() {
+    QFETCH(QString, species);
+    QFETCH(QString, factor);
+    QFETCH(QString, length);
+    QFETCH(int, count);
+    QFETCH(QString, expectedLine);
+
+    MainWindowSession session;
+    session.Select(species);
+    CatchWindow* window = OpenFromMenu(session);
+    Find<QSpinBox>(*window, "EditAnzahl").setValue(count);
+    Assess(*window, length, QString());
+
+    QVERIFY(session.boxes.isEmpty());
+    QCOMPARE(Results(*window), (QStringList{QString(), expectedLine, u"Gewicht geschätzt, nicht gewogen"_s}));
+    QCOMPARE(Find<QLabel>(*window, "ResultOwn").text(), QString());
+    QTest::mouseClick(&Find<QPushButton>(*window, "InsFangbuch"), Qt::LeftButton);
+
+    QVERIFY(session.boxes.isEmpty());
+    const squamora::CalcOutcome main =
+        squamora::WeightFromLength(factor.toStdString(), length.toStdString(), ',');
+    QCOMPARE(main.kind, squamora::CalcOutcome::Kind::Result);
+    const std::vector<squamora::Catch> logged = LoggedCatches(session);
+    QCOMPARE(logged.size(), std::size_t(1));
+    QCOMPARE(logged.front().weight, std::stod(main.text) * count);
+    QCOMPARE(logged.front().count, count);
+    QVERIFY(logged.front().weightEstimated);
+    QCOMPARE(squamora::ShownKFactor(logged.front(), ','), std::string());
+}
+
+// 3 salmon of 50 cm, 4800 g together: each 1600 g, K-factor 1,28.
+void CatchWindowTest::massCatchIsAssessedAsItsAverageFish() {
+    MainWindowSession session;
+    session.Select(u"Lachs"_s);
+    CatchWindow* window = OpenFromMenu(session);
+    auto& count = Find<QSpinBox>(*window, "EditAnzahl");
+    QCOMPARE(count.value(), 1);
+    QCOMPARE(count.minimum(), 1);
+    QCOMPARE(count.maximum(), 999);
+    count.setValue(3);
+    Assess(*window, u"50"_s, u"4800"_s);
+    QCOMPARE(Results(*window).first(), u"K-Faktor des Fangs: 1,28 (Art: 1,2)"_s);
+    QCOMPARE(Results(*window).at(1), u"Erwartet bei 50 cm: 1500 g"_s);
+
+    // Anzahl belongs to the assessment: changing it clears the result.
+    count.setValue(4);
+    QCOMPARE(Results(*window), kNoResult);
+    count.setValue(3);
+    Assess(*window, u"50"_s, u"4800"_s);
+    QTest::mouseClick(&Find<QPushButton>(*window, "InsFangbuch"), Qt::LeftButton);
+    const std::vector<squamora::Catch> logged = LoggedCatches(session);
+    QCOMPARE(logged.size(), std::size_t(1));
+    QCOMPARE(logged.front().weightText, std::string("4800"));
+    QCOMPARE(logged.front().count, 3);
+    QVERIFY(!logged.front().weightEstimated);
+}
+
+// "entnommen" at first; the choice stays for the next catches, Anzahl goes
+// back to 1 once a catch is saved. Both have their own letters.
+void CatchWindowTest::verbleibStaysAndAnzahlStartsAgain() {
+    MainWindowSession session;
+    session.Select(u"Lachs"_s);
+    CatchWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+    auto& verbleib = Find<QComboBox>(*window, "ComboBoxVerbleib");
+    auto& count = Find<QSpinBox>(*window, "EditAnzahl");
+    QCOMPARE(verbleib.currentText(), u"entnommen"_s);
+    QTest::keyClick(window, Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), &verbleib);
+    verbleib.setCurrentIndex(verbleib.findText(u"zurückgesetzt"_s));
+    QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+    QVERIFY(QApplication::focusWidget() == &count || QApplication::focusWidget()->parent() == &count);
+    count.setValue(2);
+
+    for (const QString& length : {u"50"_s, u"60"_s}) {
+        Assess(*window, length, u"3000"_s);
+        QTest::mouseClick(&Find<QPushButton>(*window, "InsFangbuch"), Qt::LeftButton);
+        QCOMPARE(Find<QLabel>(*window, "ResultSaved").text(), u"Im Fangbuch gespeichert."_s);
+        QCOMPARE(count.value(), 1);
+        QCOMPARE(verbleib.currentText(), u"zurückgesetzt"_s);
+    }
+    const std::vector<squamora::Catch> logged = LoggedCatches(session);
+    QCOMPARE(logged.size(), std::size_t(2));
+    QCOMPARE(logged.back().count, 2);   // the first, saved with Anzahl 2
+    QCOMPARE(logged.front().count, 1);  // newest first
+    QVERIFY(logged.front().released && logged.back().released);
 }
 
 // Six earlier pike on a curve of their own, lighter than the species'; the
@@ -848,6 +965,8 @@ void CatchWindowTest::disabledSaveButtonsLetterChangesNothing_data() {
     QTest::newRow("length") << "EditLeng";
     QTest::newRow("water") << "ComboBoxGewaesser";
     QTest::newRow("note") << "EditNotiz";
+    QTest::newRow("count") << "EditAnzahl";
+    QTest::newRow("verbleib") << "ComboBoxVerbleib";
 }
 
 void CatchWindowTest::disabledSaveButtonsLetterChangesNothing() {
@@ -861,7 +980,8 @@ void CatchWindowTest::disabledSaveButtonsLetterChangesNothing() {
     QTest::keyClick(window->windowHandle(), Qt::Key_F, Qt::AltModifier);
     QCOMPARE(Find<QComboBox>(*window, "ComboBoxNames").currentText(), u"Aal"_s);
     for (QLineEdit* field : window->findChildren<QLineEdit*>())
-        QVERIFY2(field->text().isEmpty() || field->parent() == &Find<QDateEdit>(*window, "EditDatum"),
+        QVERIFY2(field->text().isEmpty() || field->parent() == &Find<QDateEdit>(*window, "EditDatum") ||
+                     (field->parent() == &Find<QSpinBox>(*window, "EditAnzahl") && field->text() == u"1"_s),
                  qPrintable(field->objectName()));
     QVERIFY(!QFile::exists(session.LogFileName()));
 }

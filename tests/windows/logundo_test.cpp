@@ -492,14 +492,14 @@ void LogUndoTest::chosenRowsCopiedAsTextAndAsATable() {
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     QVERIFY(copied);
     QCOMPARE(copied->text().split(u'\n'),
-             u"Datum\tArt\tLänge/cm\tGewicht/g\tK-Faktor\tGewässer\tNotiz\tAbweichung\n"
-             "03.05.2026\tHecht\t98\t5200\t0,55\tMühlenteich\tGummifisch\t-27 %\n"
-             "15.08.2025\tBarsch\t30,5\t400\t1,41\t\t\t+10 %\n"
-             "01.06.2025\tHecht\t80\t3900\t0,76\tBaggersee Sd\t\t0 %\n"_s.split(u'\n'));
+             u"Datum\tArt\tLänge/cm\tGewicht/g\tK-Faktor\tGewässer\tNotiz\tAnzahl\tVerbleib\tAbweichung\n"
+             "03.05.2026\tHecht\t98\t5200\t0,55\tMühlenteich\tGummifisch\t1\tentnommen\t-27 %\n"
+             "15.08.2025\tBarsch\t30,5\t400\t1,41\t\t\t1\tentnommen\t+10 %\n"
+             "01.06.2025\tHecht\t80\t3900\t0,76\tBaggersee Sd\t\t1\tentnommen\t0 %\n"_s.split(u'\n'));
     const QString html = copied->html();
     QVERIFY2(html.contains(u"<tr><th>Datum</th><th>Art</th><th>Länge/cm</th>"_s), qPrintable(html));
     QVERIFY2(html.contains(u"<tr><td>15.08.2025</td><td>Barsch</td><td>30,5</td><td>400</td><td>1,41</td>"
-                           "<td></td><td></td><td>+10 %</td></tr>"_s),
+                           "<td></td><td></td><td>1</td><td>entnommen</td><td>+10 %</td></tr>"_s),
              qPrintable(html));
     QCOMPARE(html.count(u"<tr>"_s), 4);
 
@@ -636,7 +636,7 @@ void LogUndoTest::deviationSortsWithCatchesWithoutOneLast() {
     QTableView& table = Table(*window);
     const int column = table.model()->columnCount() - 1;
     QCOMPARE(table.model()->headerData(column, Qt::Horizontal).toString(), u"Abweichung"_s);
-    QCOMPARE(table.horizontalHeader()->visualIndex(column), 5);  // beside the K-factor
+    QCOMPARE(table.horizontalHeader()->visualIndex(column), 6);  // beside the K-factor, after Anzahl
     QCOMPARE(Column(*window, column), (QStringList{u""_s, u"−21 %"_s, u"−27 %"_s, u"+10 %"_s, u"0 %"_s}));
     QCOMPARE(table.model()->index(2, column).data(Qt::ToolTipRole).toString(), u"mager"_s);
     QCOMPARE(table.model()->index(0, column).data(Qt::ToolTipRole).toString(), QString());

@@ -121,14 +121,19 @@ QTableView& Table(LogWindow& window) {
     return Find<QTableView>(window, "TableFaenge");
 }
 
-// The table as it shows, one row a line, its cells joined by "|": the
-// fields of the log; "Abweichung", computed from them, is tested apart.
+// The columns from Datum to Notiz, those that every catch had before
+// Anzahl and Verbleib; those two are compared by Column(), "Abweichung",
+// computed from the fields, is tested apart.
+constexpr int kFirstColumns = 7;
+
+// The table as it shows, one row a line, the cells of its first columns
+// joined by "|".
 QStringList Rows(LogWindow& window) {
     const QAbstractItemModel& model = *Table(window).model();
     QStringList rows;
     for (int row = 0; row < model.rowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column <= static_cast<int>(squamora::CatchColumn::Note); ++column)
+        for (int column = 0; column < kFirstColumns; ++column)
             cells << model.index(row, column).data().toString();
         rows << cells.join(u'|');
     }
@@ -201,6 +206,7 @@ public:
     bool answered = false;
     QString title;
     QString proposedName;
+    QStringList filters;
     QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
 
 private:
@@ -213,6 +219,7 @@ private:
         answered = true;
         title = dialog->windowTitle();
         mode = dialog->acceptMode();
+        filters = dialog->nameFilters();
         auto& name = *dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
         proposedName = name.text();
         if (FPath.isEmpty()) {
@@ -347,7 +354,17 @@ void LogWindowTest::opensFromTheMenuWithoutTouchingTheLog() {
     for (int column = 0; column < Table(*window).model()->columnCount(); ++column)
         titles << Table(*window).model()->headerData(column, Qt::Horizontal).toString();
     QCOMPARE(titles, (QStringList{u"Datum"_s, u"Art"_s, u"Länge/cm"_s, u"Gewicht/g"_s, u"K-Faktor"_s,
-                                  u"Gewässer"_s, u"Notiz"_s, u"Abweichung"_s}));
+                                  u"Gewässer"_s, u"Notiz"_s, u"Anzahl"_s, u"Verbleib"_s, u"Abweichung"_s}));
+    // Shown with Anzahl after the weight, "Abweichung" after the K-factor and
+    // Verbleib after the water, the note last.
+    QStringList shown;
+    const QHeaderView& header = *Table(*window).horizontalHeader();
+    for (int place = 0; place < header.count(); ++place)
+        shown << titles.at(header.logicalIndex(place));
+    QCOMPARE(shown, (QStringList{u"Datum"_s, u"Art"_s, u"Länge/cm"_s, u"Gewicht/g"_s, u"Anzahl"_s,
+                                 u"K-Faktor"_s, u"Abweichung"_s, u"Gewässer"_s, u"Verbleib"_s, u"Notiz"_s}));
+    QCOMPARE(Choices(Find<QComboBox>(*window, "ComboBoxVerbleib")),
+             (QStringList{u"alle"_s, u"entnommen"_s, u"zurückgesetzt"_s}));
     QCOMPARE(Summary(*window), u"Keine Fänge"_s);
     QCOMPARE(Choices(Find<QComboBox>(*window, "ComboBoxArt")), QStringList{u"Alle Arten"_s});
     QCOMPARE(Choices(Find<QComboBox>(*window, "ComboBoxJahr")), QStringList{u"Alle Jahre"_s});
@@ -363,7 +380,7 @@ void LogWindowTest::opensFromTheMenuWithoutTouchingTheLog() {
     QCOMPARE(window->windowHandle()->transientParent(), session.form().windowHandle());
     QVERIFY(!window->testAttribute(Qt::WA_QuitOnClose));
     QVERIFY(window->minimumSize() != window->maximumSize());
-    QCOMPARE(AcceleratorLetters(*window), u"aehijlrsw"_s);
+    QCOMPARE(AcceleratorLetters(*window), u"aehijlmorsvw"_s);
     QVERIFY(!QFileInfo::exists(QFileInfo(session.LogFileName()).path()));
     QVERIFY(session.boxes.isEmpty());
 }
@@ -406,7 +423,7 @@ void LogWindowTest::screenReadersSeeEveryControl() {
     QAccessibleTableInterface* grid = cells->tableInterface();
     QVERIFY(grid);
     QCOMPARE(grid->rowCount(), 5);
-    QCOMPARE(grid->columnCount(), 8);
+    QCOMPARE(grid->columnCount(), 10);
     QAccessibleInterface* cell = grid->cellAt(0, 4);
     QCOMPARE(cell->text(QAccessible::Name), u"1,17"_s);  // the Äsche of 10.07.2026: 749 g at 40 cm
     QVERIFY(!cell->text(QAccessible::Description).isEmpty());
@@ -1019,16 +1036,26 @@ void LogWindowTest::exportThroughTheFileDialog() {
         QTest::mouseClick(&Find<QPushButton>(*window, "Exportieren"), Qt::LeftButton);
         QVERIFY(cancel.answered);
         QCOMPARE(cancel.title, u"Fangbuch exportieren"_s);
-        QCOMPARE(cancel.proposedName, u"fangbuch.csv"_s);
+        QCOMPARE(cancel.proposedName, u"fangbuch.xlsx"_s);
         QCOMPARE(cancel.mode, QFileDialog::AcceptSave);
+        QCOMPARE(cancel.filters, (QStringList{u"Excel-Arbeitsmappe (*.xlsx)"_s, u"CSV-Tabelle (*.csv)"_s}));
     }
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
 
-    FileDialogAnswer answer(folder.filePath(u"verein"_s));
+    // A name without an ending is a workbook.
+    {
+        FileDialogAnswer answer(folder.filePath(u"verein"_s));
+        QTest::mouseClick(&Find<QPushButton>(*window, "Exportieren"), Qt::LeftButton);
+        QVERIFY(answer.answered);
+    }
+    QVERIFY(Contents(folder.filePath(u"verein.xlsx"_s)).startsWith("PK\x03\x04"));
+    QCOMPARE(Find<QLabel>(*window, "Status").text(), u"3 Fänge exportiert: verein.xlsx"_s);
+
+    FileDialogAnswer answer(folder.filePath(u"verein.csv"_s));
     QTest::mouseClick(&Find<QPushButton>(*window, "Exportieren"), Qt::LeftButton);
 
     QVERIFY(answer.answered);
-    const QString written = folder.filePath(u"verein.csv"_s);  // the suffix added
+    const QString written = folder.filePath(u"verein.csv"_s);
     QCOMPARE(Contents(written),
              QByteArray("\xef\xbb\xbf"
                         "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz;Anzahl;Verbleib;"

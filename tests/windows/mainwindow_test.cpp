@@ -754,9 +754,9 @@ void MainWindowTest::menuShowsInfoWindow() {
     const QMenu& file = *session.form().findChild<QMenu*>(u"KFaktoren1"_s);
     for (QAction* item : file.actions())
         menu << item->text();
-    QCOMPARE(menu, (QStringList{"Info &K-Faktor", "&Fang bewerten…", "Fangbu&ch…", "&Hilfe/Hinweise", "&Info",
-                                "&Beenden"}));
-    QCOMPARE(AcceleratorLetters(file), u"bcfhik"_s);  // each once
+    QCOMPARE(menu, (QStringList{"Info &K-Faktor", "&Fang bewerten…", "Fangbu&ch…", "Fang&meldung…",
+                                "&Hilfe/Hinweise", "&Info", "&Beenden"}));
+    QCOMPARE(AcceleratorLetters(file), u"bcfhikm"_s);  // each once
 }
 
 void MainWindowTest::settingsFileWithExtraSpecies() {

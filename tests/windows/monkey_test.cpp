@@ -657,7 +657,9 @@ QString MonkeyTest::Report(const QString& problem) const {
 }
 
 // Fields that the program may have made since the last event start with
-// no user text of their own; those it destroyed are forgotten.
+// no user text of their own, those of the report window with what the log
+// keeps of the angler (which an earlier run may have typed); those it
+// destroyed are forgotten.
 void MonkeyTest::WatchUserEdits() {
     std::erase_if(FUserText, [](const auto& entry) { return entry.second.field.isNull(); });
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -665,7 +667,7 @@ void MonkeyTest::WatchUserEdits() {
             const quint64 birth = BirthOf(*field);
             if (FUserText.count(birth))
                 continue;
-            FUserText[birth] = {field, QString()};
+            FUserText[birth] = {field, field->window()->inherits("ReportWindow") ? field->text() : QString()};
             connect(field, &QLineEdit::textEdited, this, [this, birth](const QString& text) {
                 if (const auto watched = FUserText.find(birth); watched != FUserText.end())
                     watched->second.typed = text;
@@ -1068,6 +1070,7 @@ QString MonkeyTest::CheckMainWindow() {
 // typed. The fields inside a date field and a selector show what was
 // chosen, and a field that edits a cell of a table shows the cell.
 QString MonkeyTest::CheckFields() {
+    WatchUserEdits();  // the windows the last event made
     const auto showsAChoice = [](const QLineEdit& field) {
         QObject* parent = field.parent();
         return qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent) ||

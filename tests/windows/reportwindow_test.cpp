@@ -273,7 +273,7 @@ private slots:
         }
         // Every letter claimed once.
         const QString letters = AcceleratorLetters(*FWindow);
-        QCOMPARE(letters, u"degjnptv"_s);
+        QCOMPARE(letters, u"degjlnoptv"_s);
         QTest::keyClick(FWindow.get(), Qt::Key_G, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), &Combo("ComboGewaesser"));
     }

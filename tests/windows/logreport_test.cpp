@@ -1,0 +1,257 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+// The window "Fangmeldung" with the real main window and a catch log in the
+// session's own data folder: opened from the menu "Datei" and from the log
+// window, the sums of the log's year, a day fished without a catch entered
+// in the log window and removed in the report window after a question, and
+// the angler's details kept in the log when the window goes, only where
+// they changed; a log that may only be read keeps them as they are.
+
+#include "fishingdaydialog.h"
+#include "logbook.h"
+#include "logwindow.h"
+#include "mainwindow_session.h"
+#include "reportwindow.h"
+
+#include "decimalseparator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <deque>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::string Local(const QString& fileName) {
+    return QFile::encodeName(fileName).toStdString();
+}
+
+template <typename Control>
+Control& Find(QWidget& window, const char* name) {
+    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+    if (!control)
+        qFatal("no such control in the window: %s", name);
+    return *control;
+}
+
+squamora::CatchEntry Entry(squamora::CatchDate date, const char* species, const char* length,
+                           const char* weight, const char* water, int count = 1, bool released = false,
+                           bool estimated = false) {
+    squamora::CatchEntry entry{date, species, length, weight, water, "", ','};
+    entry.count = count;
+    entry.released = released;
+    entry.weightEstimated = estimated;
+    return entry;
+}
+
+// A season at two waters, as another program would have saved it: a pike
+// kept and one released with its weight estimated on one day, twelve roach
+// together, and a day at the Rhein without a catch.
+void FillSeason(const MainWindowSession& session) {
+    squamora::Logbook log(Local(session.LogFileName()));
+    for (const squamora::CatchEntry& entry :
+         {Entry(2025y / 5 / 3, "Hecht", "98", "5200", "Rhein"),
+          Entry(2025y / 5 / 3, "Hecht", "80", "3891", "Rhein", 1, true, true),
+          Entry(2025y / 6 / 14, "Rotauge", "18,5", "540", "Altrhein", 12)})
+        if (const auto saved = log.Add(entry); !saved)
+            qFatal("cannot fill the log: %s", saved.Problem().message.c_str());
+    if (!log.AddFishingDay({2025y / 8 / 2, "Rhein"}))
+        qFatal("cannot enter the fishing day");
+}
+
+ReportWindow* OpenFromMenu(MainWindowSession& session) {
+    session.form().findChild<QAction*>(u"Fangmeldung"_s)->trigger();
+    return session.form().findChild<ReportWindow*>();
+}
+
+QStringList Rows(QTreeWidget& tree) {
+    QStringList rows;
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+        QStringList cells;
+        for (int column = 0; column < (*it)->columnCount(); ++column)
+            cells << (*it)->text(column);
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+QStringList Items(QListWidget& list) {
+    QStringList items;
+    for (int row = 0; row < list.count(); ++row)
+        items << list.item(row)->text();
+    return items;
+}
+
+void ChooseYear(ReportWindow& window, int year) {
+    auto& years = Find<QComboBox>(window, "ComboJahr");
+    years.setCurrentIndex(years.findData(year));
+}
+
+// Every question is answered from a queue and kept with its details.
+struct QuestionRecorder {
+    std::deque<bool> answers;
+    QStringList asked;
+    squamora::ScopedQuestionSink sink{[this](const std::string& question, const std::string& details) {
+        asked << QString::fromStdString(question + " | " + details);
+        if (answers.empty())
+            qFatal("an unexpected question: %s", question.c_str());
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }};
+};
+
+// Fills the dialog "Angeltag ohne Fang" once it is up, and presses Enter.
+class DayDialogAnswer : public QObject {
+public:
+    DayDialogAnswer(QDate date, QString water) : FDate(date), FWater(std::move(water)) { Look(); }
+
+    bool answered = false;
+    QDate latest;
+
+private:
+    void Look() {
+        auto* dialog = qobject_cast<FishingDayDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            QTimer::singleShot(10, this, [this] { Look(); });
+            return;
+        }
+        answered = true;
+        auto& date = *dialog->findChild<QDateEdit*>();
+        latest = date.maximumDate();
+        date.setDate(FDate);
+        auto& water = *dialog->findChild<QComboBox*>();
+        water.setEditText(FWater);
+        QTest::keyClick(water.lineEdit(), Qt::Key_Return);
+        if (dialog->isVisible())  // refused: the box came, the dialog stays
+            dialog->reject();
+    }
+
+    QDate FDate;
+    QString FWater;
+};
+
+}  // namespace
+
+class LogReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { squamora::SetDecimalSeparator(','); }
+
+    // Made when first asked for, from the menu after "Fangbuch…" and from
+    // the log window; the sums are those of the log.
+    void showsTheLogsReturn() {
+        MainWindowSession session;
+        QVERIFY(!session.form().findChild<ReportWindow*>());
+        auto* meldung = session.form().findChild<QAction*>(u"Fangmeldung"_s);
+        QCOMPARE(meldung->text(), u"Fang&meldung…"_s);
+        const QList<QAction*> menu = session.form().findChild<QMenu*>(u"KFaktoren1"_s)->actions();
+        QCOMPARE(menu.indexOf(meldung), menu.indexOf(session.form().findChild<QAction*>(u"Fangbuch"_s)) + 1);
+        FillSeason(session);
+        ReportWindow* window = OpenFromMenu(session);
+        QVERIFY(window && window->isVisible());
+        ChooseYear(*window, 2025);
+        QCOMPARE(Rows(Find<QTreeWidget>(*window, "Uebersicht")),
+                 QStringList({u"Altrhein: 1 Angeltag|12|0,5|–|–|"_s, u"Rotauge|12|0,5|–|–|–"_s,
+                              u"Rhein: 2 Angeltage|1|5,2|1|≈ 3,9|"_s, u"Hecht|1|5,2|1|≈ 3,9|98"_s,
+                              u"Jahr 2025: 3 Angeltage|13|5,7|1|≈ 3,9|"_s}));
+        QCOMPARE(Items(Find<QListWidget>(*window, "Angeltage")), QStringList{u"02.08.2025, Rhein"_s});
+        QVERIFY(Find<QComboBox>(*window, "ComboGewaesser").findText(u"Altrhein"_s) > 0);
+
+        // The log window opens the same window.
+        window->hide();
+        session.form().findChild<QAction*>(u"Fangbuch"_s)->trigger();
+        auto* logWindow = session.form().findChild<LogWindow*>();
+        QTest::mouseClick(&Find<QPushButton>(*logWindow, "Fangmeldung"), Qt::LeftButton);
+        QCOMPARE(session.form().findChildren<ReportWindow*>().size(), 1);
+        QVERIFY(window->isVisible());
+        QVERIFY(session.boxes.isEmpty());
+    }
+
+    // Entered in the log window, shown at once in the report window, and
+    // removed there after the question, with "Nein" first.
+    void aFishingDayWithoutACatch() {
+        MainWindowSession session;
+        FillSeason(session);
+        session.form().findChild<QAction*>(u"Fangbuch"_s)->trigger();
+        auto* logWindow = session.form().findChild<LogWindow*>();
+        ReportWindow* window = OpenFromMenu(session);
+        ChooseYear(*window, 2025);
+        {
+            DayDialogAnswer answer(QDate(2025, 9, 20), u"  Altrhein "_s);
+            QTest::mouseClick(&Find<QPushButton>(*logWindow, "AngeltagOhneFang"), Qt::LeftButton);
+            QVERIFY(answer.answered);
+            QCOMPARE(answer.latest, QDate::currentDate());
+        }
+        QVERIFY(session.boxes.isEmpty());
+        auto& days = Find<QListWidget>(*window, "Angeltage");
+        QCOMPARE(Items(days), (QStringList{u"02.08.2025, Rhein"_s, u"20.09.2025, Altrhein"_s}));
+        QVERIFY(
+            Rows(Find<QTreeWidget>(*window, "Uebersicht")).contains(u"Altrhein: 2 Angeltage|12|0,5|–|–|"_s));
+
+        // A water is required.
+        {
+            DayDialogAnswer answer(QDate(2025, 9, 21), QString());
+            QTest::mouseClick(&Find<QPushButton>(*logWindow, "AngeltagOhneFang"), Qt::LeftButton);
+            QVERIFY(answer.answered);
+        }
+        QCOMPARE(session.boxes,
+                 QStringList{u"message: Bitte das Gewässer angeben, an dem Sie geangelt haben."_s});
+        QCOMPARE(days.count(), 2);
+
+        QuestionRecorder questions;
+        questions.answers = {false, true};
+        days.setCurrentRow(1);
+        auto& remove = Find<QPushButton>(*window, "AngeltagLoeschen");
+        QTest::mouseClick(&remove, Qt::LeftButton);
+        QCOMPARE(days.count(), 2);
+        QTest::mouseClick(&remove, Qt::LeftButton);
+        QCOMPARE(questions.asked, QStringList(2, u"Diesen Angeltag löschen? | 20.09.2025, Altrhein"_s));
+        QCOMPARE(Items(days), QStringList{u"02.08.2025, Rhein"_s});
+        squamora::Logbook log(Local(session.LogFileName()));
+        QCOMPARE(log.FishingDays(2025).Value(),
+                 (std::vector<squamora::FishingDay>{{2025y / 8 / 2, "Rhein"}}));
+    }
+
+    // Kept in the log when the window goes, and read back next time.
+    void theAnglerIsKeptInTheLog() {
+        MainWindowSession session;
+        FillSeason(session);
+        ReportWindow* window = OpenFromMenu(session);
+        QCOMPARE(window->Angler(), squamora::AnglerDetails{});
+        QTest::keyClicks(&Find<QLineEdit>(*window, "EditName"), u"Erika Mustermann"_s);
+        QTest::keyClicks(&Find<QLineEdit>(*window, "EditVerein"), u"ASV Petri Heil"_s);
+        QTest::keyClicks(&Find<QLineEdit>(*window, "EditNummer"), u"A-1234"_s);
+        window->close();
+        const squamora::AnglerDetails typed{"Erika Mustermann", "ASV Petri Heil", "A-1234"};
+        {
+            squamora::Logbook log(Local(session.LogFileName()));
+            QCOMPARE(log.Angler().Value(), typed);
+        }
+        // Typed while the program ends: kept all the same.
+        OpenFromMenu(session);
+        QCOMPARE(window->Angler(), typed);
+        Find<QLineEdit>(*window, "EditNummer").setText(u"B-99"_s);
+        session.EndProgram();
+        squamora::Logbook log(Local(session.LogFileName()));
+        QCOMPARE(log.Angler().Value().number, std::string("B-99"));
+        QVERIFY(session.boxes.isEmpty());
+    }
+};
+
+QTEST_MAIN(LogReportTest)
+#include "logreport_test.moc"
