@@ -58,6 +58,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleHints>
@@ -1117,6 +1118,14 @@ bool MonkeyTest::eventFilter(QObject* watched, QEvent* event) {
             QTimer::singleShot(0, dialog, [dialog = QPointer(dialog)] {
                 if (dialog)
                     dialog->reject();
+            });
+        } else if (auto* modal = qobject_cast<QDialog*>(watched); modal &&
+                                                                  modal->windowModality() != Qt::NonModal &&
+                                                                  !qobject_cast<QProgressDialog*>(modal)) {
+            // A dialog of the program's own, as "Angeltag ohne Fang…": cancelled as well.
+            QTimer::singleShot(0, modal, [modal = QPointer(modal)] {
+                if (modal)
+                    modal->reject();
             });
         } else if (auto* menu = qobject_cast<QMenu*>(watched)) {
             const int showing = menu->property(ShowingProperty).toInt() + 1;
