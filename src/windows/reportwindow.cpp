@@ -67,6 +67,13 @@ int PreselectedYear(QDate today) {
     return today.month() <= 2 ? today.year() - 1 : today.year();
 }
 
+// A field takes the kept text only where it says something else: blanks
+// that the user typed around a name stay as typed, though they are not kept.
+void ShowKept(QLineEdit& field, const std::string& kept) {
+    if (field.text().trimmed() != Q(kept))
+        field.setText(Q(kept));
+}
+
 }  // namespace
 
 ReportWindow::ReportWindow(QWidget* parent)
@@ -139,9 +146,9 @@ void ReportWindow::SetAngler(const AnglerDetails& angler) {
     FKeptAngler = angler;
     if (edited)
         return;
-    FUi->EditName->setText(Q(angler.name));
-    FUi->EditVerein->setText(Q(angler.club));
-    FUi->EditNummer->setText(Q(angler.number));
+    ShowKept(*FUi->EditName, angler.name);
+    ShowKept(*FUi->EditVerein, angler.club);
+    ShowKept(*FUi->EditNummer, angler.number);
 }
 
 void ReportWindow::SetAnglerKeeper(AnglerKeeper keeper) {

@@ -1066,6 +1066,14 @@ QString MonkeyTest::CheckMainWindow() {
     return {};
 }
 
+// Where a field lies: the classes and names of the widgets around it.
+QString PlaceOf(const QWidget& field) {
+    QStringList chain;
+    for (const QWidget* w = field.parentWidget(); w != nullptr; w = w->parentWidget())
+        chain << QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
+    return chain.join(u" < "_s);
+}
+
 // Every text on show in every window: no "inf" or "nan" that the user did
 // not type, and a text field of the other windows holds what the user
 // typed. The fields inside a date field and a selector show what was
@@ -1081,8 +1089,12 @@ QString MonkeyTest::CheckFields() {
         for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
             const QString text = field->text();
             const bool typed = text == UserText(field);
-            if (!typed && ShowsInfOrNan(text))
-                return u"%1 shows \"%2\""_s.arg(field->objectName(), text);
+            // A cell's editor that a key press opened holds that key before the
+            // test can watch it; what it shows is the cell or the typing.
+            const bool editsACell =
+                field->parent() && qobject_cast<QAbstractItemView*>(field->parent()->parent());
+            if (!typed && !editsACell && ShowsInfOrNan(text))
+                return u"%1 (in %3) shows \"%2\""_s.arg(field->objectName(), text, PlaceOf(*field));
             if (window != &FProgram->Main() && !text.isEmpty() && !typed && !showsAChoice(*field))
                 return u"%1 of %2 holds \"%3\", which the user did not type (\"%4\")"_s.arg(
                     field->objectName(), window->objectName(), text, UserText(field));
