@@ -177,7 +177,7 @@ Figures MeasureOnce(TablePaint& paint, const QString& settings) {
     QAction& command = *main.findChild<QAction*>(u"Fangbuch"_s);
     Figures figures;
     figures.open = MillisecondsUntilPainted(paint, "open", [&command] { command.trigger(); });
-    auto& window = *main.findChild<LogWindow*>();
+    auto& window = *main.findChild<squamora::LogWindow*>();
     auto& table = *window.findChild<QTableView*>(u"TableFaenge"_s);
     figures.scroll = MillisecondsUntilPainted(paint, "scroll", [&table] {
         table.setFocus();

@@ -32,6 +32,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace squamora {
+
 namespace {
 
 // Beside the main window, as designed.
@@ -415,3 +417,5 @@ void CatchWindow::EditGewiChange() {
 void CatchWindow::EditAnzahlChange() {
     ClearResult();
 }
+
+}  // namespace squamora

@@ -55,7 +55,6 @@ struct LogChange;
 struct LogbookProblem;
 struct MeasuredCatch;
 class SharedLogbook;
-}  // namespace squamora
 
 class CatchWindow : public squamora::SecondaryWindow {
     Q_OBJECT
@@ -112,3 +111,5 @@ private:
     // Ended first when the window goes: its destruction moves the focus.
     QMetaObject::Connection FFocusWatch;
 };
+
+}  // namespace squamora

@@ -436,15 +436,15 @@ void TForm1::InfoKFaktorClick() {
 // The window is made when first asked for, so that start-up does not wait for it.
 void TForm1::FangBewertenClick() {
     if (!FCatchWindow)
-        FCatchWindow = new CatchWindow(FFactors, Logbook(), this);
+        FCatchWindow = new squamora::CatchWindow(FFactors, Logbook(), this);
     FCatchWindow->Show(FUi->ComboBoxNames->currentIndex());
 }
 
 // Likewise, and the log is read only once the window is shown.
 void TForm1::FangbuchClick() {
     if (!FLogWindow) {
-        FLogWindow = new LogWindow(FFactors, Logbook(), this);
-        connect(FLogWindow, &LogWindow::ReportAsked, this, &TForm1::FangmeldungClick);
+        FLogWindow = new squamora::LogWindow(FFactors, Logbook(), this);
+        connect(FLogWindow, &squamora::LogWindow::ReportAsked, this, &TForm1::FangmeldungClick);
     }
     FLogWindow->Show();
 }
@@ -452,7 +452,7 @@ void TForm1::FangbuchClick() {
 // Likewise; the log is read anew at each showing.
 void TForm1::FangmeldungClick() {
     if (!FReportWindow) {
-        FReportWindow = new ReportWindow(this);
+        FReportWindow = new squamora::ReportWindow(this);
         squamora::ConnectToLog(*FReportWindow, Logbook());
     }
     squamora::LoadFromLog(*FReportWindow, Logbook());

@@ -33,9 +33,6 @@
 #include <string_view>
 #include <vector>
 
-class CatchWindow;
-class LogWindow;
-class ReportWindow;
 class QLineEdit;
 class QPushButton;
 class QWindow;
@@ -45,8 +42,11 @@ class TForm1;
 }
 
 namespace squamora {
+class CatchWindow;
+class LogWindow;
+class ReportWindow;
 class SharedLogbook;
-}
+}  // namespace squamora
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -139,9 +139,9 @@ private:
     // The catch log of the user, which "Fang bewerten" and "Fangbuch" share;
     // made when one of them first needs it, its file opened only then too.
     std::unique_ptr<squamora::SharedLogbook> FLogbook;
-    CatchWindow* FCatchWindow = nullptr;    // a child, created when first asked for
-    LogWindow* FLogWindow = nullptr;        // likewise
-    ReportWindow* FReportWindow = nullptr;  // likewise
+    squamora::CatchWindow* FCatchWindow = nullptr;    // a child, created when first asked for
+    squamora::LogWindow* FLogWindow = nullptr;        // likewise
+    squamora::ReportWindow* FReportWindow = nullptr;  // likewise
     bool FActivatedOnce = false;
     CalculationControls FWeightFromLength;  // "&Gewicht"
     CalculationControls FLengthFromWeight;  // "&Länge"

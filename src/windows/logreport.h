@@ -7,10 +7,9 @@
 // log may only be read. What the log cannot give is reported in the
 // message box; the window then shows an empty return.
 
-class ReportWindow;
-
 namespace squamora {
 
+class ReportWindow;
 class SharedLogbook;
 
 // Once, after the window is made: its sources, and a change of the log

@@ -42,6 +42,8 @@
 #include <utility>
 
 using namespace Qt::StringLiterals;
+
+namespace squamora {
 using squamora::Catch;
 using squamora::CatchColumn;
 using squamora::LogbookProblem;
@@ -813,3 +815,5 @@ void LogWindow::AngeltagOhneFangClick() {
 void LogWindow::FangmeldungClick() {
     emit ReportAsked();
 }
+
+}  // namespace squamora

@@ -63,7 +63,6 @@ struct ImportPreview;
 class CatchTableModel;
 class LogUndo;
 class SharedLogbook;
-}  // namespace squamora
 
 class LogWindow : public squamora::SecondaryWindow {
     Q_OBJECT
@@ -140,3 +139,5 @@ private:
     QString FFolder;               // where the last file was chosen
     squamora::LogWindowLayout FLayout;
 };
+
+}  // namespace squamora

@@ -22,6 +22,8 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+namespace squamora {
 using squamora::AnglerDetails;
 using squamora::CatchReturn;
 using squamora::FishSum;
@@ -313,3 +315,5 @@ void ReportWindow::TabelleClick() {
             squamora::ShowMessage(written.Problem().message);
     });
 }
+
+}  // namespace squamora

@@ -36,6 +36,8 @@ namespace Ui {
 class ReportWindow;
 }
 
+namespace squamora {
+
 class ReportWindow : public squamora::SecondaryWindow {
     Q_OBJECT
 public:
@@ -101,3 +103,5 @@ private:
     squamora::CatchReturn FShown;
     QString FFolder;
 };
+
+}  // namespace squamora

@@ -50,29 +50,29 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-CatchWindow* OpenFromMenu(MainWindowSession& session) {
+squamora::CatchWindow* OpenFromMenu(MainWindowSession& session) {
     session.form().findChild<QAction*>(u"FangBewerten"_s)->trigger();
-    return session.form().findChild<CatchWindow*>();
+    return session.form().findChild<squamora::CatchWindow*>();
 }
 
 int CatchWindows(MainWindowSession& session) {
-    return session.form().findChildren<CatchWindow*>().size();
+    return session.form().findChildren<squamora::CatchWindow*>().size();
 }
 
 template <typename Control>
-Control& Find(CatchWindow& window, const char* name) {
+Control& Find(squamora::CatchWindow& window, const char* name) {
     auto* control = window.findChild<Control*>(QString::fromLatin1(name));
     if (!control)
         qFatal("no such control in the window");
     return *control;
 }
 
-QStringList Results(CatchWindow& window) {
+QStringList Results(squamora::CatchWindow& window) {
     return {Find<QLabel>(window, "ResultKFactor").text(), Find<QLabel>(window, "ResultExpected").text(),
             Find<QLabel>(window, "ResultComparison").text()};
 }
 
-void Select(CatchWindow& window, const QString& species) {
+void Select(squamora::CatchWindow& window, const QString& species) {
     auto& names = Find<QComboBox>(window, "ComboBoxNames");
     names.setCurrentIndex(names.findText(species));
 }
@@ -87,7 +87,7 @@ const QStringList kNoResult{QString(), QString(), QString()};
 
 // Assesses the species' catch as the user would: types length and weight
 // and presses Enter.
-void Assess(CatchWindow& window, const QString& length, const QString& weight) {
+void Assess(squamora::CatchWindow& window, const QString& length, const QString& weight) {
     auto& lengthField = Find<QLineEdit>(window, "EditLeng");
     auto& weightField = Find<QLineEdit>(window, "EditGewi");
     lengthField.clear();
@@ -207,7 +207,7 @@ void CatchWindowTest::menuOpensOneWindowPresetToTheMainSpecies() {
     MainWindowSession session;
     QCOMPARE(CatchWindows(session), 0);  // nothing made before it is asked for
     session.Select(u"Lachs"_s);
-    CatchWindow* window = OpenFromMenu(session);
+    squamora::CatchWindow* window = OpenFromMenu(session);
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), u"Fang bewerten"_s);
@@ -233,7 +233,7 @@ void CatchWindowTest::menuOpensOneWindowPresetToTheMainSpecies() {
 
 void CatchWindowTest::windowIsSecondaryToTheMainWindow() {
     MainWindowSession session;
-    CatchWindow* window = OpenFromMenu(session);
+    squamora::CatchWindow* window = OpenFromMenu(session);
     const Qt::WindowFlags flags = window->windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -253,7 +253,7 @@ void CatchWindowTest::windowIsSecondaryToTheMainWindow() {
 void CatchWindowTest::screenReadersSeeTheWindowFieldsAndResult() {
     MainWindowSession session;
     session.Select(u"Lachs"_s);
-    CatchWindow* window = OpenFromMenu(session);
+    squamora::CatchWindow* window = OpenFromMenu(session);
     QTest::keyClicks(&Find<QLineEdit>(*window, "EditLeng"), u"50"_s);
     QTest::keyClicks(&Find<QLineEdit>(*window, "EditGewi"), u"1600"_s);
     QTest::keyClick(&Find<QLineEdit>(*window, "EditGewi"), Qt::Key_Return);
@@ -297,7 +297,7 @@ void CatchWindowTest::screenReadersSeeTheWindowFieldsAndResult() {
 
 void CatchWindowTest::fieldsLookLikeTheMainWindowsAndShowTheFocus() {
     MainWindowSession session;
-    CatchWindow* window = OpenFromMenu(session);
+    squamora::CatchWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
     auto& length = Find<QLineEdit>(*window, "EditLeng");
     auto& weight = Find<QLineEdit>(*window, "EditGewi");
@@ -387,7 +387,7 @@ void CatchWindowTest::enterInEitherFieldAssesses() {
 
     MainWindowSession session;
     session.Select(species);
-    CatchWindow* window = OpenFromMenu(session);
+    squamora::CatchWindow* window = OpenFromMenu(session);
     QTest::keyClicks(&Find<QLineEdit>(*window, "EditLeng"), length);
     QTest::keyClicks(&Find<QLineEdit>(*window, "EditGewi"), weight);
     QTest::keyClick(&Find<QLineEdit>(*window, enterIn.toLatin1().constData()), Qt::Key_Return);
@@ -444,7 +444,7 @@ void CatchWindowTest::badInputIsAnsweredAndNothingIsLost() {
 
     MainWindowSession session;
     session.Select(u"Lachs"_s);
-    CatchWindow* window = OpenFromMenu(session);
+    squamora::CatchWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
     auto& lengthField = Find<QLineEdit>(*window, "EditLeng");
     auto& weightField = Find<QLineEdit>(*window, "EditGewi");
@@ -464,7 +464,7 @@ void CatchWindowTest::badInputIsAnsweredAndNothingIsLost() {
 
 void CatchWindowTest::settingsSpecies() {
     MainWindowSession session(QByteArray("[K-Faktor]\nSt\xc3\xb6r=1.05\nMar\xc3\xa4ne=0\n"));
-    CatchWindow* window = OpenFromMenu(session);
+    squamora::CatchWindow* window = OpenFromMenu(session);
     QTest::keyClicks(&Find<QLineEdit>(*window, "EditLeng"), u"50"_s);
     QTest::keyClicks(&Find<QLineEdit>(*window, "EditGewi"), u"1600"_s);
     auto& assess = Find<QPushButton>(*window, "Bewerten");
@@ -494,7 +494,7 @@ void CatchWindowTest::settingsSpecies() {
 void CatchWindowTest::changingSpeciesOrTextClearsTheResult() {
     MainWindowSession session;
     session.Select(u"Lachs"_s);
-    CatchWindow* window = OpenFromMenu(session);
+    squamora::CatchWindow* window = OpenFromMenu(session);
     auto& length = Find<QLineEdit>(*window, "EditLeng");
     QTest::keyClicks(&length, u"50"_s);
     QTest::keyClicks(&Find<QLineEdit>(*window, "EditGewi"), u"1600"_s);
@@ -518,7 +518,7 @@ void CatchWindowTest::changingSpeciesOrTextClearsTheResult() {
 void CatchWindowTest::savingPutsTheAssessedCatchIntoTheLog() {
     MainWindowSession session;
     session.Select(u"Lachs"_s);
-    CatchWindow* window = OpenFromMenu(session);
+    squamora::CatchWindow* window = OpenFromMenu(session);
     auto& save = Find<QPushButton>(*window, "InsFangbuch");
     Assess(*window, u"50,0"_s, u"1600"_s);
     const QStringList assessed = Results(*window);
@@ -574,7 +574,7 @@ void CatchWindowTest::savedLineGoesWithAChangeOfAField() {
     QFETCH(QString, field);
     MainWindowSession session;
     session.Select(u"Lachs"_s);
-    CatchWindow* window = OpenFromMenu(session);
+    squamora::CatchWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
     Assess(*window, u"50"_s, u"1600"_s);
     QTest::mouseClick(&Find<QPushButton>(*window, "InsFangbuch"), Qt::LeftButton);
@@ -599,7 +599,7 @@ void CatchWindowTest::savedLineGoesWithAChangeOfAField() {
 void CatchWindowTest::anUnusualCatchIsSavedOnlyWhenConfirmed() {
     MainWindowSession session;
     session.Select(u"Zander"_s);
-    CatchWindow* window = OpenFromMenu(session);
+    squamora::CatchWindow* window = OpenFromMenu(session);
     std::deque<bool> answers{false, true};
     QStringList asked;
     const squamora::ScopedQuestionSink sink([&](const std::string& question, const std::string&) {
@@ -635,7 +635,7 @@ void CatchWindowTest::anUnusualCatchIsSavedOnlyWhenConfirmed() {
 void CatchWindowTest::aDateAfterTodayIsRefused() {
     MainWindowSession session;
     session.Select(u"Lachs"_s);
-    CatchWindow* window = OpenFromMenu(session);
+    squamora::CatchWindow* window = OpenFromMenu(session);
     auto& date = Find<QDateEdit>(*window, "EditDatum");
     date.setDate(QDate::currentDate().addDays(1));
     Assess(*window, u"50"_s, u"1600"_s);
@@ -679,7 +679,7 @@ void CatchWindowTest::emptyWeightIsEstimatedFromTheLength() {
 
     MainWindowSession session;
     session.Select(species);
-    CatchWindow* window = OpenFromMenu(session);
+    squamora::CatchWindow* window = OpenFromMenu(session);
     Find<QSpinBox>(*window, "EditAnzahl").setValue(count);
     Assess(*window, length, QString());
 
@@ -704,7 +704,7 @@ void CatchWindowTest::emptyWeightIsEstimatedFromTheLength() {
 void CatchWindowTest::massCatchIsAssessedAsItsAverageFish() {
     MainWindowSession session;
     session.Select(u"Lachs"_s);
-    CatchWindow* window = OpenFromMenu(session);
+    squamora::CatchWindow* window = OpenFromMenu(session);
     auto& count = Find<QSpinBox>(*window, "EditAnzahl");
     QCOMPARE(count.value(), 1);
     QCOMPARE(count.minimum(), 1);
@@ -732,7 +732,7 @@ void CatchWindowTest::massCatchIsAssessedAsItsAverageFish() {
 void CatchWindowTest::verbleibStaysAndAnzahlStartsAgain() {
     MainWindowSession session;
     session.Select(u"Lachs"_s);
-    CatchWindow* window = OpenFromMenu(session);
+    squamora::CatchWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
     auto& verbleib = Find<QComboBox>(*window, "ComboBoxVerbleib");
     auto& count = Find<QSpinBox>(*window, "EditAnzahl");
@@ -766,7 +766,7 @@ void CatchWindowTest::plotShowsTheCatchAmongTheOwnCatches() {
     LogCatches(session, "Hecht", 0.70, {55, 62, 70, 78, 86, 95});
     LogCatches(session, "Zander", 1.166, {70});  // 4000 g, far above the pike
     session.Select(u"Hecht"_s);
-    CatchWindow* window = OpenFromMenu(session);
+    squamora::CatchWindow* window = OpenFromMenu(session);
     auto& plot = Find<squamora::CatchPlot>(*window, "Plot");
 
     // 3942 g at 80 cm: 1 % above the species, 10 % above the own curve's 3584 g.
@@ -791,7 +791,7 @@ void CatchWindowTest::plotFollowsSpeciesFieldsAndSaving() {
     MainWindowSession session;
     LogCatches(session, "Hecht", 0.70, {55, 62, 70, 78, 86});
     session.Select(u"Zander"_s);
-    CatchWindow* window = OpenFromMenu(session);
+    squamora::CatchWindow* window = OpenFromMenu(session);
     auto& plot = Find<squamora::CatchPlot>(*window, "Plot");
     QCOMPARE(plot.accessibleDescription(), u"Die Kurve der Art; keine eigenen Fänge."_s);
 
@@ -814,7 +814,7 @@ void CatchWindowTest::plotFollowsSpeciesFieldsAndSaving() {
 // The entry fields keep their places; the plot takes what the window grows by.
 void CatchWindowTest::plotGrowsWithTheWindow() {
     MainWindowSession session;
-    CatchWindow* window = OpenFromMenu(session);
+    squamora::CatchWindow* window = OpenFromMenu(session);
     auto& plot = Find<squamora::CatchPlot>(*window, "Plot");
     auto& notes = Find<QLineEdit>(*window, "EditNotiz");
     QVERIFY(plot.width() >= 280);
@@ -834,7 +834,7 @@ void CatchWindowTest::plotGrowsWithTheWindow() {
 void CatchWindowTest::saveButtonFollowsTheResult() {
     MainWindowSession session;
     session.Select(u"Hecht"_s);
-    CatchWindow* window = OpenFromMenu(session);
+    squamora::CatchWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));  // where its accelerators work
     auto& save = Find<QPushButton>(*window, "InsFangbuch");
     auto& saved = Find<QLabel>(*window, "ResultSaved");
@@ -889,7 +889,7 @@ void CatchWindowTest::aRefusedSaveKeepsEverything() {
     const QByteArray foreign = "Einkaufsliste: Haken, Schnur, Blei\n";
     WriteFile(session.LogFileName(), foreign);
     session.Select(u"Lachs"_s);
-    CatchWindow* window = OpenFromMenu(session);
+    squamora::CatchWindow* window = OpenFromMenu(session);
     Assess(*window, u"50"_s, u"1600"_s);
     const QStringList assessed = Results(*window);
     QTest::keyClicks(&Find<QLineEdit>(*window, "EditNotiz"), u"Blinker"_s);
@@ -928,7 +928,7 @@ void CatchWindowTest::watersOfEarlierCatchesAreOffered() {
             QVERIFY(log.Add({std::chrono::year(2026) / 4 / 1, "Hecht", "60", "1500", water, ""}));
     }
     session.Select(u"Barsch"_s);
-    CatchWindow* window = OpenFromMenu(session);
+    squamora::CatchWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
     auto& water = Find<QComboBox>(*window, "ComboBoxGewaesser");
     const auto offered = [&water] {
@@ -973,7 +973,7 @@ void CatchWindowTest::disabledSaveButtonsLetterChangesNothing() {
     QFETCH(QString, control);
     MainWindowSession session;
     session.Select(u"Aal"_s);
-    CatchWindow* window = OpenFromMenu(session);
+    squamora::CatchWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
     auto* target = window->findChild<QWidget*>(control);
     target->setFocus();
@@ -988,7 +988,7 @@ void CatchWindowTest::disabledSaveButtonsLetterChangesNothing() {
 
 void CatchWindowTest::closeBoxHidesAndTheWindowComesBack() {
     MainWindowSession session;
-    QPointer<CatchWindow> window = OpenFromMenu(session);
+    QPointer<squamora::CatchWindow> window = OpenFromMenu(session);
     QTest::keyClicks(&Find<QLineEdit>(*window, "EditLeng"), u"50"_s);
     window->move(40, 300);
     QVERIFY(window->close());
@@ -1020,7 +1020,7 @@ void CatchWindowTest::escapeClosesOnlyWhatIsOpen() {
         for (const char* water : {"Mühlenteich", "Elbe"})
             QVERIFY(log.Add({std::chrono::year(2026) / 4 / 1, "Hecht", "60", "1500", water, ""}));
     }
-    CatchWindow* window = OpenFromMenu(session);
+    squamora::CatchWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
     auto& field = Find<QWidget>(*window, qPrintable(control));
 
@@ -1051,7 +1051,7 @@ void CatchWindowTest::closingTheMainWindowEndsTheProgramWithItShown() {
 // window that is half gone by then; the sanitizer build sees any use of it.
 void CatchWindowTest::endsWithTheProgramWhileTheFocusChanges() {
     auto session = std::make_unique<MainWindowSession>();
-    const QPointer<CatchWindow> window = OpenFromMenu(*session);
+    const QPointer<squamora::CatchWindow> window = OpenFromMenu(*session);
     auto& length = Find<QLineEdit>(*window, "EditLeng");
     connect(&length, &QObject::destroyed, qApp, [&length] { emit qApp->focusChanged(&length, nullptr); });
 

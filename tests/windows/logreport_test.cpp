@@ -72,9 +72,9 @@ void FillSeason(const MainWindowSession& session) {
         qFatal("cannot enter the fishing day");
 }
 
-ReportWindow* OpenFromMenu(MainWindowSession& session) {
+squamora::ReportWindow* OpenFromMenu(MainWindowSession& session) {
     session.form().findChild<QAction*>(u"Fangmeldung"_s)->trigger();
-    return session.form().findChild<ReportWindow*>();
+    return session.form().findChild<squamora::ReportWindow*>();
 }
 
 QStringList Rows(QTreeWidget& tree) {
@@ -95,7 +95,7 @@ QStringList Items(QListWidget& list) {
     return items;
 }
 
-void ChooseYear(ReportWindow& window, int year) {
+void ChooseYear(squamora::ReportWindow& window, int year) {
     auto& years = Find<QComboBox>(window, "ComboJahr");
     years.setCurrentIndex(years.findData(year));
 }
@@ -156,13 +156,13 @@ private slots:
     // the log window; the sums are those of the log.
     void showsTheLogsReturn() {
         MainWindowSession session;
-        QVERIFY(!session.form().findChild<ReportWindow*>());
+        QVERIFY(!session.form().findChild<squamora::ReportWindow*>());
         auto* meldung = session.form().findChild<QAction*>(u"Fangmeldung"_s);
         QCOMPARE(meldung->text(), u"Fang&meldung…"_s);
         const QList<QAction*> menu = session.form().findChild<QMenu*>(u"KFaktoren1"_s)->actions();
         QCOMPARE(menu.indexOf(meldung), menu.indexOf(session.form().findChild<QAction*>(u"Fangbuch"_s)) + 1);
         FillSeason(session);
-        ReportWindow* window = OpenFromMenu(session);
+        squamora::ReportWindow* window = OpenFromMenu(session);
         QVERIFY(window && window->isVisible());
         ChooseYear(*window, 2025);
         QCOMPARE(Rows(Find<QTreeWidget>(*window, "Uebersicht")),
@@ -175,9 +175,9 @@ private slots:
         // The log window opens the same window.
         window->hide();
         session.form().findChild<QAction*>(u"Fangbuch"_s)->trigger();
-        auto* logWindow = session.form().findChild<LogWindow*>();
+        auto* logWindow = session.form().findChild<squamora::LogWindow*>();
         QTest::mouseClick(&Find<QPushButton>(*logWindow, "Fangmeldung"), Qt::LeftButton);
-        QCOMPARE(session.form().findChildren<ReportWindow*>().size(), 1);
+        QCOMPARE(session.form().findChildren<squamora::ReportWindow*>().size(), 1);
         QVERIFY(window->isVisible());
         QVERIFY(session.boxes.isEmpty());
     }
@@ -188,8 +188,8 @@ private slots:
         MainWindowSession session;
         FillSeason(session);
         session.form().findChild<QAction*>(u"Fangbuch"_s)->trigger();
-        auto* logWindow = session.form().findChild<LogWindow*>();
-        ReportWindow* window = OpenFromMenu(session);
+        auto* logWindow = session.form().findChild<squamora::LogWindow*>();
+        squamora::ReportWindow* window = OpenFromMenu(session);
         ChooseYear(*window, 2025);
         {
             DayDialogAnswer answer(QDate(2025, 9, 20), u"  Altrhein "_s);
@@ -231,7 +231,7 @@ private slots:
     void theAnglerIsKeptInTheLog() {
         MainWindowSession session;
         FillSeason(session);
-        ReportWindow* window = OpenFromMenu(session);
+        squamora::ReportWindow* window = OpenFromMenu(session);
         QCOMPARE(window->Angler(), squamora::AnglerDetails{});
         QTest::keyClicks(&Find<QLineEdit>(*window, "EditName"), u"Erika Mustermann"_s);
         QTest::keyClicks(&Find<QLineEdit>(*window, "EditVerein"), u"ASV Petri Heil"_s);

@@ -48,9 +48,9 @@ using squamora::Catch;
 
 namespace {
 
-LogWindow* OpenFromMenu(MainWindowSession& session) {
+squamora::LogWindow* OpenFromMenu(MainWindowSession& session) {
     session.form().findChild<QAction*>(u"Fangbuch"_s)->trigger();
-    return session.form().findChild<LogWindow*>();
+    return session.form().findChild<squamora::LogWindow*>();
 }
 
 template <typename Control>
@@ -111,11 +111,11 @@ QString IntegrityCheck(const QString& fileName) {
     return answer;
 }
 
-QTableView& Table(LogWindow& window) {
+QTableView& Table(squamora::LogWindow& window) {
     return Find<QTableView>(window, "TableFaenge");
 }
 
-QStringList Column(LogWindow& window, int column) {
+QStringList Column(squamora::LogWindow& window, int column) {
     const QAbstractItemModel& model = *Table(window).model();
     QStringList cells;
     for (int row = 0; row < model.rowCount(); ++row)
@@ -123,26 +123,26 @@ QStringList Column(LogWindow& window, int column) {
     return cells;
 }
 
-QString Status(LogWindow& window) {
+QString Status(squamora::LogWindow& window) {
     return Find<QLabel>(window, "Status").text();
 }
 
 // Clicks on the row's species cell, with the keys held.
-void ClickRow(LogWindow& window, int row, Qt::KeyboardModifiers keys = {}) {
+void ClickRow(squamora::LogWindow& window, int row, Qt::KeyboardModifiers keys = {}) {
     QTableView& table = Table(window);
     QTest::mouseClick(table.viewport(), Qt::LeftButton, keys,
                       table.visualRect(table.model()->index(row, 1)).center());
 }
 
-void Press(LogWindow& window, Qt::Key key, Qt::KeyboardModifiers keys = {}) {
+void Press(squamora::LogWindow& window, Qt::Key key, Qt::KeyboardModifiers keys = {}) {
     QTest::keyClick(window.windowHandle(), key, keys);
 }
 
-void Undo(LogWindow& window) {
+void Undo(squamora::LogWindow& window) {
     Press(window, Qt::Key_Z, Qt::ControlModifier);
 }
 
-void Redo(LogWindow& window) {
+void Redo(squamora::LogWindow& window) {
     Press(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
 }
 
@@ -177,7 +177,7 @@ void WhenShown(Answer answer, int waited = 0) {
 
 // Opens the table's context menu on the cell and chooses the item; keeps
 // the menu's items as "caption" or "caption (off)".
-QStringList ChooseFromMenu(LogWindow& window, int row, int column, const QString& item) {
+QStringList ChooseFromMenu(squamora::LogWindow& window, int row, int column, const QString& item) {
     QStringList items;
     QTimer::singleShot(0, &window, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -227,7 +227,7 @@ private slots:
 void LogUndoTest::severalDeletedAfterOneQuestionAndBroughtBack() {
     MainWindowSession session;
     FillSeason(session);
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
 
     const std::vector<Catch> before = Logged(session.LogFileName());
@@ -278,7 +278,7 @@ void LogUndoTest::severalDeletedAfterOneQuestionAndBroughtBack() {
 void LogUndoTest::anEditUndoneAndRedone() {
     MainWindowSession session;
     FillSeason(session);
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
 
     const std::vector<Catch> before = Logged(session.LogFileName());
@@ -313,7 +313,7 @@ void LogUndoTest::anEditUndoneAndRedone() {
 void LogUndoTest::anUnusualEditConfirmedIsUndoneToo() {
     MainWindowSession session;
     FillSeason(session);
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
     const std::vector<Catch> before = Logged(session.LogFileName());
     QuestionRecorder questions;
@@ -348,7 +348,7 @@ void LogUndoTest::anImportUndoneAsOneStep() {
         "01.09.2026;Zander;65;2000;;Alster;\r\n"
         "02.09.2026;Aal;70;900;;Alster;\r\n");
     file.close();
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
 
     const std::vector<Catch> before = Logged(session.LogFileName());
@@ -383,7 +383,7 @@ void LogUndoTest::anUndoAfterAnotherProgramChangedTheCatchIsRefused() {
     const QString refused = u"Dieser Fang wurde inzwischen geändert; Rückgängig ist nicht möglich."_s;
     MainWindowSession session;
     FillSeason(session);
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
 
     QTableView& table = Table(*window);
@@ -419,7 +419,7 @@ void LogUndoTest::anUndoAfterAnotherProgramChangedTheCatchIsRefused() {
 void LogUndoTest::stepsAreForgottenWhenTheLogIsAnotherFile() {
     MainWindowSession session;
     FillSeason(session);
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
 
     ClickRow(*window, 0);
@@ -442,7 +442,7 @@ void LogUndoTest::stepsAreForgottenWhenTheLogIsAnotherFile() {
 void LogUndoTest::aWaterRenamedForAllItsCatchesFromTheContextMenu() {
     MainWindowSession session;
     FillSeason(session);
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
 
     const std::vector<Catch> before = Logged(session.LogFileName());
@@ -483,7 +483,7 @@ void LogUndoTest::aWaterRenamedForAllItsCatchesFromTheContextMenu() {
 void LogUndoTest::chosenRowsCopiedAsTextAndAsATable() {
     MainWindowSession session;
     FillSeason(session);
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
 
     ClickRow(*window, 1);
@@ -516,7 +516,7 @@ void LogUndoTest::aSpeciesCellIsChosenFromTheCatalogue() {
         squamora::Logbook log(Local(session.LogFileName()));
         QVERIFY(log.Add(EntryOf("05.05.2026", "Hering", "25", "150", "")));
     }
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
     QTableView& table = Table(*window);
     table.setFocus();
@@ -564,7 +564,7 @@ void LogUndoTest::anImportAsksApartForUnknownSpecies() {
     file.close();
     for (const bool withUnknown : {false, true}) {
         MainWindowSession session;
-        LogWindow* window = OpenFromMenu(session);
+        squamora::LogWindow* window = OpenFromMenu(session);
         QVERIFY(BecomesActive(window));
         QuestionRecorder questions;
         questions.answers = {true, withUnknown};
@@ -631,7 +631,7 @@ void LogUndoTest::deviationSortsWithCatchesWithoutOneLast() {
         squamora::Logbook log(Local(session.LogFileName()));
         QVERIFY(log.Add(EntryOf("05.05.2026", "Hering", "25", "150", "")));
     }
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
     QTableView& table = Table(*window);
     const int column = table.model()->columnCount() - 1;

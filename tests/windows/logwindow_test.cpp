@@ -56,9 +56,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-LogWindow* OpenFromMenu(MainWindowSession& session) {
+squamora::LogWindow* OpenFromMenu(MainWindowSession& session) {
     session.form().findChild<QAction*>(u"Fangbuch"_s)->trigger();
-    return session.form().findChild<LogWindow*>();
+    return session.form().findChild<squamora::LogWindow*>();
 }
 
 template <typename Control>
@@ -117,7 +117,7 @@ QByteArray Contents(const QString& fileName) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QTableView& Table(LogWindow& window) {
+QTableView& Table(squamora::LogWindow& window) {
     return Find<QTableView>(window, "TableFaenge");
 }
 
@@ -128,7 +128,7 @@ constexpr int kFirstColumns = 7;
 
 // The table as it shows, one row a line, the cells of its first columns
 // joined by "|".
-QStringList Rows(LogWindow& window) {
+QStringList Rows(squamora::LogWindow& window) {
     const QAbstractItemModel& model = *Table(window).model();
     QStringList rows;
     for (int row = 0; row < model.rowCount(); ++row) {
@@ -141,7 +141,7 @@ QStringList Rows(LogWindow& window) {
 }
 
 // One column of the table, top to bottom.
-QStringList Column(LogWindow& window, int column) {
+QStringList Column(squamora::LogWindow& window, int column) {
     const QAbstractItemModel& model = *Table(window).model();
     QStringList cells;
     for (int row = 0; row < model.rowCount(); ++row)
@@ -156,7 +156,7 @@ QStringList Choices(QComboBox& choice) {
     return items;
 }
 
-void Choose(LogWindow& window, const char* filter, const QString& item) {
+void Choose(squamora::LogWindow& window, const char* filter, const QString& item) {
     auto& choice = Find<QComboBox>(window, filter);
     const int index = choice.findText(item);
     if (index < 0)
@@ -164,18 +164,18 @@ void Choose(LogWindow& window, const char* filter, const QString& item) {
     choice.setCurrentIndex(index);
 }
 
-QString Summary(LogWindow& window) {
+QString Summary(squamora::LogWindow& window) {
     return Find<QLabel>(window, "Summary").text();
 }
 
-void ClickHeader(LogWindow& window, int section) {
+void ClickHeader(squamora::LogWindow& window, int section) {
     QHeaderView& header = *Table(window).horizontalHeader();
     const QPoint middle(header.sectionViewportPosition(section) + header.sectionSize(section) / 2,
                         header.height() / 2);
     QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, middle);
 }
 
-void ChooseRow(LogWindow& window, int row) {
+void ChooseRow(squamora::LogWindow& window, int row) {
     QTableView& table = Table(window);
     table.setFocus();
     table.setCurrentIndex(table.model()->index(row, 0));
@@ -235,7 +235,7 @@ private:
 
 // Types text into the field of the table's cell as the user would: F2,
 // the old text replaced, Enter.
-void EditCell(LogWindow& window, int row, int column, const QString& text) {
+void EditCell(squamora::LogWindow& window, int row, int column, const QString& text) {
     QTableView& table = Table(window);
     table.setFocus();
     table.setCurrentIndex(table.model()->index(row, column));
@@ -342,8 +342,8 @@ private slots:
 // Neither the program's start nor the window's opening creates a log or a folder.
 void LogWindowTest::opensFromTheMenuWithoutTouchingTheLog() {
     MainWindowSession session;
-    QVERIFY(!session.form().findChild<LogWindow*>());  // made when first asked for
-    LogWindow* window = OpenFromMenu(session);
+    QVERIFY(!session.form().findChild<squamora::LogWindow*>());  // made when first asked for
+    squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), u"Fangbuch"_s);
@@ -376,7 +376,7 @@ void LogWindowTest::opensFromTheMenuWithoutTouchingTheLog() {
     // One window, belonging to the main window, resizable, with every
     // accelerator letter once.
     QCOMPARE(OpenFromMenu(session), window);
-    QCOMPARE(session.form().findChildren<LogWindow*>().size(), 1);
+    QCOMPARE(session.form().findChildren<squamora::LogWindow*>().size(), 1);
     QCOMPARE(window->windowHandle()->transientParent(), session.form().windowHandle());
     QVERIFY(!window->testAttribute(Qt::WA_QuitOnClose));
     QVERIFY(window->minimumSize() != window->maximumSize());
@@ -388,7 +388,7 @@ void LogWindowTest::opensFromTheMenuWithoutTouchingTheLog() {
 void LogWindowTest::screenReadersSeeEveryControl() {
     MainWindowSession session;
     FillSeason(session);
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QTableView& table = Table(*window);
     CompareAccessible({
         {window, QAccessible::Window, u"Fangbuch"_s},
@@ -434,10 +434,10 @@ void LogWindowTest::screenReadersSeeEveryControl() {
 // meanwhile, with the K-factor as assessed.
 void LogWindowTest::savedCatchShowsInTheOpenWindow() {
     MainWindowSession session;
-    LogWindow* log = OpenFromMenu(session);
+    squamora::LogWindow* log = OpenFromMenu(session);
     session.Select(u"Lachs"_s);
     session.form().findChild<QAction*>(u"FangBewerten"_s)->trigger();
-    auto& assess = *session.form().findChild<CatchWindow*>();
+    auto& assess = *session.form().findChild<squamora::CatchWindow*>();
     QTest::keyClicks(&Find<QLineEdit>(assess, "EditLeng"), u"50"_s);
     QTest::keyClicks(&Find<QLineEdit>(assess, "EditGewi"), u"1600"_s);
     QTest::keyClick(&Find<QLineEdit>(assess, "EditGewi"), Qt::Key_Return);
@@ -471,10 +471,10 @@ void LogWindowTest::aSavedCatchCostsTheInsertAlone() {
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(&TraceConnection));
     MainWindowSession session;
     FillSeason(session);
-    LogWindow* log = OpenFromMenu(session);
+    squamora::LogWindow* log = OpenFromMenu(session);
     session.Select(u"Hecht"_s);
     session.form().findChild<QAction*>(u"FangBewerten"_s)->trigger();
-    auto& assess = *session.form().findChild<CatchWindow*>();
+    auto& assess = *session.form().findChild<squamora::CatchWindow*>();
     QTest::keyClicks(&Find<QLineEdit>(assess, "EditLeng"), u"90"_s);
     QTest::keyClicks(&Find<QLineEdit>(assess, "EditGewi"), u"5000"_s);
     QTest::keyClick(&Find<QLineEdit>(assess, "EditGewi"), Qt::Key_Return);
@@ -497,7 +497,7 @@ void LogWindowTest::aSavedCatchCostsTheInsertAlone() {
 void LogWindowTest::anEditMovesItsRowToItsPlace() {
     MainWindowSession session;
     FillSeason(session);
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
     QCOMPARE(Column(*window, 1),
              (QStringList{u"Äsche"_s, u"Karpfen"_s, u"Hecht"_s, u"Barsch"_s, u"Hecht"_s}));
@@ -531,7 +531,7 @@ void LogWindowTest::anEditMovesItsRowToItsPlace() {
 void LogWindowTest::anEditThatLeavesTheFilter() {
     MainWindowSession session;
     FillSeason(session);
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
     Choose(*window, "ComboBoxArt", u"Hecht"_s);
     QCOMPARE(Column(*window, 1), (QStringList{u"Hecht"_s, u"Hecht"_s}));
@@ -557,7 +557,7 @@ void LogWindowTest::aStaleDeleteOrEditIsRefusedAndTheCatchShownAsItIs() {
     const QString stale = u"Dieser Fang wurde inzwischen in einem anderen Fenster geändert oder gelöscht."_s;
     MainWindowSession session;
     FillSeason(session);
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
     const std::vector<squamora::Catch> shown = LoggedCatches(session.LogFileName());
     {
@@ -593,7 +593,7 @@ void LogWindowTest::aStaleDeleteOrEditIsRefusedAndTheCatchShownAsItIs() {
 void LogWindowTest::changesOfAnotherProgramShowWhenTheWindowIsActivated() {
     MainWindowSession session;
     Fill(session, {{"03.05.2026", "Lachs", "50", "1600"}});
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
     Fill(session, {{"04.05.2026", "Hecht", "70", "2200"}});
     QCOMPARE(Column(*window, 1), QStringList{u"Lachs"_s});
@@ -615,7 +615,7 @@ void LogWindowTest::newestFirstAndSortedByAClickOnAColumn() {
                       {"03.05.2026", "Äsche", "38", "520"},
                       {"12.04.2025", "aal", "70", "610"},
                   });
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QCOMPARE(Column(*window, 0),
              (QStringList{u"03.05.2026"_s, u"03.05.2026"_s, u"01.05.2026"_s, u"12.04.2025"_s}));
     QCOMPARE(Column(*window, 1), (QStringList{u"Äsche"_s, u"Zander"_s, u"Barsch"_s, u"aal"_s}));
@@ -684,7 +684,7 @@ void LogWindowTest::filterChoosesAndTheLineSumsUp() {
 
     MainWindowSession session;
     FillSeason(session);
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QCOMPARE(Choices(Find<QComboBox>(*window, "ComboBoxArt")),
              (QStringList{u"Alle Arten"_s, u"Äsche"_s, u"Barsch"_s, u"Hecht"_s, u"Karpfen"_s}));
     QCOMPARE(Choices(Find<QComboBox>(*window, "ComboBoxJahr")),
@@ -706,13 +706,13 @@ void LogWindowTest::filterChoosesAndTheLineSumsUp() {
 void LogWindowTest::filterStaysWhenTheLogChanges() {
     MainWindowSession session;
     FillSeason(session);
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     Choose(*window, "ComboBoxArt", u"Hecht"_s);
     QCOMPARE(Column(*window, 1).size(), 2);
 
     session.Select(u"Hecht"_s);
     session.form().findChild<QAction*>(u"FangBewerten"_s)->trigger();
-    auto& assess = *session.form().findChild<CatchWindow*>();
+    auto& assess = *session.form().findChild<squamora::CatchWindow*>();
     QTest::keyClicks(&Find<QLineEdit>(assess, "EditLeng"), u"71"_s);
     QTest::keyClicks(&Find<QLineEdit>(assess, "EditGewi"), u"2400"_s);
     QTest::keyClick(&Find<QLineEdit>(assess, "EditGewi"), Qt::Key_Return);
@@ -734,7 +734,7 @@ void LogWindowTest::plotShowsTheCatchesOfTheChosenSpecies() {
     MainWindowSession session;
     FillSeason(session);
     Fill(session, {{"02.06.2026", "Stör", "120", "9000"}});
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     auto& plot = Find<squamora::CatchPlot>(*window, "Plot");
     QVERIFY(plot.isVisible());
     QVERIFY(plot.width() >= 280 && plot.height() >= 200);
@@ -771,7 +771,7 @@ void LogWindowTest::plotShowsTheCatchesOfTheChosenSpecies() {
 void LogWindowTest::plotDotsTellTheirCatchAndChooseItsRow() {
     MainWindowSession session;
     FillSeason(session);
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
     auto& plot = Find<squamora::CatchPlot>(*window, "Plot");
     Choose(*window, "ComboBoxArt", u"Hecht"_s);
@@ -794,7 +794,7 @@ void LogWindowTest::plotPictureIsSavedFromItsMenu() {
     MainWindowSession session;
     FillSeason(session);
     QTemporaryDir folder;
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     auto& plot = Find<squamora::CatchPlot>(*window, "Plot");
     Choose(*window, "ComboBoxArt", u"Hecht"_s);
     QCOMPARE(plot.contextMenuPolicy(), Qt::ActionsContextMenu);
@@ -863,7 +863,7 @@ void LogWindowTest::editingInTheTable() {
     MainWindowSession session;
     Fill(session, {{"03.05.2026", "Lachs", "50", "1600", "Elbe", "Blinker"}});
     const std::vector<squamora::Catch> before = LoggedCatches(session.LogFileName());
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
 
     EditCell(*window, 0, column, typed);
@@ -889,7 +889,7 @@ void LogWindowTest::editingInTheTable() {
 void LogWindowTest::anEditThatMakesACatchUnusualAsksFirst() {
     MainWindowSession session;
     Fill(session, {{"03.05.2026", "Lachs", "50", "1600", "Elbe", "Blinker"}});
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
     const QString before = u"03.05.2026|Lachs|50|1600|1,28|Elbe|Blinker"_s;
     QuestionRecorder questions;
@@ -919,7 +919,7 @@ void LogWindowTest::anEditThatMakesACatchUnusualAsksFirst() {
 void LogWindowTest::anOpenEditIsSavedWhenTheProgramEnds() {
     MainWindowSession session;
     Fill(session, {{"03.05.2026", "Lachs", "50", "1600", "Elbe", "Blinker"}});
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
     QTableView& table = Table(*window);
     table.setFocus();
@@ -951,7 +951,7 @@ void LogWindowTest::escapeClosesOnlyWhatIsOpen() {
     QFETCH(QString, control);
     MainWindowSession session;
     FillSeason(session);
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
     const QStringList rows = Rows(*window);
     QTableView& table = Table(*window);
@@ -988,7 +988,7 @@ void LogWindowTest::escapeClosesOnlyWhatIsOpen() {
 void LogWindowTest::deletingAsksFirst() {
     MainWindowSession session;
     Fill(session, {{"01.05.2026", "Barsch", "31", "480"}, {"03.05.2026", "Zander", "62", "2100", "Elbe"}});
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));  // where its keys work
     auto& remove = Find<QPushButton>(*window, "Loeschen");
     QVERIFY(!remove.isEnabled());  // no catch chosen yet
@@ -1027,7 +1027,7 @@ void LogWindowTest::exportThroughTheFileDialog() {
     MainWindowSession session;
     FillSeason(session);
     QTemporaryDir folder;
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     Choose(*window, "ComboBoxGewaesser", u"Elbe"_s);
     ClickHeader(*window, 3);  // Gewicht/g, lightest first
 
@@ -1074,7 +1074,7 @@ void LogWindowTest::importAsksAndAddsNothingTwice() {
     FillSeason(session);
     QTemporaryDir folder;
     const QString table = folder.filePath(u"fangbuch.csv"_s);
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     {
         FileDialogAnswer answer(table);
         QTest::mouseClick(&Find<QPushButton>(*window, "Exportieren"), Qt::LeftButton);
@@ -1138,7 +1138,7 @@ void LogWindowTest::importTellsWhatItSkipsAndWhatIsUnusual() {
     FillSeason(session);
     QTemporaryDir folder;
     const QString table = folder.filePath(u"fangbuch.csv"_s);
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     {
         FileDialogAnswer answer(table);
         QTest::mouseClick(&Find<QPushButton>(*window, "Exportieren"), Qt::LeftButton);
@@ -1225,7 +1225,7 @@ void LogWindowTest::aLongImportShowsProgressAndStopsWithNothingChanged() {
                      QByteArray::number(40 + i % 60) + ";1000;;Alster;Fang " + QByteArray::number(i) + "\r\n";
         file.write(bytes);
     }
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     const std::vector<squamora::Catch> before = LoggedCatches(session.LogFileName());
     const QByteArray logBefore = Contents(session.LogFileName());
     QuestionRecorder questions;
@@ -1254,7 +1254,7 @@ void LogWindowTest::backUpThroughTheFileDialog() {
     MainWindowSession session;
     FillSeason(session);
     QTemporaryDir folder;
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     Choose(*window, "ComboBoxArt", u"Hecht"_s);  // the copy holds all the same
 
     FileDialogAnswer answer(folder.filePath(u"sicherung"_s));
@@ -1283,7 +1283,7 @@ void LogWindowTest::unreadableLogIsReportedAndLeftAlone() {
     file.write(foreign);
     file.close();
 
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
 
     QTRY_COMPARE(session.boxes.size(), 1);
     const QString& box = session.boxes.first();
@@ -1315,7 +1315,7 @@ void LogWindowTest::logOfANewerVersionIsOnlyRead() {
     SetSchemaVersion(session.LogFileName(), 99);
     const QByteArray before = Contents(session.LogFileName());
 
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
     ChooseRow(*window, 0);
 
@@ -1348,7 +1348,7 @@ void LogWindowTest::logOthersMayReadIsReportedWithTheCommandThatMakesItPrivate()
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QVERIFY(QFile::setPermissions(session.LogFileName(), shared));
 
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
     auto& notice = Find<QLabel>(*window, "Notice");
     QVERIFY(notice.isVisible());
@@ -1365,7 +1365,7 @@ void LogWindowTest::logOthersMayReadIsReportedWithTheCommandThatMakesItPrivate()
 void LogWindowTest::changesOfAnotherProgramShowWhenShownAgain() {
     MainWindowSession session;
     Fill(session, {{"03.05.2026", "Lachs", "50", "1600"}});
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QCOMPARE(Rows(*window).size(), 1);
     QVERIFY(window->close());
 
@@ -1380,7 +1380,7 @@ void LogWindowTest::changesOfAnotherProgramShowWhenShownAgain() {
 void LogWindowTest::tableAndPlotShareTheWidthThroughASplitter() {
     MainWindowSession session;
     FillSeason(session);
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     auto& split = Find<QSplitter>(*window, "TableAndPlot");
     auto& plot = Find<squamora::CatchPlot>(*window, "Plot");
     QCOMPARE(split.widget(0), &Table(*window));
@@ -1413,7 +1413,7 @@ void LogWindowTest::layoutComesBackInTheNextRun() {
         MainWindowSession session;
         FillSeason(session);
         qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
-        LogWindow* window = OpenFromMenu(session);
+        squamora::LogWindow* window = OpenFromMenu(session);
         window->setGeometry(30, 40, 700, 480);  // within the test's screen of 800 × 600
         Find<QSplitter>(*window, "TableAndPlot").setSizes({380, 304});
         Table(*window).horizontalHeader()->resizeSection(1, 161);
@@ -1436,7 +1436,7 @@ void LogWindowTest::layoutComesBackInTheNextRun() {
     MainWindowSession session;
     FillSeason(session);
     qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
     QCOMPARE(window->geometry(), place);
     QCOMPARE(Find<QSplitter>(*window, "TableAndPlot").sizes(), split);
     QCOMPARE(Table(*window).horizontalHeader()->sectionSize(1), 161);
@@ -1488,7 +1488,7 @@ void LogWindowTest::aDamagedOrForeignLayoutIsIgnoredAndReplaced() {
     QList<int> designedWidths;
     {
         MainWindowSession session;
-        LogWindow* window = OpenFromMenu(session);
+        squamora::LogWindow* window = OpenFromMenu(session);
         for (int section = 0; section < 6; ++section)
             designedWidths << Table(*window).horizontalHeader()->sectionSize(section);
     }
@@ -1500,7 +1500,7 @@ void LogWindowTest::aDamagedOrForeignLayoutIsIgnoredAndReplaced() {
     damaged.write(contents);
     damaged.close();
 
-    LogWindow* window = OpenFromMenu(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
 
     QVERIFY(window->isVisible());
     QList<int> widths;

@@ -668,7 +668,8 @@ void MonkeyTest::WatchUserEdits() {
             const quint64 birth = BirthOf(*field);
             if (FUserText.count(birth))
                 continue;
-            FUserText[birth] = {field, field->window()->inherits("ReportWindow") ? field->text() : QString()};
+            FUserText[birth] = {
+                field, field->window()->inherits("squamora::ReportWindow") ? field->text() : QString()};
             connect(field, &QLineEdit::textEdited, this, [this, birth](const QString& text) {
                 if (const auto watched = FUserText.find(birth); watched != FUserText.end())
                     watched->second.typed = text;

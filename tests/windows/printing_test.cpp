@@ -29,7 +29,7 @@ private slots:
         QCOMPARE(PrintModuleFile(), missing);
         std::vector<std::string> boxes;
         const ScopedBoxSink sink([&](BoxKind, const std::string& text) { boxes.push_back(text); });
-        ReportWindow window;
+        squamora::ReportWindow window;
         window.Show();
         window.findChild<QPushButton*>(u"Drucken"_s)->click();
         QCOMPARE(boxes.size(), 1u);

@@ -115,7 +115,7 @@ private slots:
 
     void init() {
         FAsked.clear();
-        FWindow = std::make_unique<ReportWindow>();
+        FWindow = std::make_unique<squamora::ReportWindow>();
         FWindow->SetSource([this](int year, const std::optional<std::string>& water) {
             FAsked << u"%1 %2"_s.arg(year).arg(water ? QString::fromStdString(*water) : u"alle"_s);
             return MakeCatchReturn(year, water, kSeason, {{2026y / 8 / 2, "Rhein"}});
@@ -292,7 +292,7 @@ private:
         return items;
     }
 
-    std::unique_ptr<ReportWindow> FWindow;
+    std::unique_ptr<squamora::ReportWindow> FWindow;
     QStringList FAsked;
 };
 
