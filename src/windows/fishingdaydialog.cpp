@@ -17,6 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace squamora {
+
 namespace {
 
 QLabel* Label(const QString& text, QWidget* buddy) {
@@ -79,3 +81,5 @@ void FishingDayDialog::accept() {
     }
     QDialog::accept();
 }
+
+}  // namespace squamora

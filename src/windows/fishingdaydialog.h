@@ -17,6 +17,8 @@
 class QComboBox;
 class QDateEdit;
 
+namespace squamora {
+
 class FishingDayDialog : public QDialog {
     Q_OBJECT
 public:
@@ -32,3 +34,5 @@ private:
     QDateEdit* FDate;
     QComboBox* FWater;
 };
+
+}  // namespace squamora

@@ -124,7 +124,7 @@ public:
 
 private:
     void Look() {
-        auto* dialog = qobject_cast<FishingDayDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<squamora::FishingDayDialog*>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible()) {
             QTimer::singleShot(10, this, [this] { Look(); });
             return;
