@@ -20,7 +20,7 @@ SEED        ?= 1
 ASAN_ENV     = ASAN_OPTIONS=max_free_fill_size=65536:free_fill_byte=165 UBSAN_OPTIONS=print_stacktrace=1
 
 BUILD_PACKAGES = g++ cmake make pkg-config libgtest-dev qt6-base-dev qt6-base-dev-tools \
-                 qt6-translations-l10n libjpeg62-turbo-dev libxcb1-dev libsqlite3-dev libxlsxwriter-dev \
+                 qt6-translations-l10n libjpeg62-turbo-dev zlib1g-dev libxcb1-dev libsqlite3-dev libxlsxwriter-dev \
                  dpkg-dev file
 TEST_PACKAGES  = desktop-file-utils appstream python3 locales xvfb xauth openbox xdotool x11-utils \
                  lintian weston qt6-wayland at-spi2-core python3-pyatspi dbus reuse poppler-utils
