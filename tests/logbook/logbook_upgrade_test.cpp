@@ -135,8 +135,12 @@ TEST_F(LogbookUpgrade, TwoProgramsOpeningTheOldLogAtOnce) {
         }));
     for (auto& program : programs)
         EXPECT_EQ(program->Answer(), "4");
-    EXPECT_EQ(FolderEntries(FFolder.PathOf("daten")),
-              (std::vector<std::string>{"fangbuch-version-1.sqlite", "fangbuch.sqlite"}));
+    // SQLite's own "-wal" and "-shm" may outlive programs that end at the
+    // same moment; what counts is that exactly one copy was written.
+    std::vector<std::string> entries = FolderEntries(FFolder.PathOf("daten"));
+    std::erase_if(entries,
+                  [](const std::string& name) { return name.ends_with("-wal") || name.ends_with("-shm"); });
+    EXPECT_EQ(entries, (std::vector<std::string>{"fangbuch-version-1.sqlite", "fangbuch.sqlite"}));
     EXPECT_EQ(RawSql(CopyFile(), "PRAGMA user_version"), "1");
     Logbook log(LogFile());
     EXPECT_EQ(ById(log), Upgraded());
