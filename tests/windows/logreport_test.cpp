@@ -10,6 +10,7 @@
 #include "fishingdaydialog.h"
 #include "logbook.h"
 #include "logwindow.h"
+#include "logwindow_session.h"
 #include "mainwindow_session.h"
 #include "reportwindow.h"
 
@@ -28,51 +29,25 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include <deque>
-
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+using namespace log_window_session;
 
 namespace {
-
-std::string Local(const QString& fileName) {
-    return QFile::encodeName(fileName).toStdString();
-}
-
-template <typename Control>
-Control& Find(QWidget& window, const char* name) {
-    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
-    if (!control)
-        qFatal("no such control in the window: %s", name);
-    return *control;
-}
-
-squamora::CatchEntry Entry(squamora::CatchDate date, const char* species, const char* length,
-                           const char* weight, const char* water, int count = 1, bool released = false,
-                           bool estimated = false) {
-    squamora::CatchEntry entry{date, species, length, weight, water, "", ','};
-    entry.count = count;
-    entry.released = released;
-    entry.weightEstimated = estimated;
-    return entry;
-}
 
 // A season at two waters, as another program would have saved it: a pike
 // kept and one released with its weight estimated on one day, twelve roach
 // together, and a day at the Rhein without a catch.
 void FillSeason(const MainWindowSession& session) {
+    Fill(session, {{"03.05.2025", "Hecht", "98", "5200", "Rhein"},
+                   {"03.05.2025", "Hecht", "80", "3891", "Rhein", "", 1, true, true},
+                   {"14.06.2025", "Rotauge", "18,5", "540", "Altrhein", "", 12}});
     squamora::Logbook log(Local(session.LogFileName()));
-    for (const squamora::CatchEntry& entry :
-         {Entry(2025y / 5 / 3, "Hecht", "98", "5200", "Rhein"),
-          Entry(2025y / 5 / 3, "Hecht", "80", "3891", "Rhein", 1, true, true),
-          Entry(2025y / 6 / 14, "Rotauge", "18,5", "540", "Altrhein", 12)})
-        if (const auto saved = log.Add(entry); !saved)
-            qFatal("cannot fill the log: %s", saved.Problem().message.c_str());
     if (!log.AddFishingDay({2025y / 8 / 2, "Rhein"}))
         qFatal("cannot enter the fishing day");
 }
 
-squamora::ReportWindow* OpenFromMenu(MainWindowSession& session) {
+squamora::ReportWindow* OpenReportFromMenu(MainWindowSession& session) {
     session.form().findChild<QAction*>(u"Fangmeldung"_s)->trigger();
     return session.form().findChild<squamora::ReportWindow*>();
 }
@@ -100,48 +75,31 @@ void ChooseYear(squamora::ReportWindow& window, int year) {
     years.setCurrentIndex(years.findData(year));
 }
 
-// Every question is answered from a queue and kept with its details.
-struct QuestionRecorder {
-    std::deque<bool> answers;
-    QStringList asked;
-    squamora::ScopedQuestionSink sink{[this](const std::string& question, const std::string& details) {
-        asked << QString::fromStdString(question + " | " + details);
-        if (answers.empty())
-            qFatal("an unexpected question: %s", question.c_str());
-        const bool answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }};
-};
-
 // Fills the dialog "Angeltag ohne Fang" once it is up, and presses Enter.
-class DayDialogAnswer : public QObject {
+class DayDialogAnswer {
 public:
-    DayDialogAnswer(QDate date, QString water) : FDate(date), FWater(std::move(water)) { Look(); }
+    DayDialogAnswer(QDate date, QString water) : FDate(date), FWater(std::move(water)) {}
 
     bool answered = false;
     QDate latest;
 
 private:
-    void Look() {
-        auto* dialog = qobject_cast<squamora::FishingDayDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) {
-            QTimer::singleShot(10, this, [this] { Look(); });
-            return;
-        }
+    void Answer(squamora::FishingDayDialog& dialog) {
         answered = true;
-        auto& date = *dialog->findChild<QDateEdit*>();
+        auto& date = *dialog.findChild<QDateEdit*>();
         latest = date.maximumDate();
         date.setDate(FDate);
-        auto& water = *dialog->findChild<QComboBox*>();
+        auto& water = *dialog.findChild<QComboBox*>();
         water.setEditText(FWater);
         QTest::keyClick(water.lineEdit(), Qt::Key_Return);
-        if (dialog->isVisible())  // refused: the box came, the dialog stays
-            dialog->reject();
+        if (dialog.isVisible())  // refused: the box came, the dialog stays
+            dialog.reject();
     }
 
     QDate FDate;
     QString FWater;
+    DialogAnswer<squamora::FishingDayDialog> FAnswer{
+        [this](squamora::FishingDayDialog& dialog) { Answer(dialog); }};
 };
 
 }  // namespace
@@ -162,7 +120,7 @@ private slots:
         const QList<QAction*> menu = session.form().findChild<QMenu*>(u"KFaktoren1"_s)->actions();
         QCOMPARE(menu.indexOf(meldung), menu.indexOf(session.form().findChild<QAction*>(u"Fangbuch"_s)) + 1);
         FillSeason(session);
-        squamora::ReportWindow* window = OpenFromMenu(session);
+        squamora::ReportWindow* window = OpenReportFromMenu(session);
         QVERIFY(window && window->isVisible());
         ChooseYear(*window, 2025);
         QCOMPARE(Rows(Find<QTreeWidget>(*window, "Uebersicht")),
@@ -174,8 +132,7 @@ private slots:
 
         // The log window opens the same window.
         window->hide();
-        session.form().findChild<QAction*>(u"Fangbuch"_s)->trigger();
-        auto* logWindow = session.form().findChild<squamora::LogWindow*>();
+        auto* logWindow = OpenFromMenu(session);
         QTest::mouseClick(&Find<QPushButton>(*logWindow, "Fangmeldung"), Qt::LeftButton);
         QCOMPARE(session.form().findChildren<squamora::ReportWindow*>().size(), 1);
         QVERIFY(window->isVisible());
@@ -187,9 +144,8 @@ private slots:
     void aFishingDayWithoutACatch() {
         MainWindowSession session;
         FillSeason(session);
-        session.form().findChild<QAction*>(u"Fangbuch"_s)->trigger();
-        auto* logWindow = session.form().findChild<squamora::LogWindow*>();
-        squamora::ReportWindow* window = OpenFromMenu(session);
+        auto* logWindow = OpenFromMenu(session);
+        squamora::ReportWindow* window = OpenReportFromMenu(session);
         ChooseYear(*window, 2025);
         {
             DayDialogAnswer answer(QDate(2025, 9, 20), u"  Altrhein "_s);
@@ -231,7 +187,7 @@ private slots:
     void theAnglerIsKeptInTheLog() {
         MainWindowSession session;
         FillSeason(session);
-        squamora::ReportWindow* window = OpenFromMenu(session);
+        squamora::ReportWindow* window = OpenReportFromMenu(session);
         QCOMPARE(window->Angler(), squamora::AnglerDetails{});
         QTest::keyClicks(&Find<QLineEdit>(*window, "EditName"), u"Erika Mustermann"_s);
         QTest::keyClicks(&Find<QLineEdit>(*window, "EditVerein"), u"ASV Petri Heil"_s);
@@ -243,7 +199,7 @@ private slots:
             QCOMPARE(log.Angler().Value(), typed);
         }
         // Typed while the program ends: kept all the same.
-        OpenFromMenu(session);
+        OpenReportFromMenu(session);
         QCOMPARE(window->Angler(), typed);
         Find<QLineEdit>(*window, "EditNummer").setText(u"B-99"_s);
         session.EndProgram();

@@ -15,6 +15,7 @@
 #include "decimalseparator.h"
 #include "logbook.h"
 #include "logwindow.h"
+#include "logwindow_session.h"
 #include "mainwindow_session.h"
 #include "messages.h"
 
@@ -39,55 +40,24 @@
 #include <QWindow>
 #include <QtTest>
 
-#include <deque>
 #include <string>
 #include <vector>
 
 using namespace Qt::StringLiterals;
+using namespace log_window_session;
 using squamora::Catch;
 
 namespace {
 
-squamora::LogWindow* OpenFromMenu(MainWindowSession& session) {
-    session.form().findChild<QAction*>(u"Fangbuch"_s)->trigger();
-    return session.form().findChild<squamora::LogWindow*>();
-}
-
-template <typename Control>
-Control& Find(QWidget& window, const char* name) {
-    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
-    if (!control)
-        qFatal("no such control in the window: %s", name);
-    return *control;
-}
-
-std::string Local(const QString& fileName) {
-    return QFile::encodeName(fileName).toStdString();
-}
-
-squamora::CatchEntry EntryOf(const char* date, const char* species, const char* length, const char* weight,
-                             const char* water, const char* note = "") {
-    return {*squamora::ReadGermanDate(date), species, length, weight, water, note, ','};
-}
+const Entry kSeason[] = {
+    {"01.06.2025", "Hecht", "80", "3900", "Baggersee Sd"},
+    {"15.08.2025", "Barsch", "30,5", "400"},
+    {"03.05.2026", "Hecht", "98", "5200", "Mühlenteich", "Gummifisch"},
+    {"04.05.2026", "Karpfen", "70", "6000", "Baggersee Sd", "Boilie; nachts"},
+};
 
 void FillSeason(const MainWindowSession& session) {
-    squamora::Logbook log(Local(session.LogFileName()));
-    for (const squamora::CatchEntry& entry : {
-             EntryOf("01.06.2025", "Hecht", "80", "3900", "Baggersee Sd"),
-             EntryOf("15.08.2025", "Barsch", "30,5", "400", ""),
-             EntryOf("03.05.2026", "Hecht", "98", "5200", "Mühlenteich", "Gummifisch"),
-             EntryOf("04.05.2026", "Karpfen", "70", "6000", "Baggersee Sd", "Boilie; nachts"),
-         })
-        if (!log.Add(entry))
-            qFatal("cannot fill the log");
-}
-
-std::vector<Catch> Logged(const QString& fileName) {
-    squamora::Logbook log(Local(fileName));
-    squamora::Outcome<std::vector<Catch>> catches = log.List();
-    if (!catches)
-        qFatal("the log cannot be read: %s", catches.Problem().message.c_str());
-    return catches.Value();
+    Fill(session, kSeason);
 }
 
 // The catches' fields and ids; the revisions count every change.
@@ -111,18 +81,6 @@ QString IntegrityCheck(const QString& fileName) {
     return answer;
 }
 
-QTableView& Table(squamora::LogWindow& window) {
-    return Find<QTableView>(window, "TableFaenge");
-}
-
-QStringList Column(squamora::LogWindow& window, int column) {
-    const QAbstractItemModel& model = *Table(window).model();
-    QStringList cells;
-    for (int row = 0; row < model.rowCount(); ++row)
-        cells << model.index(row, column).data().toString();
-    return cells;
-}
-
 QString Status(squamora::LogWindow& window) {
     return Find<QLabel>(window, "Status").text();
 }
@@ -144,35 +102,6 @@ void Undo(squamora::LogWindow& window) {
 
 void Redo(squamora::LogWindow& window) {
     Press(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-}
-
-struct QuestionRecorder {
-    std::deque<bool> answers;
-    QStringList asked;
-    squamora::ScopedQuestionSink sink{[this](const std::string& question, const std::string& details) {
-        asked << QString::fromStdString(question + " | " + details);
-        if (answers.empty())
-            qFatal("an unexpected question: %s", question.c_str());
-        const bool answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }};
-};
-
-bool BecomesActive(QWidget* window) {
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
-}
-
-// Answers the dialog of the type once the next action has opened it.
-template <typename Dialog, typename Answer>
-void WhenShown(Answer answer, int waited = 0) {
-    QTimer::singleShot(10, qApp, [answer, waited] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (dialog && dialog->isVisible())
-            answer(*dialog);
-        else if (waited < 500)
-            WhenShown<Dialog>(answer, waited + 1);
-    });
 }
 
 // Opens the table's context menu on the cell and chooses the item; keeps
@@ -230,7 +159,7 @@ void LogUndoTest::severalDeletedAfterOneQuestionAndBroughtBack() {
     squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
 
-    const std::vector<Catch> before = Logged(session.LogFileName());
+    const std::vector<Catch> before = LoggedCatches(session.LogFileName());
     auto& undo = Find<QPushButton>(*window, "Rueckgaengig");
     auto& redo = Find<QPushButton>(*window, "Wiederholen");
     QVERIFY(!undo.isEnabled() && !redo.isEnabled());
@@ -242,25 +171,25 @@ void LogUndoTest::severalDeletedAfterOneQuestionAndBroughtBack() {
     questions.answers = {false, true};
     Press(*window, Qt::Key_Delete);
     QCOMPARE(questions.asked, QStringList{u"3 Fänge löschen? | "_s});
-    QCOMPARE(Logged(session.LogFileName()).size(), std::size_t(4));
+    QCOMPARE(LoggedCatches(session.LogFileName()).size(), std::size_t(4));
     QTest::mouseClick(&Find<QPushButton>(*window, "Loeschen"), Qt::LeftButton);
     QCOMPARE(Column(*window, 1), QStringList{u"Hecht"_s});
-    QCOMPARE(Logged(session.LogFileName()).size(), std::size_t(1));
+    QCOMPARE(LoggedCatches(session.LogFileName()).size(), std::size_t(1));
     QCOMPARE(Status(*window), u"3 Fänge gelöscht – Strg+Z holt sie zurück."_s);
     QVERIFY(undo.isEnabled() && !redo.isEnabled());
 
     Undo(*window);
-    QCOMPARE(Unrevised(Logged(session.LogFileName())), Unrevised(before));
+    QCOMPARE(Unrevised(LoggedCatches(session.LogFileName())), Unrevised(before));
     QCOMPARE(Column(*window, 1), (QStringList{u"Karpfen"_s, u"Hecht"_s, u"Barsch"_s, u"Hecht"_s}));
     QCOMPARE(Status(*window), QString());
     QCOMPARE(IntegrityCheck(session.LogFileName()), u"ok"_s);
     QVERIFY(!undo.isEnabled() && redo.isEnabled());
 
     Redo(*window);
-    QCOMPARE(Logged(session.LogFileName()).size(), std::size_t(1));
+    QCOMPARE(LoggedCatches(session.LogFileName()).size(), std::size_t(1));
     QCOMPARE(Column(*window, 1), QStringList{u"Hecht"_s});
     Undo(*window);
-    QCOMPARE(Unrevised(Logged(session.LogFileName())), Unrevised(before));
+    QCOMPARE(Unrevised(LoggedCatches(session.LogFileName())), Unrevised(before));
     QCOMPARE(IntegrityCheck(session.LogFileName()), u"ok"_s);
 
     // One catch: the question and the line name it.
@@ -271,7 +200,7 @@ void LogUndoTest::severalDeletedAfterOneQuestionAndBroughtBack() {
              u"Diesen Fang löschen? | 03.05.2026, Hecht, 98 cm, 5200 g, Mühlenteich"_s);
     QCOMPARE(Status(*window), u"Fang gelöscht – Strg+Z holt ihn zurück."_s);
     QTest::mouseClick(&undo, Qt::LeftButton);
-    QCOMPARE(Unrevised(Logged(session.LogFileName())), Unrevised(before));
+    QCOMPARE(Unrevised(LoggedCatches(session.LogFileName())), Unrevised(before));
     QVERIFY(session.boxes.isEmpty());
 }
 
@@ -281,7 +210,7 @@ void LogUndoTest::anEditUndoneAndRedone() {
     squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
 
-    const std::vector<Catch> before = Logged(session.LogFileName());
+    const std::vector<Catch> before = LoggedCatches(session.LogFileName());
     QTableView& table = Table(*window);
     table.setFocus();
     table.setCurrentIndex(table.model()->index(0, 3));
@@ -297,13 +226,13 @@ void LogUndoTest::anEditUndoneAndRedone() {
     QTest::keyClick(editor, Qt::Key_Backspace);
     QTest::keyClicks(editor, u"6100"_s);
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(Logged(session.LogFileName()).front().weightText, std::string("6100"));
+    QTRY_COMPARE(LoggedCatches(session.LogFileName()).front().weightText, std::string("6100"));
 
     Undo(*window);
-    QCOMPARE(Unrevised(Logged(session.LogFileName())), Unrevised(before));
+    QCOMPARE(Unrevised(LoggedCatches(session.LogFileName())), Unrevised(before));
     QCOMPARE(Column(*window, 3).front(), u"6000"_s);
     Redo(*window);
-    QCOMPARE(Logged(session.LogFileName()).front().weightText, std::string("6100"));
+    QCOMPARE(LoggedCatches(session.LogFileName()).front().weightText, std::string("6100"));
     QCOMPARE(Column(*window, 3).front(), u"6100"_s);
     QCOMPARE(IntegrityCheck(session.LogFileName()), u"ok"_s);
     QVERIFY(session.boxes.isEmpty());
@@ -315,7 +244,7 @@ void LogUndoTest::anUnusualEditConfirmedIsUndoneToo() {
     FillSeason(session);
     squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
-    const std::vector<Catch> before = Logged(session.LogFileName());
+    const std::vector<Catch> before = LoggedCatches(session.LogFileName());
     QuestionRecorder questions;
     questions.answers = {true};
     QTableView& table = Table(*window);
@@ -328,11 +257,11 @@ void LogUndoTest::anUnusualEditConfirmedIsUndoneToo() {
     QTest::keyClick(editor, Qt::Key_Backspace);
     QTest::keyClicks(editor, u"60000"_s);
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(Logged(session.LogFileName()).front().weightText, std::string("60000"));
+    QTRY_COMPARE(LoggedCatches(session.LogFileName()).front().weightText, std::string("60000"));
     QCOMPARE(questions.asked.size(), 1);
     QVERIFY(BecomesActive(window));
     Undo(*window);
-    QCOMPARE(Unrevised(Logged(session.LogFileName())), Unrevised(before));
+    QCOMPARE(Unrevised(LoggedCatches(session.LogFileName())), Unrevised(before));
     QVERIFY(session.boxes.isEmpty());
 }
 
@@ -351,7 +280,7 @@ void LogUndoTest::anImportUndoneAsOneStep() {
     squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
 
-    const std::vector<Catch> before = Logged(session.LogFileName());
+    const std::vector<Catch> before = LoggedCatches(session.LogFileName());
 
     QuestionRecorder questions;
     questions.answers = {true};
@@ -364,16 +293,16 @@ void LogUndoTest::anImportUndoneAsOneStep() {
         QTest::keyClick(name, Qt::Key_Return);
     });
     QTest::mouseClick(&Find<QPushButton>(*window, "Importieren"), Qt::LeftButton);
-    QTRY_COMPARE(Logged(session.LogFileName()).size(), std::size_t(6));
+    QTRY_COMPARE(LoggedCatches(session.LogFileName()).size(), std::size_t(6));
 
     // The buttons this time.
     QTest::mouseClick(&Find<QPushButton>(*window, "Rueckgaengig"), Qt::LeftButton);
-    QCOMPARE(Unrevised(Logged(session.LogFileName())), Unrevised(before));
+    QCOMPARE(Unrevised(LoggedCatches(session.LogFileName())), Unrevised(before));
     QCOMPARE(Column(*window, 1).size(), 4);
     QCOMPARE(IntegrityCheck(session.LogFileName()), u"ok"_s);
     QTest::mouseClick(&Find<QPushButton>(*window, "Wiederholen"), Qt::LeftButton);
     QCOMPARE(Column(*window, 1).mid(0, 2), (QStringList{u"Aal"_s, u"Zander"_s}));
-    QCOMPARE(Logged(session.LogFileName()).size(), std::size_t(6));
+    QCOMPARE(LoggedCatches(session.LogFileName()).size(), std::size_t(6));
     QVERIFY(session.boxes.isEmpty());
 }
 
@@ -396,20 +325,20 @@ void LogUndoTest::anUndoAfterAnotherProgramChangedTheCatchIsRefused() {
     QTest::keyClick(editor, Qt::Key_Backspace);
     QTest::keyClicks(editor, u"Boilie"_s);
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(Logged(session.LogFileName()).front().note, std::string("Boilie"));
+    QTRY_COMPARE(LoggedCatches(session.LogFileName()).front().note, std::string("Boilie"));
     {
         squamora::Logbook other(Local(session.LogFileName()));
-        const Catch carp = Logged(session.LogFileName()).front();
+        const Catch carp = LoggedCatches(session.LogFileName()).front();
         squamora::CatchEntry weighed = squamora::EntryOf(carp, ',');
         weighed.weightText = "6050";
         QVERIFY(other.Update(carp, weighed));
     }
-    const std::vector<Catch> changed = Logged(session.LogFileName());
+    const std::vector<Catch> changed = LoggedCatches(session.LogFileName());
 
     Undo(*window);
     QTRY_COMPARE(session.boxes.size(), 1);
     QCOMPARE(session.boxes.first(), u"message: "_s + refused);
-    QCOMPARE(Logged(session.LogFileName()), changed);
+    QCOMPARE(LoggedCatches(session.LogFileName()), changed);
     QCOMPARE(Column(*window, 3).front(), u"6050"_s);
     QCOMPARE(Column(*window, 6).front(), u"Boilie"_s);
     QVERIFY(!Find<QPushButton>(*window, "Rueckgaengig").isEnabled());
@@ -426,7 +355,7 @@ void LogUndoTest::stepsAreForgottenWhenTheLogIsAnotherFile() {
     QuestionRecorder questions;
     questions.answers = {true};
     Press(*window, Qt::Key_Delete);
-    QCOMPARE(Logged(session.LogFileName()).size(), std::size_t(3));
+    QCOMPARE(LoggedCatches(session.LogFileName()).size(), std::size_t(3));
 
     // The log restored from a copy: another file under the log's name.
     const QString copy = session.LogFileName() + u".copy"_s;
@@ -434,7 +363,7 @@ void LogUndoTest::stepsAreForgottenWhenTheLogIsAnotherFile() {
     QVERIFY(QFile::remove(session.LogFileName()));
     QVERIFY(QFile::rename(copy, session.LogFileName()));
     Undo(*window);
-    QCOMPARE(Logged(session.LogFileName()).size(), std::size_t(3));
+    QCOMPARE(LoggedCatches(session.LogFileName()).size(), std::size_t(3));
     QVERIFY(!Find<QPushButton>(*window, "Rueckgaengig").isEnabled());
     QVERIFY(session.boxes.isEmpty());
 }
@@ -445,14 +374,14 @@ void LogUndoTest::aWaterRenamedForAllItsCatchesFromTheContextMenu() {
     squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
 
-    const std::vector<Catch> before = Logged(session.LogFileName());
+    const std::vector<Catch> before = LoggedCatches(session.LogFileName());
 
     // On the note's cell there is nothing to rename.
     QCOMPARE(ChooseFromMenu(*window, 0, 6, {}),
              (QStringList{u"&Kopieren"_s, u"&Bearbeiten"_s, u"&Löschen"_s, u"&Rückgängig (off)"_s,
                           u"Wieder&holen (off)"_s}));
     QString asked;
-    WhenShown<QInputDialog>([&asked](QInputDialog& dialog) {
+    const DialogAnswer<QInputDialog> rename([&asked](QInputDialog& dialog) {
         asked = dialog.windowTitle() + u" | "_s + dialog.labelText() + u" | "_s + dialog.textValue();
         auto* name = dialog.findChild<QLineEdit*>();
         name->selectAll();
@@ -467,15 +396,15 @@ void LogUndoTest::aWaterRenamedForAllItsCatchesFromTheContextMenu() {
 
     QCOMPARE(Column(*window, 5),
              (QStringList{u"Baggersee Süd"_s, u"Mühlenteich"_s, u""_s, u"Baggersee Süd"_s}));
-    QCOMPARE(Logged(session.LogFileName()).back().water, std::string("Baggersee Süd"));
+    QCOMPARE(LoggedCatches(session.LogFileName()).back().water, std::string("Baggersee Süd"));
     QCOMPARE(Status(*window), u"„Baggersee Sd“ heißt jetzt „Baggersee Süd“ (2 Fänge)."_s);
 
     QTest::mouseClick(&Find<QPushButton>(*window, "Rueckgaengig"), Qt::LeftButton);
-    QCOMPARE(Unrevised(Logged(session.LogFileName())), Unrevised(before));
+    QCOMPARE(Unrevised(LoggedCatches(session.LogFileName())), Unrevised(before));
     QCOMPARE(Column(*window, 5),
              (QStringList{u"Baggersee Sd"_s, u"Mühlenteich"_s, u""_s, u"Baggersee Sd"_s}));
     QTest::mouseClick(&Find<QPushButton>(*window, "Wiederholen"), Qt::LeftButton);
-    QCOMPARE(Logged(session.LogFileName()).front().water, std::string("Baggersee Süd"));
+    QCOMPARE(LoggedCatches(session.LogFileName()).front().water, std::string("Baggersee Süd"));
     QCOMPARE(IntegrityCheck(session.LogFileName()), u"ok"_s);
     QVERIFY(session.boxes.isEmpty());
 }
@@ -512,10 +441,7 @@ void LogUndoTest::chosenRowsCopiedAsTextAndAsATable() {
 void LogUndoTest::aSpeciesCellIsChosenFromTheCatalogue() {
     MainWindowSession session;
     FillSeason(session);
-    {
-        squamora::Logbook log(Local(session.LogFileName()));
-        QVERIFY(log.Add(EntryOf("05.05.2026", "Hering", "25", "150", "")));
-    }
+    Fill(session, {{"05.05.2026", "Hering", "25", "150"}});
     squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
     QTableView& table = Table(*window);
@@ -534,7 +460,7 @@ void LogUndoTest::aSpeciesCellIsChosenFromTheCatalogue() {
     QVERIFY(!offered.contains(u"Hering"_s));
     list->setCurrentIndex(list->findText(u"Zander"_s));
     QTest::keyClick(list, Qt::Key_Return);
-    QTRY_COMPARE(Logged(session.LogFileName()).at(1).species, std::string("Zander"));
+    QTRY_COMPARE(LoggedCatches(session.LogFileName()).at(1).species, std::string("Zander"));
 
     // A species the catalogue does not know stays offered in its own cell, first.
     table.setCurrentIndex(table.model()->index(0, 1));
@@ -546,8 +472,8 @@ void LogUndoTest::aSpeciesCellIsChosenFromTheCatalogue() {
     QCOMPARE(list->count(), offered.size() + 1);
     QTest::keyClick(list, Qt::Key_Return);
     QTest::qWait(20);
-    QCOMPARE(Logged(session.LogFileName()).front().species, std::string("Hering"));
-    QCOMPARE(Logged(session.LogFileName()).front().revision, 1);  // nothing written
+    QCOMPARE(LoggedCatches(session.LogFileName()).front().species, std::string("Hering"));
+    QCOMPARE(LoggedCatches(session.LogFileName()).front().revision, 1);  // nothing written
     QVERIFY(session.boxes.isEmpty());
 }
 
@@ -568,7 +494,7 @@ void LogUndoTest::anImportAsksApartForUnknownSpecies() {
         QVERIFY(BecomesActive(window));
         QuestionRecorder questions;
         questions.answers = {true, withUnknown};
-        WhenShown<QFileDialog>([csv](QFileDialog& dialog) {
+        const DialogAnswer<QFileDialog> import([csv](QFileDialog& dialog) {
             auto* name = dialog.findChild<QLineEdit*>(u"fileNameEdit"_s);
             name->setText(csv);
             QTest::keyClick(name, Qt::Key_Return);
@@ -578,7 +504,7 @@ void LogUndoTest::anImportAsksApartForUnknownSpecies() {
         QCOMPARE(questions.asked.last(),
                  u"2 dieser Fänge nennen eine unbekannte Art (Hering). Auch diese hinzufügen? | "_s);
         QTRY_COMPARE(Column(*window, 1).size(), withUnknown ? 3 : 1);
-        QCOMPARE(Logged(session.LogFileName()).size(), std::size_t(withUnknown ? 3 : 1));
+        QCOMPARE(LoggedCatches(session.LogFileName()).size(), std::size_t(withUnknown ? 3 : 1));
     }
 }
 
@@ -606,7 +532,7 @@ void LogUndoTest::deviationAsTheAssessmentComputesIt() {
     };
     for (const Case& one : cases) {
         squamora::Outcome<Catch> logged =
-            squamora::CheckEntry(EntryOf("01.05.2026", one.species, one.length, one.weight, ""));
+            squamora::CheckEntry(CatchEntryOf({"01.05.2026", one.species, one.length, one.weight}));
         QVERIFY(logged);
         const std::optional<squamora::CatchDeviation> deviation =
             squamora::DeviationOf(logged.Value(), factors, ',');
@@ -627,10 +553,7 @@ void LogUndoTest::deviationAsTheAssessmentComputesIt() {
 void LogUndoTest::deviationSortsWithCatchesWithoutOneLast() {
     MainWindowSession session;
     FillSeason(session);
-    {
-        squamora::Logbook log(Local(session.LogFileName()));
-        QVERIFY(log.Add(EntryOf("05.05.2026", "Hering", "25", "150", "")));
-    }
+    Fill(session, {{"05.05.2026", "Hering", "25", "150"}});
     squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
     QTableView& table = Table(*window);

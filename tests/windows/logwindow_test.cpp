@@ -15,6 +15,7 @@
 #include "catchwindow.h"
 #include "decimalseparator.h"
 #include "logbook.h"
+#include "logwindow_session.h"
 #include "mainwindow_session.h"
 #include "messages.h"
 #include "numtext.h"
@@ -53,72 +54,13 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+using namespace log_window_session;
 
 namespace {
-
-squamora::LogWindow* OpenFromMenu(MainWindowSession& session) {
-    session.form().findChild<QAction*>(u"Fangbuch"_s)->trigger();
-    return session.form().findChild<squamora::LogWindow*>();
-}
-
-template <typename Control>
-Control& Find(QWidget& window, const char* name) {
-    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
-    if (!control)
-        qFatal("no such control in the window: %s", name);
-    return *control;
-}
-
-std::string Local(const QString& fileName) {
-    return QFile::encodeName(fileName).toStdString();
-}
-
-// A catch as the fixtures write it: the date as 16.12.2026, the rest as typed.
-struct Entry {
-    const char* date;
-    const char* species;
-    const char* length;
-    const char* weight;
-    const char* water = "";
-    const char* note = "";
-};
-
-squamora::CatchEntry CatchEntryOf(const Entry& entry) {
-    const std::optional<squamora::CatchDate> date = squamora::ReadGermanDate(entry.date);
-    if (!date)
-        qFatal("no date: %s", entry.date);
-    return {*date,
-            entry.species,
-            entry.length,
-            entry.weight,
-            entry.water,
-            entry.note,
-            squamora::DecimalSeparator()};
-}
-
-// Saves the catches one after another, as another program would.
-void Fill(const MainWindowSession& session, std::initializer_list<Entry> entries) {
-    squamora::Logbook log(Local(session.LogFileName()));
-    for (const Entry& entry : entries)
-        if (const auto saved = log.Add(CatchEntryOf(entry)); !saved)
-            qFatal("cannot fill the log: %s", saved.Problem().message.c_str());
-}
-
-std::vector<squamora::Catch> LoggedCatches(const QString& fileName) {
-    squamora::Logbook log(Local(fileName));
-    squamora::Outcome<std::vector<squamora::Catch>> catches = log.List();
-    if (!catches)
-        qFatal("the log cannot be read: %s", catches.Problem().message.c_str());
-    return catches.Value();
-}
 
 QByteArray Contents(const QString& fileName) {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QTableView& Table(squamora::LogWindow& window) {
-    return Find<QTableView>(window, "TableFaenge");
 }
 
 // The columns from Datum to Notiz, those that every catch had before
@@ -138,15 +80,6 @@ QStringList Rows(squamora::LogWindow& window) {
         rows << cells.join(u'|');
     }
     return rows;
-}
-
-// One column of the table, top to bottom.
-QStringList Column(squamora::LogWindow& window, int column) {
-    const QAbstractItemModel& model = *Table(window).model();
-    QStringList cells;
-    for (int row = 0; row < model.rowCount(); ++row)
-        cells << model.index(row, column).data().toString();
-    return cells;
 }
 
 QStringList Choices(QComboBox& choice) {
@@ -181,27 +114,12 @@ void ChooseRow(squamora::LogWindow& window, int row) {
     table.setCurrentIndex(table.model()->index(row, 0));
 }
 
-// Every question is answered from a queue, "Ja" or "Nein", and kept with
-// its details as "question | details".
-struct QuestionRecorder {
-    std::deque<bool> answers;
-    QStringList asked;
-    squamora::ScopedQuestionSink sink{[this](const std::string& question, const std::string& details) {
-        asked << QString::fromStdString(question + " | " + details);
-        if (answers.empty())
-            qFatal("an unexpected question: %s", question.c_str());
-        const bool answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }};
-};
-
 // Answers the file dialog that the next action opens as the user would:
 // types the path into its name field and presses Enter, or cancels it with
 // Esc when the path is empty. Keeps what the dialog showed.
-class FileDialogAnswer : public QObject {
+class FileDialogAnswer {
 public:
-    explicit FileDialogAnswer(QString path) : FPath(std::move(path)) { Look(); }
+    explicit FileDialogAnswer(QString path) : FPath(std::move(path)) {}
 
     bool answered = false;
     QString title;
@@ -210,20 +128,15 @@ public:
     QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
 
 private:
-    void Look() {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) {
-            QTimer::singleShot(10, this, [this] { Look(); });
-            return;
-        }
+    void Answer(QFileDialog& dialog) {
         answered = true;
-        title = dialog->windowTitle();
-        mode = dialog->acceptMode();
-        filters = dialog->nameFilters();
-        auto& name = *dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+        title = dialog.windowTitle();
+        mode = dialog.acceptMode();
+        filters = dialog.nameFilters();
+        auto& name = *dialog.findChild<QLineEdit*>(u"fileNameEdit"_s);
         proposedName = name.text();
         if (FPath.isEmpty()) {
-            QTest::keyClick(dialog, Qt::Key_Escape);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
             return;
         }
         name.setText(FPath);
@@ -231,6 +144,7 @@ private:
     }
 
     QString FPath;
+    DialogAnswer<QFileDialog> FAnswer{[this](QFileDialog& dialog) { Answer(dialog); }};
 };
 
 // Types text into the field of the table's cell as the user would: F2,
@@ -277,16 +191,7 @@ const Entry kSeason[] = {
 };
 
 void FillSeason(const MainWindowSession& session) {
-    squamora::Logbook log(Local(session.LogFileName()));
-    for (const Entry& entry : kSeason)
-        if (!log.Add(CatchEntryOf(entry)))
-            qFatal("cannot fill the log");
-}
-
-// QTest::qWaitForWindowActive takes a window for active while its parent
-// is: a secondary window shares the activation of the main window.
-bool BecomesActive(QWidget* window) {
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    Fill(session, kSeason);
 }
 
 QString Today() {
