@@ -13,6 +13,7 @@
 #include "accessible_expectations.h"
 #include "messages.h"
 #include "printing.h"
+#include "sample_return.h"
 
 #include "decimalseparator.h"
 
@@ -31,30 +32,9 @@
 using namespace Qt::StringLiterals;
 using namespace squamora;
 using namespace std::chrono_literals;
+using namespace sample_return;
 
 namespace {
-
-Catch Logged(CatchId id, CatchDate date, std::string species, double length, double weight, std::string water,
-             int count = 1, bool released = false, bool estimated = false) {
-    Catch logged;
-    logged.id = id;
-    logged.date = date;
-    logged.species = std::move(species);
-    logged.length = length;
-    logged.weight = weight;
-    logged.water = std::move(water);
-    logged.count = count;
-    logged.released = released;
-    logged.weightEstimated = estimated;
-    return logged;
-}
-
-const std::vector<Catch> kSeason = {
-    Logged(1, 2026y / 5 / 3, "Hecht", 98, 5200, "Rhein"),
-    Logged(2, 2026y / 5 / 3, "Hecht", 80, 3891, "Rhein", 1, true, true),
-    Logged(3, 2026y / 6 / 14, "Rotauge", 18.5, 540, "Altrhein", 12),
-    Logged(4, 2026y / 7 / 1, "Aal", 70, 900, ""),
-};
 
 // Answers the next modal dialog of the given class: a file dialog gets the
 // path typed in (or is cancelled where the path is empty), any other is
@@ -118,10 +98,10 @@ private slots:
         FWindow = std::make_unique<squamora::ReportWindow>();
         FWindow->SetSource([this](int year, const std::optional<std::string>& water) {
             FAsked << u"%1 %2"_s.arg(year).arg(water ? QString::fromStdString(*water) : u"alle"_s);
-            return MakeCatchReturn(year, water, kSeason, {{2026y / 8 / 2, "Rhein"}});
+            return MakeCatchReturn(year, water, Season(), {{2026y / 8 / 2, "Rhein"}});
         });
         FWindow->SetChoices({2025, 2026}, {"Altrhein", "Rhein"}, true, QDate(2026, 12, 19));
-        FWindow->SetAngler({"Erika Mustermann", "ASV Petri Heil", "A-1234"});
+        FWindow->SetAngler(kAngler);
         FWindow->Show();
         QVERIFY(QTest::qWaitForWindowExposed(FWindow.get()));
     }

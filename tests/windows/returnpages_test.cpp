@@ -11,6 +11,7 @@
 #include "returnpages.h"
 #include "loaded_libraries.h"
 #include "printing.h"
+#include "sample_return.h"
 
 #include <QFile>
 #include <QProcess>
@@ -21,34 +22,10 @@
 using namespace Qt::StringLiterals;
 using namespace squamora;
 using namespace std::chrono_literals;
+using namespace sample_return;
 
 namespace {
 
-Catch Logged(CatchId id, CatchDate date, std::string species, double length, double weight, std::string water,
-             int count = 1, bool released = false, bool estimated = false) {
-    Catch logged;
-    logged.id = id;
-    logged.date = date;
-    logged.species = std::move(species);
-    logged.length = length;
-    logged.weight = weight;
-    logged.water = std::move(water);
-    logged.count = count;
-    logged.released = released;
-    logged.weightEstimated = estimated;
-    return logged;
-}
-
-std::vector<Catch> Season() {
-    return {
-        Logged(1, 2026y / 5 / 3, "Hecht", 98, 5200, "Rhein"),
-        Logged(2, 2026y / 5 / 3, "Hecht", 80, 3891, "Rhein", 1, true, true),
-        Logged(3, 2026y / 6 / 14, "Rotauge", 18.5, 540, "Altrhein", 12),
-        Logged(4, 2026y / 7 / 1, "Aal", 70, 900, ""),
-    };
-}
-
-const AnglerDetails kAngler{"Erika Mustermann", "ASV Petri Heil", "A-1234"};
 const QDate kCreated(2026, 12, 19);
 constexpr char kComma = ',';
 
