@@ -45,7 +45,7 @@ protected:
             FOld.push_back(logged);
         }
         std::filesystem::create_directories(FFolder.PathOf("daten"));
-        WriteVersion1Log(LogFile(), FOld);
+        WriteOldLog(LogFile(), 1, kVersion1Columns, FOld);
         RawSql(LogFile(),
                "INSERT INTO catches (id, caught_on, species, length_cm, length_text, weight_g, "
                "weight_text) VALUES (9, '2026-01-01', 'Aal', 1, '1', 1, '1'); "
@@ -200,10 +200,7 @@ TEST_F(LogbookUpgrade, FromEveryEarlierVersionEveryField) {
         std::vector<Catch> old = FOld;
         for (std::size_t i = 0; i < old.size(); ++i)
             old[i].revision = version == 1 ? 1 : static_cast<std::int64_t>(i) + 2;
-        if (version == 1)
-            WriteVersion1Log(file, old);
-        else
-            WriteVersion2Log(file, old);
+        WriteOldLog(file, version, version == 1 ? kVersion1Columns : kVersion2Columns, old);
         const std::optional<std::string> oldBytes = FileBytes(file);
 
         const int pages = std::stoi(RawSql(file, "PRAGMA page_count"));

@@ -13,54 +13,68 @@
 
 namespace squamora::testing {
 
-// A log of schema version 1 holding the catches (checked entries, each with
-// its id), as version 1 wrote it: in the write-ahead log's mode, closed.
-inline void WriteVersion1Log(const std::string& fileName, const std::vector<Catch>& catches) {
-    sqlite::Connection connection(fileName, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    connection.QueryText("PRAGMA journal_mode = wal");
-    sqlite::Transaction creation(connection);
-    BringSchemaUpToDate(connection, 0, 1);
-    sqlite::Statement insert = connection.Prepare(
-        "INSERT INTO catches (id, caught_on, species, length_cm, length_text, weight_g, weight_text, water, "
-        "note) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
-    for (const Catch& logged : catches) {
-        const std::string date = IsoDate(logged.date);
-        insert.Bind(1, logged.id)
-            .Bind(2, std::string_view(date))
-            .Bind(3, std::string_view(logged.species))
-            .Bind(4, logged.length)
-            .Bind(5, std::string_view(logged.lengthText))
-            .Bind(6, logged.weight)
-            .Bind(7, std::string_view(logged.weightText))
-            .Bind(8, std::string_view(logged.water))
-            .Bind(9, std::string_view(logged.note));
-        insert.Step();
-        insert.Reset();
-    }
-    creation.Commit();
+// A column of the catches as an earlier version wrote it, and what of a
+// catch it held.
+struct OldColumn {
+    const char* name;
+    void (*bind)(sqlite::Statement& insert, int place, const Catch& logged);
+};
+
+template <auto Field>
+void BindNumber(sqlite::Statement& insert, int place, const Catch& logged) {
+    insert.Bind(place, logged.*Field);
 }
 
-// The same for schema version 2, whose rows carry their revision too.
-inline void WriteVersion2Log(const std::string& fileName, const std::vector<Catch>& catches) {
+template <auto Field>
+void BindText(sqlite::Statement& insert, int place, const Catch& logged) {
+    insert.Bind(place, std::string_view(logged.*Field));
+}
+
+inline void BindDate(sqlite::Statement& insert, int place, const Catch& logged) {
+    insert.BindCopy(place, IsoDate(logged.date));
+}
+
+// The columns of version 1, spelt out here as that version had them: the
+// live description of the table follows every later step.
+inline const std::vector<OldColumn> kVersion1Columns = {
+    {"id", BindNumber<&Catch::id>},
+    {"caught_on", BindDate},
+    {"species", BindText<&Catch::species>},
+    {"length_cm", BindNumber<&Catch::length>},
+    {"length_text", BindText<&Catch::lengthText>},
+    {"weight_g", BindNumber<&Catch::weight>},
+    {"weight_text", BindText<&Catch::weightText>},
+    {"water", BindText<&Catch::water>},
+    {"note", BindText<&Catch::note>},
+};
+
+// Version 2's rows carry their revision too.
+inline const std::vector<OldColumn> kVersion2Columns = [] {
+    std::vector<OldColumn> columns = kVersion1Columns;
+    columns.push_back({"revision", BindNumber<&Catch::revision>});
+    return columns;
+}();
+
+// A log of the schema version holding the catches (checked entries, each
+// with its id), as that version wrote them with its columns: in the
+// write-ahead log's mode, closed.
+inline void WriteOldLog(const std::string& fileName, int version, const std::vector<OldColumn>& columns,
+                        const std::vector<Catch>& catches) {
     sqlite::Connection connection(fileName, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     connection.QueryText("PRAGMA journal_mode = wal");
     sqlite::Transaction creation(connection);
-    BringSchemaUpToDate(connection, 0, 2);
-    sqlite::Statement insert = connection.Prepare(
-        "INSERT INTO catches (id, caught_on, species, length_cm, length_text, weight_g, weight_text, water, "
-        "note, revision) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+    BringSchemaUpToDate(connection, 0, version);
+    std::string names;
+    std::string places;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        names += (i == 0 ? "" : ", ") + std::string(columns[i].name);
+        places += (i == 0 ? "?" : ", ?") + std::to_string(i + 1);
+    }
+    sqlite::Statement insert =
+        connection.Prepare("INSERT INTO catches (" + names + ") VALUES (" + places + ")");
     for (const Catch& logged : catches) {
-        const std::string date = IsoDate(logged.date);
-        insert.Bind(1, logged.id)
-            .Bind(2, std::string_view(date))
-            .Bind(3, std::string_view(logged.species))
-            .Bind(4, logged.length)
-            .Bind(5, std::string_view(logged.lengthText))
-            .Bind(6, logged.weight)
-            .Bind(7, std::string_view(logged.weightText))
-            .Bind(8, std::string_view(logged.water))
-            .Bind(9, std::string_view(logged.note))
-            .Bind(10, logged.revision);
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            columns[i].bind(insert, static_cast<int>(i) + 1, logged);
         insert.Step();
         insert.Reset();
     }
