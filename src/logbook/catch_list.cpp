@@ -75,31 +75,37 @@ void MoveIntoOrder(std::vector<Catch>& catches, const std::vector<std::size_t>& 
 // Sums from 10 kg on read better in kilograms, with one decimal.
 constexpr Extended kKilogramsFrom = 10000;  // g
 
+}  // namespace
+
 // The hundredths of a gram as a whole number where they fit one: there the
 // tenths of a kilogram are rounded exactly, half away from zero.
-std::string KilogramsText(Extended grams, char separator) {
+std::string KilogramText(long double grams, char separator) {
     constexpr Extended kWholeHundredths = 9E16L;
+    const Extended size = std::fabs(grams);
     Extended tenths = 0;
-    if (grams * 100 < kWholeHundredths) {
-        const auto hundredths = static_cast<long long>(std::roundl(grams * 100));
+    if (size * 100 < kWholeHundredths) {
+        const auto hundredths = static_cast<long long>(std::roundl(size * 100));
         tenths = static_cast<Extended>((hundredths + 5000) / 10000);
     } else {
-        tenths = std::roundl(grams / 100);
+        tenths = std::roundl(size / 100);
     }
     const Extended whole = std::floor(tenths / 10);
     const auto decimal = static_cast<int>(tenths - whole * 10);
-    std::string text = FloatToStr(whole, separator);
+    std::string text = grams < 0 && tenths > 0 ? "-" : "";
+    text += FloatToStr(whole, separator);
     text += separator;
     text += static_cast<char>('0' + decimal);
-    return text + " kg";
+    return text;
 }
 
-}  // namespace
+std::string WeightTextInUnitOf(long double grams, long double total, char separator) {
+    if (std::fabs(total) >= kKilogramsFrom)
+        return KilogramText(grams, separator) + " kg";
+    return FloatToStr(std::roundl(grams * 100) / 100, separator) + " g";
+}
 
 std::string TotalWeightText(long double grams, char separator) {
-    if (grams >= kKilogramsFrom)
-        return KilogramsText(grams, separator);
-    return FloatToStr(std::roundl(grams * 100) / 100, separator) + " g";
+    return WeightTextInUnitOf(grams, grams, separator);
 }
 
 bool CatchFilter::Admits(const Catch& logged) const {

@@ -80,9 +80,18 @@ void SortNewestFirst(std::vector<Catch>& catches);
 // texts equal so are ordered by their bytes. Negative, zero or positive.
 int CompareGerman(std::string_view a, std::string_view b);
 
-// A sum of weights as the summary shows it: below 10 kg in grams, rounded to
-// hundredths ("9999,5 g"); from 10 kg on in kilograms with exactly one
-// decimal, rounded half away from zero ("10,0 kg", "105,1 kg").
+// A sum of weights as the summary and the return show it: below 10 kg in
+// grams, rounded to hundredths ("9999,5 g"); from 10 kg on in kilograms
+// with exactly one decimal, rounded half away from zero ("10,0 kg",
+// "105,1 kg"). The grams are taken to the hundredth first, as their text
+// shows them, so that a sum of weights typed to the hundredth rounds as
+// its decimal value does, whatever the binary sum's last digit.
 std::string TotalWeightText(long double grams, char separator);
+// A part of a total in the total's unit, so that the two compare at a
+// glance ("davon ≈ 3,9 kg").
+std::string WeightTextInUnitOf(long double grams, long double total, char separator);
+// A weight in kilograms with exactly one decimal, rounded as the sums are
+// ("3,9"), as the return's table shows every weight.
+std::string KilogramText(long double grams, char separator);
 
 }  // namespace squamora

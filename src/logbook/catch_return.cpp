@@ -12,22 +12,6 @@ namespace squamora {
 
 namespace {
 
-constexpr double kGramsInKilogram = 1000;
-// From this total on, sums are written in kilograms.
-constexpr double kKilogramsFrom = 10 * kGramsInKilogram;
-
-// Tenths of a kilogram, rounded half away from zero, as text with one decimal.
-std::string TenthsText(double grams, char separator) {
-    const Extended tenths = std::roundl(static_cast<Extended>(grams) / 100);
-    std::string text = Format(separator, "%f", tenths / 10);  // two decimals, the second always 0
-    text.pop_back();
-    return text;
-}
-
-std::string GramsText(double grams, char separator) {
-    return FloatToStr(std::roundl(static_cast<Extended>(grams) * 100) / 100, separator);
-}
-
 // Of the catches that count for it, the one with the largest value; of
 // those equal the one saved first. Nothing where none counts.
 template <typename Counts>
@@ -153,16 +137,6 @@ CatchReturn MakeCatchReturn(int year, std::optional<std::string> water, const st
     return builder.Finish();
 }
 
-std::string SumWeightText(double grams, char separator) {
-    if (std::fabs(grams) >= kKilogramsFrom)
-        return TenthsText(grams, separator) + " kg";
-    return GramsText(grams, separator) + " g";
-}
-
-std::string KilogramText(double grams, char separator) {
-    return TenthsText(grams, separator);
-}
-
 std::string SummaryLine(const std::vector<Catch>& catches, char separator) {
     if (catches.empty())
         return "Keine Fänge";
@@ -183,14 +157,9 @@ std::string SummaryLine(const std::vector<Catch>& catches, char separator) {
     Extended total = 0;
     for (const Catch& logged : catches)
         total += logged.weight;
-    const bool inKilograms = total >= kKilogramsFrom;
     line += ", zusammen " + TotalWeightText(total, separator);
-    if (estimated.fish > 0) {
-        line += ", davon ≈ " +
-                (inKilograms ? TenthsText(estimated.weight, separator) + " kg"
-                             : GramsText(estimated.weight, separator) + " g") +
-                " geschätzt";
-    }
+    if (estimated.fish > 0)
+        line += ", davon ≈ " + WeightTextInUnitOf(estimated.weight, total, separator) + " geschätzt";
     const auto single = [](const Catch& logged) { return logged.count == 1; };
     if (const Catch* longest = Largest(catches, &Catch::length, single))
         line += Format("; längster: %s %s cm", longest->species, FloatToStr(longest->length, separator));

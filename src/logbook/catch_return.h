@@ -19,6 +19,7 @@
 //   ("ohne Gewässer") last; species likewise in alphabetical order.
 
 #include "catch.h"
+#include "catch_list.h"  // KilogramText, as the return writes every weight
 #include "fishing_day.h"
 
 #include <map>
@@ -113,14 +114,6 @@ private:
 // The return of a year from lists in memory.
 CatchReturn MakeCatchReturn(int year, std::optional<std::string> water, const std::vector<Catch>& catches,
                             const std::vector<FishingDay>& days);
-
-// A weight for sums, with the decimal separator given: from 10 kg on in
-// kilograms with exactly one decimal, rounded half away from zero
-// ("105,1 kg"), below in grams to the hundredth ("540 g", "1234,5 g").
-std::string SumWeightText(double grams, char separator);
-// A weight in kilograms with exactly one decimal, half away from zero ("3,9"),
-// as the return's table shows every weight.
-std::string KilogramText(double grams, char separator);
 
 // The line under the log window's table that sums up catches, numbers with
 // the decimal separator given:

@@ -232,15 +232,24 @@ TEST(CatchReturn, WeightTexts) {
         const char* kilograms;
     };
     const Case cases[] = {
-        {540, "540 g", "0,5"},         {1234.5, "1234,5 g", "1,2"},   {9999.994, "9999,99 g", "10,0"},
-        {10000, "10,0 kg", "10,0"},    {105050, "105,1 kg", "105,1"}, {104950, "105,0 kg", "105,0"},
-        {104949, "104,9 kg", "104,9"}, {50, "50 g", "0,1"},           {49, "49 g", "0,0"},
+        {540, "540 g", "0,5"},
+        {1234.5, "1234,5 g", "1,2"},
+        {9999.994, "9999,99 g", "10,0"},
+        {10000, "10,0 kg", "10,0"},
+        {105050, "105,1 kg", "105,1"},
+        {104950, "105,0 kg", "105,0"},
+        {104949, "104,9 kg", "104,9"},
+        {50, "50 g", "0,1"},
+        {49, "49 g", "0,0"},
+        // Three weights typed to the hundredth, 10050 g together, whose
+        // binary sum lies just below: rounded as the decimal sum is.
+        {4715.24 + 3959.2 + 1375.56, "10,1 kg", "10,1"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SumWeightText(c.grams, ','), c.sum) << c.grams;
+        EXPECT_EQ(TotalWeightText(c.grams, ','), c.sum) << c.grams;
         EXPECT_EQ(KilogramText(c.grams, ','), c.kilograms) << c.grams;
     }
-    EXPECT_EQ(SumWeightText(105050, '.'), "105.1 kg");
+    EXPECT_EQ(TotalWeightText(105050, '.'), "105.1 kg");
     EXPECT_EQ(KilogramText(1234.5, '.'), "1.2");
 }
 
