@@ -61,7 +61,9 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStyleHints>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimeZone>
@@ -351,6 +353,7 @@ private slots:
     void clockInTheTestsHand();
     void widgetsNumberedAtBirth();
     void newFieldAtAFormerAddress();
+    void cellEditorWatchedFromItsBirth();
     void menuOpenedByAPress();
     void randomRun();
     void knownFindings_data();
@@ -376,6 +379,7 @@ private:
     QWindow* KeyWindow() const;
     QString AltLetters() const;
     void WatchUserEdits();
+    void Watch(QLineEdit& field, const QString& given);
     QString UserText(QLineEdit* field) const;
     QString TypedTexts() const;
 
@@ -408,6 +412,9 @@ private:
     };
     std::map<quint64, Watched> FUserText;
     quint64 FBirths = 0;
+    // Widgets made since the last event started inside a window on show,
+    // as the editor of a table's cell: watched once they are shown.
+    QSet<QObject*> FBornIntoShownWindow;
     // The mouse button pressed and not yet let go, where it was pressed.
     struct HeldButton {
         QPointer<QWindow> window;
@@ -490,6 +497,36 @@ void MonkeyTest::newFieldAtAFormerAddress() {
     QTest::keyClicks(field, u"inf"_s);
     QCOMPARE(UserText(field), u"inf"_s);
     field->~QLineEdit();
+}
+
+// The editor that a key press opens on a cell takes the key before the
+// event is over: it is watched from its birth, with the cell's text as what
+// it was given, so that it holds the key as typed; one opened by F2 holds
+// the cell's text as given.
+void MonkeyTest::cellEditorWatchedFromItsBirth() {
+    QTableWidget table(1, 1);
+    table.setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    table.setItem(0, 0, new QTableWidgetItem(u"inf"_s));
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    table.setCurrentCell(0, 0);
+    WatchUserEdits();
+    QTest::keyClicks(&table, u"7"_s);
+    auto* editor = table.viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), u"7"_s);
+    QCOMPARE(UserText(editor), u"7"_s);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!table.viewport()->findChild<QLineEdit*>());
+
+    WatchUserEdits();
+    QTest::keyClick(&table, Qt::Key_F2);
+    editor = table.viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QCOMPARE(UserText(editor), u"inf"_s);
+    QTest::keyClicks(editor, u"x"_s);
+    QCOMPARE(UserText(editor), editor->text());
+    FUserText.clear();
 }
 
 // A press that opens a menu with an event loop of its own, the month's in
@@ -660,21 +697,28 @@ QString MonkeyTest::Report(const QString& problem) const {
 // Fields that the program may have made since the last event start with
 // no user text of their own, those of the report window with what the log
 // keeps of the angler (which an earlier run may have typed); those it
-// destroyed are forgotten.
+// destroyed are forgotten. A field made inside a window on show, the editor
+// of a table's cell, is watched already when it is shown, before a key that
+// opened it reaches it, with the cell's text as given.
 void MonkeyTest::WatchUserEdits() {
+    FBornIntoShownWindow.clear();
     std::erase_if(FUserText, [](const auto& entry) { return entry.second.field.isNull(); });
     for (QWidget* window : QApplication::topLevelWidgets())
-        for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
-            const quint64 birth = BirthOf(*field);
-            if (FUserText.count(birth))
-                continue;
-            FUserText[birth] = {
-                field, field->window()->inherits("squamora::ReportWindow") ? field->text() : QString()};
-            connect(field, &QLineEdit::textEdited, this, [this, birth](const QString& text) {
-                if (const auto watched = FUserText.find(birth); watched != FUserText.end())
-                    watched->second.typed = text;
-            });
-        }
+        for (QLineEdit* field : window->findChildren<QLineEdit*>())
+            Watch(*field, field->window()->inherits("squamora::ReportWindow") ? field->text() : QString());
+}
+
+// From now on the field's user text is what the user makes it hold; until
+// then, what the program gave it.
+void MonkeyTest::Watch(QLineEdit& field, const QString& given) {
+    const quint64 birth = BirthOf(field);
+    if (FUserText.count(birth))
+        return;
+    FUserText[birth] = {&field, given};
+    connect(&field, &QLineEdit::textEdited, this, [this, birth](const QString& text) {
+        if (const auto watched = FUserText.find(birth); watched != FUserText.end())
+            watched->second.typed = text;
+    });
 }
 
 QString MonkeyTest::UserText(QLineEdit* field) const {
@@ -1078,7 +1122,8 @@ QString PlaceOf(const QWidget& field) {
 // Every text on show in every window: no "inf" or "nan" that the user did
 // not type, and a text field of the other windows holds what the user
 // typed. The fields inside a date field and a selector show what was
-// chosen, and a field that edits a cell of a table shows the cell.
+// chosen, and a field that edits a cell of a table shows the cell (which
+// it was given at its birth) or what was typed into it.
 QString MonkeyTest::CheckFields() {
     WatchUserEdits();  // the windows the last event made
     const auto showsAChoice = [](const QLineEdit& field) {
@@ -1090,11 +1135,7 @@ QString MonkeyTest::CheckFields() {
         for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
             const QString text = field->text();
             const bool typed = text == UserText(field);
-            // A cell's editor that a key press opened holds that key before the
-            // test can watch it; what it shows is the cell or the typing.
-            const bool editsACell =
-                field->parent() && qobject_cast<QAbstractItemView*>(field->parent()->parent());
-            if (!typed && !editsACell && ShowsInfOrNan(text))
+            if (!typed && ShowsInfOrNan(text))
                 return u"%1 (in %3) shows \"%2\""_s.arg(field->objectName(), text, PlaceOf(*field));
             if (window != &FProgram->Main() && !text.isEmpty() && !typed && !showsAChoice(*field))
                 return u"%1 of %2 holds \"%3\", which the user did not type (\"%4\")"_s.arg(
@@ -1110,8 +1151,15 @@ QString MonkeyTest::CheckFields() {
 // Boxes and context menus run their own event loop; they are answered from
 // inside it, as the user would answer them.
 bool MonkeyTest::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Create && watched->isWidgetType())
+    if (event->type() == QEvent::Create && watched->isWidgetType()) {
         watched->setProperty(BirthProperty, ++FBirths);
+        // Still a bare widget here: what it is shows once it is made.
+        if (static_cast<QWidget*>(watched)->window()->isVisible())
+            FBornIntoShownWindow.insert(watched);
+    }
+    if (event->type() == QEvent::Show && FBornIntoShownWindow.remove(watched))
+        if (auto* field = qobject_cast<QLineEdit*>(watched))
+            Watch(*field, field->text());
     if (event->type() == QEvent::Show) {
         if (auto* box = qobject_cast<QMessageBox*>(watched)) {
             FBoxes << box->text();
