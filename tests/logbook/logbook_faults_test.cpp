@@ -319,19 +319,9 @@ TEST_F(LogbookFaults, ALogThatCannotBeWritten) {
     EXPECT_EQ(RawSql(locked, "SELECT count(*) FROM catches", SQLITE_OPEN_READONLY), "3");
 }
 
-// The largest number of pages that connections opened from now on may use.
-int gPageLimit = 0;
-
-int LimitPages(sqlite3* db, char**, const sqlite3_api_routines*) {
-    const std::string limit = "PRAGMA max_page_count = " + std::to_string(gPageLimit);
-    sqlite3_exec(db, limit.c_str(), nullptr, nullptr, nullptr);
-    return SQLITE_OK;
-}
-
 TEST_F(LogbookFaults, AFullDiskKeepsTheLogAsItWas) {
     FillLog(7);
-    gPageLimit = std::stoi(RawSql(LogFile(), "PRAGMA page_count"));
-    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&LimitPages));
+    LimitPagesOfNewConnections(std::stoi(RawSql(LogFile(), "PRAGMA page_count")));
     Logbook log(LogFile());
     const CatchEntry big = Entry(2026y / 1 / 1, "Wels", "200", "80000", "Po", std::string(64 * 1024, 'n'));
     const Outcome<Catch> added = log.Add(big);

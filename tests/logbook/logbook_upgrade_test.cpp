@@ -146,22 +146,12 @@ TEST_F(LogbookUpgrade, TwoProgramsOpeningTheOldLogAtOnce) {
     EXPECT_EQ(ById(log), Upgraded());
 }
 
-// The largest number of pages that connections opened from now on may use.
-int gPageLimit = 0;
-
-int LimitPages(sqlite3* db, char**, const sqlite3_api_routines*) {
-    const std::string limit = "PRAGMA max_page_count = " + std::to_string(gPageLimit);
-    sqlite3_exec(db, limit.c_str(), nullptr, nullptr, nullptr);
-    return SQLITE_OK;
-}
-
 // No room for the copy: the log is only read, as it is, and says why; no
 // room for the new table after the copy: nothing changes, and the copy goes.
 TEST_F(LogbookUpgrade, AFullDiskLeavesTheOldLogAsItWas) {
     const int pages = std::stoi(RawSql(LogFile(), "PRAGMA page_count"));
     for (const int limit : {1, pages}) {
-        gPageLimit = limit;
-        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&LimitPages));
+        LimitPagesOfNewConnections(limit);
         {
             Logbook log(LogFile());
             const Outcome<std::vector<Catch>> listed = log.List();
@@ -204,8 +194,7 @@ TEST_F(LogbookUpgrade, FromEveryEarlierVersionEveryField) {
         const std::optional<std::string> oldBytes = FileBytes(file);
 
         const int pages = std::stoi(RawSql(file, "PRAGMA page_count"));
-        gPageLimit = pages;
-        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&LimitPages));
+        LimitPagesOfNewConnections(pages);
         {
             Logbook full(file);
             const Outcome<FishingDay> refused = full.AddFishingDay({2026y / 5 / 1, "Rhein"});

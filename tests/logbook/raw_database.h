@@ -35,4 +35,20 @@ inline std::string RawSql(const std::string& fileName, const std::string& sql,
     return answer;
 }
 
+// The largest number of pages that connections opened from now on may use.
+inline int gPageLimit = 0;
+
+inline int LimitPages(sqlite3* db, char**, const sqlite3_api_routines*) {
+    const std::string limit = "PRAGMA max_page_count = " + std::to_string(gPageLimit);
+    sqlite3_exec(db, limit.c_str(), nullptr, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
+// Every connection opened from now on may use that many pages at the most,
+// as on a disk that is full, until sqlite3_reset_auto_extension().
+inline void LimitPagesOfNewConnections(int pages) {
+    gPageLimit = pages;
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&LimitPages));
+}
+
 }  // namespace squamora::testing
