@@ -48,8 +48,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <deque>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
