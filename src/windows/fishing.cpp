@@ -16,7 +16,6 @@
 #include "helplaunch.h"
 #include "icons.h"
 #include "itemheight.h"
-#include "jpegimage.h"
 #include "logbook_location.h"
 #include "logreport.h"
 #include "logwindow.h"
@@ -26,6 +25,7 @@
 #include "sharedlogbook.h"
 #include "staleresult.h"
 #include "windowkeys.h"
+#include "windowpictures.h"
 
 #include <QAbstractItemView>
 #include <QGuiApplication>
@@ -162,7 +162,7 @@ void TForm1::ApplyDesign() {
     setWindowIcon(squamora::PictureIcon(u"gear"));
     SizeToText(*FUi->Label3);
     SizeToText(*FUi->Label4);
-    FUi->Image1->setPixmap(QPixmap::fromImage(squamora::LoadJpegResource(u":/pictures/decor.jpg"_s)));
+    FUi->Image1->setPixmap(QPixmap::fromImage(squamora::WindowPicture(u"decor")));
     squamora::TypeSeparatorOnKeypad(*FUi->EditGewi);
     squamora::TypeSeparatorOnKeypad(*FUi->EditLeng);
     // The species picture starts on the bottom row of "&Reset" and "&Beenden",
