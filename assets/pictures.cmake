@@ -3,11 +3,13 @@
 
 # The pictures compiled into the program, relative to assets/pictures.
 # Their sources and the commands that render them are in tools/artwork/.
-set(SQUAMORA_PICTURE_FILES
+# The windows' pictures: compiled in as ready pixels, not as files.
+set(SQUAMORA_WINDOW_PICTURES
   decor.jpg
   chart.jpg
   portrait.jpg
 )
+set(SQUAMORA_PICTURE_FILES)
 # The icons, NAME-SIZE.png: compiled in as ready pixels, not as files.
 set(SQUAMORA_ICON_NAMES gear squamora)
 set(SQUAMORA_ICON_SIZES 16 24 32 48)

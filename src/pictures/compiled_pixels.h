@@ -4,7 +4,8 @@
 #pragma once
 // Pictures as the build compiled them in, ready to show without decoding:
 // the icons as premultiplied 32-bit ARGB values
-// (QImage::Format_ARGB32_Premultiplied), and the species paintings at their
+// (QImage::Format_ARGB32_Premultiplied), the windows' pictures as opaque
+// 32-bit values (QImage::Format_RGB32), and the species paintings at their
 // plain size as one colour index per pixel into a table of at most 256
 // opaque colours (QImage::Format_Indexed8), row after row, without padding.
 
@@ -18,6 +19,16 @@ struct IconPixels {
 
 extern const IconPixels CompiledIcons[];
 extern const int CompiledIconCount;
+
+struct PicturePixels {
+    const char16_t* name;  // "decor" for decor.jpg
+    int width;
+    int height;
+    const unsigned int* pixels;  // 0xffRRGGBB, row after row
+};
+
+extern const PicturePixels CompiledPictures[];
+extern const int CompiledPictureCount;
 
 struct PaintingPixels {
     int width;

@@ -76,8 +76,8 @@ QImage DecodeJpeg(QByteArrayView data) {
     return image;
 }
 
-QImage LoadJpegResource(const QString& resourcePath) {
-    QFile file(resourcePath);
+QImage LoadJpegFile(const QString& path) {
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QImage();
     return DecodeJpeg(file.readAll());

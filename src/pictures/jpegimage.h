@@ -12,7 +12,7 @@ namespace squamora {
 
 // The decoded picture; a null QImage when the data is not a complete JPEG.
 QImage DecodeJpeg(QByteArrayView data);
-// Decodes a JPEG compiled into the program (":/pictures/...").
-QImage LoadJpegResource(const QString& resourcePath);
+// Decodes a JPEG file (or a Qt resource, ":/...").
+QImage LoadJpegFile(const QString& path);
 
 }  // namespace squamora

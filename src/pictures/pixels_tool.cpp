@@ -1,14 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Das Squamora-Team
 // SPDX-License-Identifier: MIT
 
-// A tool of the build: writes the pixels of the icons and of the species
-// paintings, decoded from their PNG files, as C++ tables (compiled_pixels.h),
-// so that the program shows them without decoding anything.
+// A tool of the build: writes the pixels of the icons, of the windows'
+// pictures and of the species paintings, decoded from their PNG and JPEG
+// files, as C++ tables (compiled_pixels.h), so that the program shows them
+// without decoding anything. The JPEG files are decoded by the decoder the
+// program had used for them, so the pixels are the same.
 //
 // usage: pixels_tool OUTPUT.cpp icons NAME SIZE FILE.png [NAME SIZE FILE.png ...]
+//                                pictures NAME FILE.jpg [NAME FILE.jpg ...]
 //                                paintings FILE.png [FILE.png ...]
 // An icon must be SIZE x SIZE pixels; a painting must be opaque and have at
 // most 256 colours.
+
+#include "jpegimage.h"
 
 #include <QFile>
 #include <QImage>
@@ -50,6 +55,36 @@ bool WriteIcons(QTextStream& out, char** arguments, int count) {
     return true;
 }
 
+QByteArray ReadFile(const char* name) {
+    QFile file(QString::fromLocal8Bit(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WritePictures(QTextStream& out, char** arguments, int count) {
+    QString table;
+    for (int i = 0; i + 1 < count; i += 2) {
+        const QImage picture =
+            squamora::DecodeJpeg(ReadFile(arguments[i + 1])).convertToFormat(QImage::Format_RGB32);
+        if (picture.isNull()) {
+            std::fprintf(stderr, "%s: not a readable JPEG picture\n", arguments[i + 1]);
+            return false;
+        }
+        const QString name = QString::fromLocal8Bit(arguments[i]);
+        const QString array = QStringLiteral("FPicture_%1").arg(name);
+        out << "const unsigned int " << array << "[] = {";
+        WriteValues(out, reinterpret_cast<const QRgb*>(picture.constBits()),
+                    qsizetype(picture.width()) * picture.height(), 8);
+        table += QStringLiteral("    {u\"%1\", %2, %3, %4},\n")
+                     .arg(name)
+                     .arg(picture.width())
+                     .arg(picture.height())
+                     .arg(array);
+    }
+    out << "}  // namespace\n\nconst PicturePixels CompiledPictures[] = {\n"
+        << table << "};\nconst int CompiledPictureCount = " << count / 2 << ";\n\nnamespace {\n\n";
+    return true;
+}
+
 bool WritePaintings(QTextStream& out, char** files, int count) {
     QString table;
     for (int i = 0; i < count; ++i) {
@@ -84,11 +119,17 @@ bool WritePaintings(QTextStream& out, char** files, int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int paintings = 2;
+    int pictures = 2;
+    while (pictures < argc && QByteArray(argv[pictures]) != "pictures")
+        ++pictures;
+    int paintings = pictures;
     while (paintings < argc && QByteArray(argv[paintings]) != "paintings")
         ++paintings;
-    if (argc < 4 || QByteArray(argv[2]) != "icons" || (paintings - 3) % 3 != 0) {
-        std::fprintf(stderr, "usage: %s OUTPUT.cpp icons NAME SIZE FILE.png... paintings FILE.png...\n",
+    if (argc < 4 || QByteArray(argv[2]) != "icons" || (pictures - 3) % 3 != 0 || pictures == argc ||
+        (paintings - pictures - 1) % 2 != 0) {
+        std::fprintf(stderr,
+                     "usage: %s OUTPUT.cpp icons NAME SIZE FILE.png... pictures NAME FILE.jpg... "
+                     "paintings FILE.png...\n",
                      argv[0]);
         return 2;
     }
@@ -98,9 +139,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     QTextStream out(&output);
-    out << "// Written by pixels_tool from the pictures' PNG files; not to be edited.\n"
+    out << "// Written by pixels_tool from the pictures' PNG and JPEG files; not to be edited.\n"
         << "#include \"compiled_pixels.h\"\n\nnamespace squamora {\n\nnamespace {\n\n";
-    if (!WriteIcons(out, argv + 3, paintings - 3))
+    if (!WriteIcons(out, argv + 3, pictures - 3))
+        return 1;
+    if (!WritePictures(out, argv + pictures + 1, paintings - pictures - 1))
         return 1;
     if (!WritePaintings(out, argv + paintings + 1, std::max(0, argc - paintings - 1)))
         return 1;

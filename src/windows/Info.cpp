@@ -4,9 +4,9 @@
 #include "Info.h"
 
 #include "helplaunch.h"
-#include "jpegimage.h"
 #include "pixelfont.h"
 #include "ui_Info.h"
+#include "windowpictures.h"
 
 #include <QPixmap>
 
@@ -32,7 +32,7 @@ TForm2::~TForm2() = default;
 void TForm2::BeforeShowing(bool) {
     // The chart is decoded when first needed: start-up shows only the main window.
     if (FUi->Image1->pixmap().isNull())
-        FUi->Image1->setPixmap(QPixmap::fromImage(squamora::LoadJpegResource(u":/pictures/chart.jpg"_s)));
+        FUi->Image1->setPixmap(QPixmap::fromImage(squamora::WindowPicture(u"chart")));
 }
 
 void TForm2::Image1Click() {

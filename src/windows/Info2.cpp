@@ -3,9 +3,9 @@
 
 #include "Info2.h"
 
-#include "jpegimage.h"
 #include "pixelfont.h"
 #include "ui_Info2.h"
+#include "windowpictures.h"
 
 #include <QMouseEvent>
 #include <QPixmap>
@@ -58,8 +58,7 @@ void TForm3::BeforeShowing(bool) {
     // The portrait is decoded and the lines are measured when first needed:
     // start-up shows only the main window.
     if (FUi->ImageAutor->pixmap().isNull())
-        FUi->ImageAutor->setPixmap(
-            QPixmap::fromImage(squamora::LoadJpegResource(u":/pictures/portrait.jpg"_s)));
+        FUi->ImageAutor->setPixmap(QPixmap::fromImage(squamora::WindowPicture(u"portrait")));
     if (!FLinesFitted) {
         FitLines(this, {FUi->Label1, FUi->Label2, FUi->Label3, FUi->Label4, FUi->Label5, FUi->Label6});
         FLinesFitted = true;

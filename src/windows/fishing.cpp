@@ -16,7 +16,6 @@
 #include "helplaunch.h"
 #include "icons.h"
 #include "itemheight.h"
-#include "jpegimage.h"
 #include "logbook_location.h"
 #include "logreport.h"
 #include "logwindow.h"
@@ -26,6 +25,7 @@
 #include "sharedlogbook.h"
 #include "staleresult.h"
 #include "windowkeys.h"
+#include "windowpictures.h"
 
 #include <QAbstractItemView>
 #include <QGuiApplication>
@@ -162,7 +162,7 @@ void TForm1::ApplyDesign() {
     setWindowIcon(squamora::PictureIcon(u"gear"));
     SizeToText(*FUi->Label3);
     SizeToText(*FUi->Label4);
-    FUi->Image1->setPixmap(QPixmap::fromImage(squamora::LoadJpegResource(u":/pictures/decor.jpg"_s)));
+    FUi->Image1->setPixmap(QPixmap::fromImage(squamora::WindowPicture(u"decor")));
     squamora::TypeSeparatorOnKeypad(*FUi->EditGewi);
     squamora::TypeSeparatorOnKeypad(*FUi->EditLeng);
     // The species picture starts on the bottom row of "&Reset" and "&Beenden",
@@ -249,17 +249,36 @@ void TForm1::ShowKFactor(const QString& text) {
 // Clears the species picture, copies the selected species' picture into it
 // and repaints the window at once. Species without a picture (those of the
 // settings file) and an empty selection leave it white. Returns the index.
+// The picture that the first showing put in place for the first paint is on
+// the screen already when the first activation asks for it again.
 int TForm1::UpdatePicture() {
-    QLabel& control = *FUi->ImageMain;
-    const qreal devicePixelRatio = devicePixelRatioF();
-    FillWhite(FPicture, QRect(QPoint(0, 0), control.size()));
     const int index = FUi->ComboBoxNames->currentIndex();
-    FPictures.GetBitmap(index, FPicture, devicePixelRatio);
-    AutoSize(control, FPicture);
-    FPicture = Resized(FPicture, control.size(), devicePixelRatio);
-    control.setPixmap(QPixmap::fromImage(FPicture));
+    const PictureInPlace wanted{index, devicePixelRatioF()};
+    if (std::exchange(FPictureOfFirstShowing, std::nullopt) == wanted)
+        return index;
+    PlacePicture(wanted);
     repaint();
     return index;
+}
+
+void TForm1::PlacePicture(const PictureInPlace& picture) {
+    QLabel& control = *FUi->ImageMain;
+    FillWhite(FPicture, QRect(QPoint(0, 0), control.size()));
+    FPictures.GetBitmap(picture.index, FPicture, picture.devicePixelRatio);
+    AutoSize(control, FPicture);
+    FPicture = Resized(FPicture, control.size(), picture.devicePixelRatio);
+    control.setPixmap(QPixmap::fromImage(FPicture));
+}
+
+// The first paint shows the picture of the first activation, which follows
+// it: painted once, not white first and then again at the activation.
+void TForm1::showEvent(QShowEvent* event) {
+    if (!FActivatedOnce && FPicture.isNull()) {
+        const PictureInPlace first{FUi->ComboBoxNames->currentIndex(), devicePixelRatioF()};
+        PlacePicture(first);
+        FPictureOfFirstShowing = first;
+    }
+    QMainWindow::showEvent(event);
 }
 
 void TForm1::FormActivate() {

@@ -29,6 +29,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     using Calculation = squamora::CalcOutcome (*)(std::string_view kText, std::string_view inputText,
@@ -108,6 +110,12 @@ private:
     };
     // Where the focus goes after the box for an unusable input.
     enum class AfterInvalidInput { FocusInput, KeepFocus };
+    // The species whose picture the picture control shows, at the screen's pixel ratio.
+    struct PictureInPlace {
+        int index;
+        qreal devicePixelRatio;
+        bool operator==(const PictureInPlace&) const = default;
+    };
 
     void ApplyDesign();
     void SetUpKeys();
@@ -118,6 +126,7 @@ private:
     void ShowFish();
     void ShowKFactor(const QString& text);
     int UpdatePicture();
+    void PlacePicture(const PictureInPlace& picture);
     QString KFactorText(const QString& name) const;
     void Calculate(const CalculationControls& run, AfterInvalidInput afterInvalidInput);
     void DropResult(const CalculationControls& run);
@@ -134,7 +143,10 @@ private:
     squamora::StringList FFactors;
     squamora::StringList FDefaults;
     squamora::SpeciesPictures FPictures;
-    QImage FPicture;  // what ImageMain shows; empty until the first activation
+    QImage FPicture;  // what ImageMain shows; empty until the window is first shown
+    // The picture put in place for the first paint, until the first update
+    // of the picture asks for it.
+    std::optional<PictureInPlace> FPictureOfFirstShowing;
     QPointer<QWindow> FLastActiveWindow;
     // The catch log of the user, which "Fang bewerten" and "Fangbuch" share;
     // made when one of them first needs it, its file opened only then too.

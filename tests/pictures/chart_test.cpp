@@ -3,7 +3,7 @@
 // The K-factor chart as a reader sees it: each of its twenty lines stands on
 // plain white, clear of the painted fish, which is there beside them.
 
-#include "jpegimage.h"
+#include "windowpictures.h"
 
 #include <QColor>
 #include <QImage>
@@ -51,7 +51,7 @@ class ChartTest : public QObject {
 
 private slots:
     void initTestCase() {
-        chart = squamora::LoadJpegResource(u":/pictures/chart.jpg"_s).convertToFormat(QImage::Format_RGB32);
+        chart = squamora::WindowPicture(u"chart").convertToFormat(QImage::Format_RGB32);
         QCOMPARE(chart.size(), QSize(300, 300));
     }
 

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Das Squamora-Team
 // SPDX-License-Identifier: MIT
 
-// The JPEG decoder: what it makes of sound, damaged and compiled-in streams.
+// The JPEG decoder: what it makes of sound and damaged streams and of the
+// windows' pictures, and the pixels the build compiled in from those.
 
 #include "jpegimage.h"
 #include "jpeg_fixtures.h"
+#include "windowpictures.h"
 
 #include <QFile>
 #include <QTest>
@@ -32,7 +34,7 @@ bool Near(QColor actual, QColor expected) {
            std::abs(actual.blue() - expected.blue()) <= tolerance;
 }
 
-QByteArray ReadResource(const QString& path) {
+QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -96,28 +98,34 @@ private slots:
         }
     }
 
-    void CompiledInPicturesDecodeAtTheirSize_data() {
-        QTest::addColumn<QString>("path");
+    void WindowPicturesAreTheirDecodedFiles_data() {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("frameMarker");
         constexpr int progressive = 0xC2, baseline = 0xC0;
-        QTest::newRow("decor") << u":/pictures/decor.jpg"_s << QSize(50, 45) << progressive;
-        QTest::newRow("chart") << u":/pictures/chart.jpg"_s << QSize(300, 300) << progressive;
-        QTest::newRow("portrait") << u":/pictures/portrait.jpg"_s << QSize(100, 100) << baseline;
+        QTest::newRow("decor") << u"decor"_s << QSize(50, 45) << progressive;
+        QTest::newRow("chart") << u"chart"_s << QSize(300, 300) << progressive;
+        QTest::newRow("portrait") << u"portrait"_s << QSize(100, 100) << baseline;
     }
-    void CompiledInPicturesDecodeAtTheirSize() {
-        QFETCH(QString, path);
+    // The program shows the pixels that the decoder makes of the file.
+    void WindowPicturesAreTheirDecodedFiles() {
+        QFETCH(QString, name);
         QFETCH(QSize, size);
         QFETCH(int, frameMarker);
-        QCOMPARE(FrameMarker(ReadResource(path)), frameMarker);
-        const QImage image = LoadJpegResource(path);
-        QCOMPARE(image.size(), size);
+        const QString path = QStringLiteral(SQUAMORA_PICTURES_DIR "/%1.jpg").arg(name);
+        QCOMPARE(FrameMarker(ReadFile(path)), frameMarker);
+        const QImage decoded = LoadJpegFile(path);
+        QCOMPARE(decoded.size(), size);
         // Every picture stands on white: its top-left corner is white.
-        QVERIFY(Near(image.pixelColor(0, 0), Qt::white));
+        QVERIFY(Near(decoded.pixelColor(0, 0), Qt::white));
+        const QImage compiled = WindowPicture(name);
+        QCOMPARE(compiled.format(), QImage::Format_RGB32);
+        QCOMPARE(compiled, decoded.convertToFormat(QImage::Format_RGB32));
     }
 
-    void MissingResourceGivesNoPicture() {
-        QVERIFY(LoadJpegResource(u":/pictures/no-such-picture.jpg"_s).isNull());
+    void MissingPictureGivesNone() {
+        QVERIFY(LoadJpegFile(u":/pictures/no-such-picture.jpg"_s).isNull());
+        QVERIFY(WindowPicture(u"no-such-picture").isNull());
     }
 };
 

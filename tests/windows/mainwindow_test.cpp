@@ -63,6 +63,17 @@ QImage ShownPicture(MainWindowSession& session) {
     return session.label("ImageMain").pixmap().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Counts the paint events a control receives.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget& control) { control.installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+    int count = 0;
+};
+
 // Restores the comma after a test that changes the separator.
 struct CommaAfterwards {
     ~CommaAfterwards() { squamora::SetDecimalSeparator(','); }
@@ -177,6 +188,7 @@ private slots:
     void keypadDecimalKey();
     void localeChangeRereadsSeparator();
     void pictureAtScreenPixelRatio();
+    void firstPaintShowsThePicture();
 };
 
 void MainWindowTest::startState() {
@@ -1089,6 +1101,37 @@ void MainWindowTest::pictureAtScreenPixelRatio() {
     session.Select(u"Stör"_s);  // white, at the same pixels
     QCOMPARE(session.label("ImageMain").pixmap().size(), QSize(200, 100) * ratio);
     QVERIFY(IsAllWhite(ShownPicture(session)));
+}
+
+// The picture of the first species is in place when the window is first
+// shown, so the first paint shows it and the first activation paints it no
+// second time; a later activation puts it in place and paints it again.
+void MainWindowTest::firstPaintShowsThePicture() {
+    QTemporaryDir folder;
+    TForm1 form(folder.filePath(u"squamora.ini"_s).toStdString());
+    QLabel& picture = *form.findChild<QLabel*>(u"ImageMain"_s);
+    QVERIFY(picture.pixmap().isNull());
+    PaintCounter paints(picture);
+
+    form.show();
+    QVERIFY(!IsAllWhite(picture.pixmap().toImage().convertToFormat(QImage::Format_RGB32)));  // the eel
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCoreApplication::processEvents();
+    const int paintedAtStart = paints.count;
+    QVERIFY(paintedAtStart >= 1);
+    QCOMPARE(QApplication::focusWidget(), form.findChild<QPushButton*>(u"Beenden"_s));  // activated
+    QTest::qWait(50);
+    QCOMPARE(paints.count, paintedAtStart);
+
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    paints.count = 0;
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(paints.count >= 1);
 }
 
 QTEST_MAIN(MainWindowTest)
