@@ -116,6 +116,25 @@ private:
     std::string FTo;
 };
 
+// The day's own entry: taken back while the log holds it, entered again
+// while it does not.
+class DayStep : public Step {
+public:
+    DayStep(SharedLogbook& log, const LogUndo::Refused& refused, FishingDay day)
+        : Step(log, refused), FDay(std::move(day)) {}
+
+private:
+    Done Back() override { return FLog.RemoveFishingDay(FDay, Logbook::IfNoChange::Refuse); }
+    Done Forth() override {
+        Outcome<FishingDay> entered = FLog.AddFishingDay(FDay, Logbook::IfNoChange::Refuse);
+        if (!entered)
+            return entered.Problem();
+        return Nothing{};
+    }
+
+    FishingDay FDay;
+};
+
 }  // namespace
 
 LogUndo::LogUndo(SharedLogbook& log, Refused refused, QObject* parent)
@@ -142,6 +161,10 @@ void LogUndo::Renamed(std::vector<Catch> renamed, std::string from, std::string 
         Push(new RenameStep(FLog, FRefused, std::move(renamed), std::move(from), std::move(to)));
 }
 
+void LogUndo::DayEntered(FishingDay day) {
+    Push(new DayStep(FLog, FRefused, std::move(day)));
+}
+
 void LogUndo::Push(QUndoCommand* step) {
     ForgetOtherFile();
     FIdentity = IdentityOf(FLog.FileName());
@@ -156,6 +179,9 @@ void LogUndo::Undo() {
 void LogUndo::Redo() {
     ForgetOtherFile();
     FStack.redo();
+    // A step refused and dropped on redo leaves the stack's index where it
+    // was, and the stack says nothing of what can be redone now.
+    emit Changed();
 }
 
 void LogUndo::ForgetOtherFile() {

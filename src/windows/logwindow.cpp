@@ -790,7 +790,9 @@ void LogWindow::LoeschenClick() {
     });
 }
 
-// The day goes into the log at once; the report window counts it.
+// The day goes into the log at once, a step to undo; the report window
+// counts it. A day entered before is no error, and no step: undone, it
+// would take away what this entry did not bring.
 void LogWindow::AngeltagOhneFangClick() {
     squamora::RunHandler([this] {
         if (!FUi->AngeltagOhneFang->isEnabled())
@@ -798,13 +800,19 @@ void LogWindow::AngeltagOhneFangClick() {
         const squamora::Outcome<std::vector<std::string>> waters = FLog.Waters();
         FishingDayDialog dialog(waters ? waters.Value() : std::vector<std::string>{}, this);
         while (dialog.exec() == QDialog::Accepted) {
-            const squamora::Outcome<squamora::FishingDay> added = FLog.AddFishingDay(dialog.Day());
-            if (added) {
-                const squamora::FishingDay& day = added.Value();
-                FUi->Status->setText(u"Angeltag ohne Fang eingetragen: %1, %2"_s.arg(
-                    QString::fromStdString(squamora::ShownDate(day.date)),
-                    QString::fromStdString(day.water)));
+            const squamora::FishingDay asked = dialog.Day();
+            const squamora::Outcome<squamora::FishingDay> added =
+                FLog.AddFishingDay(asked, squamora::Logbook::IfNoChange::Refuse);
+            const bool before = !added && added.Problem().kind == LogbookProblem::Kind::Stale;
+            if (added || before) {
+                const squamora::FishingDay& day = added ? added.Value() : asked;
+                FUi->Status->setText((before ? u"Angeltag ohne Fang schon eingetragen: %1, %2"_s
+                                             : u"Angeltag ohne Fang eingetragen: %1, %2"_s)
+                                         .arg(QString::fromStdString(squamora::ShownDate(day.date)),
+                                              QString::fromStdString(day.water)));
                 FUi->Status->setToolTip({});
+                if (added)
+                    FUndo->DayEntered(day);
                 return;
             }
             squamora::ShowMessage(added.Problem().message);

@@ -3,11 +3,12 @@
 // The window "Fangmeldung" with the real main window and a catch log in the
 // session's own data folder: opened from the menu "Datei" and from the log
 // window, the sums of the log's year, a day fished without a catch entered
-// in the log window and removed in the report window after a question, and
-// the angler's details kept in the log when the window goes, only where
-// they changed; a log that may only be read keeps them as they are.
+// in the log window and removed in the report window after a question (no
+// step of the log window's undo), and the angler's details kept in the log
+// when the window goes, only where they changed; a log that may only be
+// read keeps them as they are.
 
-#include "fishingdaydialog.h"
+#include "day_dialog_answer.h"
 #include "logbook.h"
 #include "logwindow.h"
 #include "mainwindow_session.h"
@@ -114,36 +115,6 @@ struct QuestionRecorder {
     }};
 };
 
-// Fills the dialog "Angeltag ohne Fang" once it is up, and presses Enter.
-class DayDialogAnswer : public QObject {
-public:
-    DayDialogAnswer(QDate date, QString water) : FDate(date), FWater(std::move(water)) { Look(); }
-
-    bool answered = false;
-    QDate latest;
-
-private:
-    void Look() {
-        auto* dialog = qobject_cast<squamora::FishingDayDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) {
-            QTimer::singleShot(10, this, [this] { Look(); });
-            return;
-        }
-        answered = true;
-        auto& date = *dialog->findChild<QDateEdit*>();
-        latest = date.maximumDate();
-        date.setDate(FDate);
-        auto& water = *dialog->findChild<QComboBox*>();
-        water.setEditText(FWater);
-        QTest::keyClick(water.lineEdit(), Qt::Key_Return);
-        if (dialog->isVisible())  // refused: the box came, the dialog stays
-            dialog->reject();
-    }
-
-    QDate FDate;
-    QString FWater;
-};
-
 }  // namespace
 
 class LogReportTest : public QObject {
@@ -225,6 +196,19 @@ private slots:
         squamora::Logbook log(Local(session.LogFileName()));
         QCOMPARE(log.FishingDays(2025).Value(),
                  (std::vector<squamora::FishingDay>{{2025y / 8 / 2, "Rhein"}}));
+
+        // Removing it here, after the question, is no step to undo; the
+        // log window's entry of it, a step, finds it gone and is refused.
+        auto& undo = Find<QPushButton>(*logWindow, "Rueckgaengig");
+        QVERIFY(undo.isEnabled());
+        QTest::mouseClick(&undo, Qt::LeftButton);
+        QTRY_COMPARE(session.boxes.size(), 2);
+        QCOMPARE(session.boxes.last(),
+                 u"message: Dieser Fang wurde inzwischen geändert; Rückgängig ist nicht möglich."_s);
+        QVERIFY(!undo.isEnabled());
+        QCOMPARE(log.FishingDays(2025).Value(),
+                 (std::vector<squamora::FishingDay>{{2025y / 8 / 2, "Rhein"}}));
+        QCOMPARE(Items(days), QStringList{u"02.08.2025, Rhein"_s});
     }
 
     // Kept in the log when the window goes, and read back next time.
