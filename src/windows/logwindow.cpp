@@ -7,6 +7,7 @@
 #include "catalogue.h"
 #include "catch_csv.h"
 #include "catch_workbook.h"
+#include "catchdots.h"
 #include "catchplot.h"
 #include "catchtablemodel.h"
 #include "condition.h"
@@ -109,16 +110,6 @@ std::string UnknownSpeciesQuestion(const squamora::ImportPreview& all, const squ
     const QString kind = species.size() == 1 ? u"eine unbekannte Art"_s : u"unbekannte Arten"_s;
     return (which + u" "_s + kind + u" ("_s + species.join(u", "_s) + u"). Auch diese hinzufügen?"_s)
         .toStdString();
-}
-
-// The catch in one line, for the question before deleting it.
-std::string Described(const Catch& logged) {
-    std::string text = squamora::ShownDate(logged.date) + ", " + logged.species + ", " +
-                       squamora::ShownLength(logged, squamora::DecimalSeparator()) + " cm, " +
-                       squamora::ShownWeight(logged, squamora::DecimalSeparator()) + " g";
-    if (!logged.water.empty())
-        text += ", " + logged.water;
-    return text;
 }
 
 std::string FileNameOf(const QString& path) {
@@ -594,22 +585,9 @@ void LogWindow::ShowPlot() {
         FUi->Plot->ShowNoSpecies();
         return;
     }
-    const double kFactor = FactorOf(chosen.toString().toStdString());
-    // Weighed fish only, each with its details; a mass catch at its average.
-    std::vector<squamora::MeasuredCatch> shown;
-    std::vector<squamora::CatchPlot::DotDetail> details;
-    std::vector<squamora::MassCatch> masses;
-    for (const Catch& logged : FModel->Catches()) {
-        if (logged.weightEstimated)
-            continue;
-        if (logged.count == 1) {
-            shown.push_back({logged.length, logged.weight});
-            details.push_back({logged.id, QString::fromStdString(Described(logged))});
-        } else {
-            masses.push_back({logged.length, logged.weight, logged.count});
-        }
-    }
-    FUi->Plot->SetSpecies(kFactor, std::move(shown), std::move(details), std::move(masses));
+    squamora::PlottedCatches plotted = squamora::PlottedOf(FModel->Catches());
+    FUi->Plot->SetSpecies(FactorOf(chosen.toString().toStdString()), std::move(plotted.own),
+                          std::move(plotted.details), std::move(plotted.masses));
 }
 
 void LogWindow::FilterChange() {
@@ -776,7 +754,7 @@ void LogWindow::LoeschenClick() {
         const bool one = shown.size() == 1;
         const std::string question =
             one ? "Diesen Fang löschen?" : CountOfCatches(shown.size()).toStdString() + " löschen?";
-        if (!squamora::AskYesNo(question, one ? Described(shown.front()) : std::string()))
+        if (!squamora::AskYesNo(question, one ? squamora::DescribedCatch(shown.front()) : std::string()))
             return;
         const squamora::Done removed = FLog.RemoveMany(shown);
         if (!removed) {
