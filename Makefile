@@ -23,7 +23,7 @@ BUILD_PACKAGES = g++ cmake make pkg-config libgtest-dev qt6-base-dev qt6-base-de
                  qt6-translations-l10n libjpeg62-turbo-dev zlib1g-dev libxcb1-dev libsqlite3-dev libxlsxwriter-dev \
                  dpkg-dev file
 TEST_PACKAGES  = desktop-file-utils appstream python3 locales xvfb xauth openbox xdotool x11-utils \
-                 lintian weston qt6-wayland at-spi2-core python3-pyatspi dbus reuse poppler-utils
+                 lintian weston qt6-wayland at-spi2-core python3-pyatspi dbus reuse poppler-utils xclip
 RUN_PACKAGES   = qt6-qpa-plugins fonts-liberation2
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 BENCH_PACKAGES = xvfb xauth x11-utils dbus sqlite3 valgrind

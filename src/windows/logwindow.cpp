@@ -84,6 +84,35 @@ QString WidestText(CatchColumn column) {
     return {};
 }
 
+// How the clipboard's table types a column's cells.
+squamora::CellKind ClipboardKind(CatchColumn column) {
+    switch (column) {
+        case CatchColumn::Date:
+            return squamora::CellKind::Date;
+        case CatchColumn::Length:
+        case CatchColumn::Weight:
+        case CatchColumn::KFactor:
+        case CatchColumn::Count:
+            return squamora::CellKind::Number;
+        case CatchColumn::Species:
+        case CatchColumn::Water:
+        case CatchColumn::Note:
+        case CatchColumn::Released:
+            break;
+    }
+    return squamora::CellKind::Text;
+}
+
+// The kinds of the table's columns, in the model's order.
+std::vector<squamora::CellKind> ClipboardKinds(int columns) {
+    std::vector<squamora::CellKind> kinds;
+    for (int column = 0; column < columns; ++column)
+        kinds.push_back(column == squamora::CatchTableModel::kDeviationColumn
+                            ? squamora::CellKind::Percent
+                            : ClipboardKind(static_cast<CatchColumn>(column)));
+    return kinds;
+}
+
 QString CountOfCatches(std::size_t count) {
     return count == 1 ? u"1 Fang"_s : u"%1 Fänge"_s.arg(count);
 }
@@ -454,7 +483,10 @@ void LogWindow::KopierenClick() {
         const QList<int> rows = ChosenRows();
         if (rows.isEmpty())
             return;
-        QGuiApplication::clipboard()->setMimeData(squamora::RowsForClipboard(*FModel, rows).release());
+        QGuiApplication::clipboard()->setMimeData(
+            squamora::RowsForClipboard(*FModel, rows, ClipboardKinds(FModel->columnCount()),
+                                       squamora::DecimalSeparator())
+                .release());
     });
 }
 

@@ -620,8 +620,15 @@ void LogUndoTest::chosenRowsCopiedAsTextAndAsATable() {
              "01.06.2025\tHecht\t80\t3900\t0,76\tBaggersee Sd\t\t1\tentnommen\t0 %\n"_s.split(u'\n'));
     const QString html = copied->html();
     QVERIFY2(html.contains(u"<tr><th>Datum</th><th>Art</th><th>Länge/cm</th>"_s), qPrintable(html));
-    QVERIFY2(html.contains(u"<tr><td>15.08.2025</td><td>Barsch</td><td>30,5</td><td>400</td><td>1,41</td>"
-                           "<td></td><td></td><td>1</td><td>entnommen</td><td>+10 %</td></tr>"_s),
+    // Each column's cells typed as a spreadsheet pastes them.
+    QVERIFY2(html.contains(u"<tr><td sdval=\"45884\" sdnum=\"1031;1031;TT.MM.JJJJ\">15.08.2025</td>"
+                           "<td sdnum=\"1031;1031;@\">Barsch</td>"
+                           "<td sdval=\"30,5\" sdnum=\"1031;\">30,5</td>"
+                           "<td sdval=\"400\" sdnum=\"1031;\">400</td>"
+                           "<td sdval=\"1,41\" sdnum=\"1031;\">1,41</td>"
+                           "<td></td><td></td><td sdval=\"1\" sdnum=\"1031;\">1</td>"
+                           "<td sdnum=\"1031;1031;@\">entnommen</td>"
+                           "<td sdval=\"0,10\" sdnum=\"1031;1033;0%\">+10 %</td></tr>"_s),
              qPrintable(html));
     QCOMPARE(html.count(u"<tr>"_s), 4);
 
