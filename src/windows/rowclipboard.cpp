@@ -41,9 +41,9 @@ QStringList Cells(const QAbstractItemModel& model, int row) {
     return cells;
 }
 
-// Calc reads sdval in the number form of the language that opens sdnum,
-// and the format code after the second language in that one's: German
-// for the decimal comma, English (USA) for the point.
+// Calc reads sdval in the number form of the language that opens sdnum
+// (German for the decimal comma, English (USA) for the point), and the
+// format code that may follow in the form of the second language given.
 QString LanguageOf(char separator) {
     return separator == ',' ? u"1031"_s : u"1033"_s;
 }
