@@ -49,6 +49,8 @@ constexpr std::string_view kAnglerNotSaved = "Die Angaben zum Angler wurden nich
 constexpr std::string_view kNoReturn = "Die Fangmeldung kann nicht erstellt werden.";
 constexpr std::string_view kStale =
     "Dieser Fang wurde inzwischen in einem anderen Fenster geändert oder gelöscht.";
+constexpr std::string_view kDayStale =
+    "Dieser Angeltag wurde inzwischen in einem anderen Fenster eingetragen, geändert oder gelöscht.";
 
 // A row that the log's own checks would never have written is damage.
 bool IsWellFormed(const Catch& logged) {
@@ -907,7 +909,7 @@ Outcome<std::vector<FishingDay>> Logbook::FishingDays(int year) {
     });
 }
 
-Outcome<FishingDay> Logbook::AddFishingDay(const FishingDay& day) {
+Outcome<FishingDay> Logbook::AddFishingDay(const FishingDay& day, IfNoChange entered) {
     Outcome<FishingDay> checked = CheckDay(day);
     if (!checked)
         return checked;
@@ -919,12 +921,14 @@ Outcome<FishingDay> Logbook::AddFishingDay(const FishingDay& day) {
             connection.Prepare("INSERT OR IGNORE INTO fishing_days (fished_on, water) VALUES (?1, ?2)");
         insert.Bind(1, std::string_view(date)).Bind(2, std::string_view(checked.Value().water));
         insert.Step();
+        if (entered == IfNoChange::Refuse && connection.Changes() == 0)
+            throw Refusal{LogbookProblem::Kind::Stale, std::string(kDayStale)};
         transaction.Commit();
         return checked;
     });
 }
 
-Done Logbook::RemoveFishingDay(const FishingDay& day) {
+Done Logbook::RemoveFishingDay(const FishingDay& day, IfNoChange gone) {
     return Guarded(*this, kDayNotRemoved, [&]() -> Done {
         Connection& connection = OpenForWriting();
         Transaction transaction(connection);
@@ -932,6 +936,8 @@ Done Logbook::RemoveFishingDay(const FishingDay& day) {
         Statement remove = connection.Prepare("DELETE FROM fishing_days WHERE fished_on = ?1 AND water = ?2");
         remove.Bind(1, std::string_view(date)).Bind(2, std::string_view(day.water));
         remove.Step();
+        if (gone == IfNoChange::Refuse && connection.Changes() == 0)
+            throw Refusal{LogbookProblem::Kind::Stale, std::string(kDayStale)};
         transaction.Commit();
         return Nothing{};
     });

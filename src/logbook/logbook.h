@@ -141,12 +141,17 @@ public:
     // The days entered without a catch ("Angeltag ohne Fang") in the year,
     // in date order, of one date the waters alphabetically.
     Outcome<std::vector<FishingDay>> FishingDays(int year);
-    // Enters a day without a catch: a water is required, the date not after
-    // today. A day already entered is no error; the day as the log holds it.
-    Outcome<FishingDay> AddFishingDay(const FishingDay& day);
-    // Removes a day entered without a catch; one not (or no longer) in the
-    // log is no error.
-    Done RemoveFishingDay(const FishingDay& day);
+    // What a change of a fishing day does where the log holds the day
+    // already as the change would leave it: nothing, which is no error
+    // (Fine), or it is refused as Kind::Stale (Refuse), as an undo or redo
+    // is that finds the day no longer as its window left it.
+    enum class IfNoChange { Fine, Refuse };
+    // Enters a day without a catch, in one transaction: a water is
+    // required, the date not after today. The day as the log holds it.
+    Outcome<FishingDay> AddFishingDay(const FishingDay& day, IfNoChange entered = IfNoChange::Fine);
+    // Removes a day entered without a catch, in one transaction (a catch of
+    // that day and water still makes it one).
+    Done RemoveFishingDay(const FishingDay& day, IfNoChange gone = IfNoChange::Fine);
     // The angler's details kept in the log; empty texts where none were given.
     Outcome<AnglerDetails> Angler();
     // Saves the details in one transaction, and writes only where they

@@ -8,6 +8,7 @@
 #include "catch.h"
 #include "catch_assessment.h"
 #include "catch_list.h"
+#include "catchdots.h"
 #include "catchplot.h"
 #include "decimalseparator.h"
 #include "entryfield.h"
@@ -185,19 +186,12 @@ void CatchWindow::ShowSpecies(double k) {
 }
 
 // Only weighed single fish say what the angler's fish weigh: a mass catch
-// is shown at its average, an estimated weight not at all.
+// is shown at its average, an estimated weight not at all. Each dot tells
+// its catch, as in the log window.
 void CatchWindow::ShowOwnCatches(double k) {
-    FOwnCatches.clear();
-    std::vector<squamora::MassCatch> masses;
-    for (const squamora::Catch& logged : FOwnLogged) {
-        if (logged.weightEstimated)
-            continue;
-        if (logged.count == 1)
-            FOwnCatches.push_back({logged.length, logged.weight});
-        else
-            masses.push_back({logged.length, logged.weight, logged.count});
-    }
-    FUi->Plot->SetSpecies(k, FOwnCatches, {}, std::move(masses));
+    squamora::PlottedCatches plotted = squamora::PlottedOf(FOwnLogged);
+    FOwnCatches = plotted.own;
+    FUi->Plot->SetSpecies(k, std::move(plotted.own), std::move(plotted.details), std::move(plotted.masses));
 }
 
 // Once shown, the window follows the log: the waters offered where the

@@ -13,20 +13,28 @@ namespace squamora {
 
 namespace {
 
-constexpr std::string_view kNoUndo = "Dieser Fang wurde inzwischen geändert; Rückgängig ist nicht möglich.";
-constexpr std::string_view kNoRedo = "Dieser Fang wurde inzwischen geändert; Wiederholen ist nicht möglich.";
+// What a refused step says, by what it changes.
+struct StaleTexts {
+    std::string_view noUndo;
+    std::string_view noRedo;
+};
+constexpr StaleTexts kStaleCatch{"Dieser Fang wurde inzwischen geändert; Rückgängig ist nicht möglich.",
+                                 "Dieser Fang wurde inzwischen geändert; Wiederholen ist nicht möglich."};
+constexpr StaleTexts kStaleDay{"Dieser Angeltag wurde inzwischen geändert; Rückgängig ist nicht möglich.",
+                               "Dieser Angeltag wurde inzwischen geändert; Wiederholen ist nicht möglich."};
 
 // A step whose change the window has made already: the stack's first redo,
 // at the push, does nothing. A step that the log refuses is dropped.
 class Step : public QUndoCommand {
 public:
-    Step(SharedLogbook& log, const LogUndo::Refused& refused) : FLog(log), FRefused(refused) {}
+    Step(SharedLogbook& log, const LogUndo::Refused& refused, StaleTexts stale = kStaleCatch)
+        : FLog(log), FRefused(refused), FStale(stale) {}
 
-    void undo() final { Settle(Back(), kNoUndo); }
+    void undo() final { Settle(Back(), FStale.noUndo); }
     void redo() final {
         if (std::exchange(FFirst, false))
             return;
-        Settle(Forth(), kNoRedo);
+        Settle(Forth(), FStale.noRedo);
     }
 
 protected:
@@ -44,6 +52,7 @@ private:
     }
 
     const LogUndo::Refused& FRefused;
+    StaleTexts FStale;
     bool FFirst = true;
 };
 
@@ -116,6 +125,25 @@ private:
     std::string FTo;
 };
 
+// The day's own entry: taken back while the log holds it, entered again
+// while it does not.
+class DayStep : public Step {
+public:
+    DayStep(SharedLogbook& log, const LogUndo::Refused& refused, FishingDay day)
+        : Step(log, refused, kStaleDay), FDay(std::move(day)) {}
+
+private:
+    Done Back() override { return FLog.RemoveFishingDay(FDay, Logbook::IfNoChange::Refuse); }
+    Done Forth() override {
+        Outcome<FishingDay> entered = FLog.AddFishingDay(FDay, Logbook::IfNoChange::Refuse);
+        if (!entered)
+            return entered.Problem();
+        return Nothing{};
+    }
+
+    FishingDay FDay;
+};
+
 }  // namespace
 
 LogUndo::LogUndo(SharedLogbook& log, Refused refused, QObject* parent)
@@ -142,6 +170,10 @@ void LogUndo::Renamed(std::vector<Catch> renamed, std::string from, std::string 
         Push(new RenameStep(FLog, FRefused, std::move(renamed), std::move(from), std::move(to)));
 }
 
+void LogUndo::DayEntered(FishingDay day) {
+    Push(new DayStep(FLog, FRefused, std::move(day)));
+}
+
 void LogUndo::Push(QUndoCommand* step) {
     ForgetOtherFile();
     FIdentity = IdentityOf(FLog.FileName());
@@ -156,6 +188,9 @@ void LogUndo::Undo() {
 void LogUndo::Redo() {
     ForgetOtherFile();
     FStack.redo();
+    // A step refused and dropped on redo leaves the stack's index where it
+    // was, and the stack says nothing of what can be redone now.
+    emit Changed();
 }
 
 void LogUndo::ForgetOtherFile() {

@@ -2,16 +2,21 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Undo and redo of the changes made in the log window: deleting catches,
-// editing a cell, an import and a water renamed. Each step, done and undone,
-// is one transaction of the log, and applies only where the log still holds
-// the catches as this window left them (the log compares their revisions
-// inside the transaction); where another program or window changed one
-// meanwhile, nothing is written, the user is told and the step is dropped.
-// An undone delete puts the catches back with all their fields, each under
-// its old id where that is free. The steps are kept while the program runs,
-// and forgotten once the log's file is another one (moved, replaced).
+// editing a cell, an import, a water renamed and a day fished without a
+// catch entered. Each step, done and undone, is one transaction of the
+// log, and applies only where the log still holds the catches as this
+// window left them (the log compares their revisions inside the
+// transaction); where another program or window changed one meanwhile,
+// nothing is written, the user is told and the step is dropped. An undone
+// delete puts the catches back with all their fields, each under its old
+// id where that is free. An undone day is that day's own entry taken back,
+// only while the log still holds it, and redone only while it does not (a
+// catch of that day and water still counts the day, and stands in the way
+// of neither). The steps are kept while the program runs, and forgotten
+// once the log's file is another one (moved, replaced).
 
 #include "catch.h"
+#include "fishing_day.h"
 #include "logbook_file.h"
 #include "outcome.h"
 
@@ -40,6 +45,8 @@ public:
     void Edited(Catch before, Catch after);
     void Imported(std::vector<Catch> added);
     void Renamed(std::vector<Catch> renamed, std::string from, std::string to);
+    // The day as the log holds it, entered by this change and not before.
+    void DayEntered(FishingDay day);
 
     void Undo();
     void Redo();

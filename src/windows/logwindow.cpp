@@ -7,6 +7,7 @@
 #include "catalogue.h"
 #include "catch_csv.h"
 #include "catch_workbook.h"
+#include "catchdots.h"
 #include "catchplot.h"
 #include "catchtablemodel.h"
 #include "condition.h"
@@ -83,6 +84,35 @@ QString WidestText(CatchColumn column) {
     return {};
 }
 
+// How the clipboard's table types a column's cells.
+squamora::CellKind ClipboardKind(CatchColumn column) {
+    switch (column) {
+        case CatchColumn::Date:
+            return squamora::CellKind::Date;
+        case CatchColumn::Length:
+        case CatchColumn::Weight:
+        case CatchColumn::KFactor:
+        case CatchColumn::Count:
+            return squamora::CellKind::Number;
+        case CatchColumn::Species:
+        case CatchColumn::Water:
+        case CatchColumn::Note:
+        case CatchColumn::Released:
+            break;
+    }
+    return squamora::CellKind::Text;
+}
+
+// The kinds of the table's columns, in the model's order.
+std::vector<squamora::CellKind> ClipboardKinds(int columns) {
+    std::vector<squamora::CellKind> kinds;
+    for (int column = 0; column < columns; ++column)
+        kinds.push_back(column == squamora::CatchTableModel::kDeviationColumn
+                            ? squamora::CellKind::Percent
+                            : ClipboardKind(static_cast<CatchColumn>(column)));
+    return kinds;
+}
+
 QString CountOfCatches(std::size_t count) {
     return count == 1 ? u"1 Fang"_s : u"%1 Fänge"_s.arg(count);
 }
@@ -109,16 +139,6 @@ std::string UnknownSpeciesQuestion(const squamora::ImportPreview& all, const squ
     const QString kind = species.size() == 1 ? u"eine unbekannte Art"_s : u"unbekannte Arten"_s;
     return (which + u" "_s + kind + u" ("_s + species.join(u", "_s) + u"). Auch diese hinzufügen?"_s)
         .toStdString();
-}
-
-// The catch in one line, for the question before deleting it.
-std::string Described(const Catch& logged) {
-    std::string text = squamora::ShownDate(logged.date) + ", " + logged.species + ", " +
-                       squamora::ShownLength(logged, squamora::DecimalSeparator()) + " cm, " +
-                       squamora::ShownWeight(logged, squamora::DecimalSeparator()) + " g";
-    if (!logged.water.empty())
-        text += ", " + logged.water;
-    return text;
 }
 
 std::string FileNameOf(const QString& path) {
@@ -463,7 +483,10 @@ void LogWindow::KopierenClick() {
         const QList<int> rows = ChosenRows();
         if (rows.isEmpty())
             return;
-        QGuiApplication::clipboard()->setMimeData(squamora::RowsForClipboard(*FModel, rows).release());
+        QGuiApplication::clipboard()->setMimeData(
+            squamora::RowsForClipboard(*FModel, rows, ClipboardKinds(FModel->columnCount()),
+                                       squamora::DecimalSeparator())
+                .release());
     });
 }
 
@@ -594,22 +617,9 @@ void LogWindow::ShowPlot() {
         FUi->Plot->ShowNoSpecies();
         return;
     }
-    const double kFactor = FactorOf(chosen.toString().toStdString());
-    // Weighed fish only, each with its details; a mass catch at its average.
-    std::vector<squamora::MeasuredCatch> shown;
-    std::vector<squamora::CatchPlot::DotDetail> details;
-    std::vector<squamora::MassCatch> masses;
-    for (const Catch& logged : FModel->Catches()) {
-        if (logged.weightEstimated)
-            continue;
-        if (logged.count == 1) {
-            shown.push_back({logged.length, logged.weight});
-            details.push_back({logged.id, QString::fromStdString(Described(logged))});
-        } else {
-            masses.push_back({logged.length, logged.weight, logged.count});
-        }
-    }
-    FUi->Plot->SetSpecies(kFactor, std::move(shown), std::move(details), std::move(masses));
+    squamora::PlottedCatches plotted = squamora::PlottedOf(FModel->Catches());
+    FUi->Plot->SetSpecies(FactorOf(chosen.toString().toStdString()), std::move(plotted.own),
+                          std::move(plotted.details), std::move(plotted.masses));
 }
 
 void LogWindow::FilterChange() {
@@ -776,7 +786,7 @@ void LogWindow::LoeschenClick() {
         const bool one = shown.size() == 1;
         const std::string question =
             one ? "Diesen Fang löschen?" : CountOfCatches(shown.size()).toStdString() + " löschen?";
-        if (!squamora::AskYesNo(question, one ? Described(shown.front()) : std::string()))
+        if (!squamora::AskYesNo(question, one ? squamora::DescribedCatch(shown.front()) : std::string()))
             return;
         const squamora::Done removed = FLog.RemoveMany(shown);
         if (!removed) {
@@ -790,7 +800,9 @@ void LogWindow::LoeschenClick() {
     });
 }
 
-// The day goes into the log at once; the report window counts it.
+// The day goes into the log at once, a step to undo; the report window
+// counts it. A day entered before is no error, and no step: undone, it
+// would take away what this entry did not bring.
 void LogWindow::AngeltagOhneFangClick() {
     squamora::RunHandler([this] {
         if (!FUi->AngeltagOhneFang->isEnabled())
@@ -798,13 +810,19 @@ void LogWindow::AngeltagOhneFangClick() {
         const squamora::Outcome<std::vector<std::string>> waters = FLog.Waters();
         FishingDayDialog dialog(waters ? waters.Value() : std::vector<std::string>{}, this);
         while (dialog.exec() == QDialog::Accepted) {
-            const squamora::Outcome<squamora::FishingDay> added = FLog.AddFishingDay(dialog.Day());
-            if (added) {
-                const squamora::FishingDay& day = added.Value();
-                FUi->Status->setText(u"Angeltag ohne Fang eingetragen: %1, %2"_s.arg(
-                    QString::fromStdString(squamora::ShownDate(day.date)),
-                    QString::fromStdString(day.water)));
+            const squamora::FishingDay asked = dialog.Day();
+            const squamora::Outcome<squamora::FishingDay> added =
+                FLog.AddFishingDay(asked, squamora::Logbook::IfNoChange::Refuse);
+            const bool before = !added && added.Problem().kind == LogbookProblem::Kind::Stale;
+            if (added || before) {
+                const squamora::FishingDay& day = added ? added.Value() : asked;
+                FUi->Status->setText((before ? u"Angeltag ohne Fang schon eingetragen: %1, %2"_s
+                                             : u"Angeltag ohne Fang eingetragen: %1, %2"_s)
+                                         .arg(QString::fromStdString(squamora::ShownDate(day.date)),
+                                              QString::fromStdString(day.water)));
                 FUi->Status->setToolTip({});
+                if (added)
+                    FUndo->DayEntered(day);
                 return;
             }
             squamora::ShowMessage(added.Problem().message);

@@ -32,10 +32,12 @@
 // meanwhile is refused with a message, and the row shows the catch as it is.
 // Several rows may be chosen, to be deleted at once or copied (Strg+C) for a
 // spreadsheet; the table's context menu offers the same and renames a
-// water for all its catches. Deleting, editing, an import and a rename are
-// undone with Strg+Z and redone with Strg+Umschalt+Z (see LogUndo). A log that cannot be read is
-// reported in the message box and in the window, which then shows nothing; a log that may only be read (a
-// newer version of the program wrote it) says so and cannot be changed here.
+// water for all its catches. Deleting, editing, an import, a rename and a
+// day entered without a catch are undone with Strg+Z and redone with
+// Strg+Umschalt+Z (see LogUndo). A log that cannot be read is reported in
+// the message box and in the window, which then shows nothing; a log that
+// may only be read (a newer version of the program wrote it) says so and
+// cannot be changed here.
 
 #include "secondarywindow.h"
 #include "stringlist.h"

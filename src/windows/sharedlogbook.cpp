@@ -14,6 +14,10 @@ LogChange Everything() {
     return change;
 }
 
+bool IsStale(const LogbookProblem& problem) {
+    return problem.kind == LogbookProblem::Kind::Stale;
+}
+
 }  // namespace
 
 SharedLogbook::SharedLogbook(std::string fileName, QObject* parent)
@@ -138,24 +142,27 @@ void SharedLogbook::AnnounceStaleMany(const LogbookProblem& problem) {
         emit Changed(Everything());
 }
 
-Outcome<FishingDay> SharedLogbook::AddFishingDay(const FishingDay& day) {
-    Outcome<FishingDay> entered = FLog.AddFishingDay(day);
-    if (entered) {
-        LogChange change;
-        change.fishingDays.push_back({std::nullopt, entered.Value()});
-        emit Changed(change);
-    }
-    return entered;
+void SharedLogbook::AnnounceDay(std::optional<FishingDay> before, std::optional<FishingDay> after) {
+    LogChange change;
+    change.fishingDays.push_back({std::move(before), std::move(after)});
+    emit Changed(change);
 }
 
-Done SharedLogbook::RemoveFishingDay(const FishingDay& day) {
+Outcome<FishingDay> SharedLogbook::AddFishingDay(const FishingDay& day, Logbook::IfNoChange entered) {
+    const FishingDay shown = day;
+    Outcome<FishingDay> added = FLog.AddFishingDay(shown, entered);
+    if (added)
+        AnnounceDay(std::nullopt, added.Value());
+    else if (IsStale(added.Problem()))
+        AnnounceDay(std::nullopt, shown);
+    return added;
+}
+
+Done SharedLogbook::RemoveFishingDay(const FishingDay& day, Logbook::IfNoChange gone) {
     const FishingDay before = day;
-    Done removed = FLog.RemoveFishingDay(before);
-    if (removed) {
-        LogChange change;
-        change.fishingDays.push_back({before, std::nullopt});
-        emit Changed(change);
-    }
+    Done removed = FLog.RemoveFishingDay(before, gone);
+    if (removed || IsStale(removed.Problem()))
+        AnnounceDay(before, std::nullopt);
     return removed;
 }
 

@@ -59,8 +59,11 @@ public:
     Outcome<std::vector<Catch>> Restore(const std::vector<Catch>& removed);
     Outcome<std::vector<Catch>> RenameWater(const std::string& from, const std::string& to);
     Outcome<std::vector<Catch>> SetWater(const std::vector<Catch>& shown, const std::string& water);
-    Outcome<FishingDay> AddFishingDay(const FishingDay& day);
-    Done RemoveFishingDay(const FishingDay& day);
+    // A day refused because it is already as the change would leave it
+    // (IfNoChange::Refuse) is announced as it is now.
+    Outcome<FishingDay> AddFishingDay(const FishingDay& day,
+                                      Logbook::IfNoChange entered = Logbook::IfNoChange::Fine);
+    Done RemoveFishingDay(const FishingDay& day, Logbook::IfNoChange gone = Logbook::IfNoChange::Fine);
     Done SetAngler(const AnglerDetails& details);
 
     // Announces "everything" where another program changed the log since
@@ -79,6 +82,7 @@ private:
     void AnnounceEach(const std::vector<Catch>* before, const std::vector<Catch>* after);
     // After a refused change of several: what the log holds now.
     void AnnounceStaleMany(const LogbookProblem& problem);
+    void AnnounceDay(std::optional<FishingDay> before, std::optional<FishingDay> after);
 
     Logbook FLog;
 };

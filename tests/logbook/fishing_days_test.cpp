@@ -58,6 +58,36 @@ TEST_F(ReturnLog, FishingDaysEnteredListedAndRemoved) {
     EXPECT_EQ(listed, (std::vector<FishingDay>{{2026y / 3 / 9, "Rhein"}, {2026y / 5 / 1, "Altrhein"}}));
 }
 
+// An undo or redo asks for the day as its window left it: entered only
+// where it is not, removed only where it is; else nothing is written.
+TEST_F(ReturnLog, ADayAlreadyAsTheChangeWouldLeaveItCanBeRefused) {
+    Logbook log(LogFile());
+    const FishingDay rhein{2026y / 5 / 1, "Rhein"};
+    ASSERT_TRUE(log.AddFishingDay({2026y / 5 / 1, " Rhein"}, Logbook::IfNoChange::Refuse));
+    const Outcome<FishingDay> again = log.AddFishingDay(rhein, Logbook::IfNoChange::Refuse);
+    ASSERT_FALSE(again);
+    EXPECT_EQ(again.Problem().kind, Kind::Stale);
+    EXPECT_EQ(again.Problem().message,
+              "Dieser Angeltag wurde inzwischen in einem anderen Fenster eingetragen, geändert oder "
+              "gelöscht. Der Angeltag wurde nicht gespeichert.");
+    ASSERT_TRUE(log.RemoveFishingDay(rhein, Logbook::IfNoChange::Refuse));
+    const Done gone = log.RemoveFishingDay(rhein, Logbook::IfNoChange::Refuse);
+    ASSERT_FALSE(gone);
+    EXPECT_EQ(gone.Problem().kind, Kind::Stale);
+    EXPECT_EQ(gone.Problem().message,
+              "Dieser Angeltag wurde inzwischen in einem anderen Fenster eingetragen, geändert oder "
+              "gelöscht. Der Angeltag wurde nicht gelöscht.");
+    EXPECT_EQ(log.FishingDays(2026).Value(), std::vector<FishingDay>{});
+
+    // A catch of that day and water is no entry of the day, and counts it all the same.
+    ASSERT_TRUE(log.Add(Entry(2026y / 5 / 1, "Aal", "70", "900", "Rhein")));
+    EXPECT_FALSE(log.RemoveFishingDay(rhein, Logbook::IfNoChange::Refuse));
+    ASSERT_TRUE(log.AddFishingDay(rhein, Logbook::IfNoChange::Refuse));
+    ASSERT_TRUE(log.RemoveFishingDay(rhein, Logbook::IfNoChange::Refuse));
+    EXPECT_EQ(log.Return(2026, "Rhein").Value().waters.at(0).fishingDays, 1);
+    EXPECT_EQ(RawSql(LogFile(), "PRAGMA integrity_check"), "ok");
+}
+
 // Renaming a water takes its days along, one day where both names had it.
 TEST_F(ReturnLog, ARenamedWaterTakesItsFishingDays) {
     Logbook log(LogFile());

@@ -27,12 +27,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolTip>
 #include <QWindow>
 #include <QtTest>
 
@@ -191,6 +193,7 @@ private slots:
     void aDateAfterTodayIsRefused();
     void plotShowsTheCatchAmongTheOwnCatches();
     void plotFollowsSpeciesFieldsAndSaving();
+    void plotDotsTellTheirCatch();
     void plotGrowsWithTheWindow();
     void aRefusedSaveKeepsEverything();
     void watersOfEarlierCatchesAreOffered();
@@ -808,6 +811,43 @@ void CatchWindowTest::plotFollowsSpeciesFieldsAndSaving() {
     Assess(*window, u"80"_s, u"3891,2"_s);
     QTest::mouseClick(&Find<QPushButton>(*window, "InsFangbuch"), Qt::LeftButton);
     QCOMPARE(plot.accessibleDescription(), u"Die Kurve der Art; 6 eigene Fänge mit eigener Kurve."_s);
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// Hovering a dot shows its catch as the log window's plot does; a mass
+// catch its number and weights.
+void CatchWindowTest::plotDotsTellTheirCatch() {
+    using namespace std::chrono_literals;
+    MainWindowSession session;
+    {
+        squamora::Logbook log(QFile::encodeName(session.LogFileName()).toStdString());
+        squamora::CatchEntry roach{2025y / 6 / 14, "Rotauge", "18,5", "540", "Altrhein", "", ','};
+        roach.count = 12;
+        for (const squamora::CatchEntry& entry : {
+                 squamora::CatchEntry{2025y / 6 / 1, "Hecht", "80", "3900", "Elbe", "", ','},
+                 squamora::CatchEntry{2025y / 6 / 2, "Hecht", "62,5", "1700", "", "Blinker", ','},
+                 roach,
+             })
+            QVERIFY(log.Add(entry));
+    }
+    session.Select(u"Hecht"_s);
+    squamora::CatchWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+    auto& plot = Find<squamora::CatchPlot>(*window, "Plot");
+    const auto tipAt = [&plot](double length, double weight) {
+        const QPoint dot = plot.PointAt(length, weight).toPoint();
+        QHelpEvent hover(QEvent::ToolTip, dot, plot.mapToGlobal(dot));
+        QApplication::sendEvent(&plot, &hover);
+        return QToolTip::text();
+    };
+    QTRY_COMPARE(tipAt(80, 3900), u"01.06.2025, Hecht, 80 cm, 3900 g, Elbe"_s);
+    QTRY_COMPARE(tipAt(62.5, 1700), u"02.06.2025, Hecht, 62,5 cm, 1700 g"_s);
+    // With a catch assessed, the dots still tell theirs.
+    Assess(*window, u"70"_s, u"2400"_s);
+    QTRY_COMPARE(tipAt(80, 3900), u"01.06.2025, Hecht, 80 cm, 3900 g, Elbe"_s);
+
+    Select(*window, u"Rotauge"_s);
+    QTRY_COMPARE(tipAt(18.5, 45), u"12 × 45 g (zusammen 540 g)"_s);
     QVERIFY(session.boxes.isEmpty());
 }
 

@@ -3,11 +3,11 @@
 // The window "Fangmeldung" with the real main window and a catch log in the
 // session's own data folder: opened from the menu "Datei" and from the log
 // window, the sums of the log's year, a day fished without a catch entered
-// in the log window and removed in the report window after a question, and
-// the angler's details kept in the log when the window goes, only where
-// they changed; a log that may only be read keeps them as they are.
+// in the log window and removed in the report window after a question (no
+// step of the log window's undo), and the angler's details kept in the log
+// when the window goes, only where they changed; a log that may only be
+// read keeps them as they are.
 
-#include "fishingdaydialog.h"
 #include "logbook.h"
 #include "logwindow.h"
 #include "logwindow_session.h"
@@ -72,33 +72,6 @@ void ChooseYear(squamora::ReportWindow& window, int year) {
     auto& years = Find<QComboBox>(window, "ComboJahr");
     years.setCurrentIndex(years.findData(year));
 }
-
-// Fills the dialog "Angeltag ohne Fang" once it is up, and presses Enter.
-class DayDialogAnswer {
-public:
-    DayDialogAnswer(QDate date, QString water) : FDate(date), FWater(std::move(water)) {}
-
-    bool answered = false;
-    QDate latest;
-
-private:
-    void Answer(squamora::FishingDayDialog& dialog) {
-        answered = true;
-        auto& date = *dialog.findChild<QDateEdit*>();
-        latest = date.maximumDate();
-        date.setDate(FDate);
-        auto& water = *dialog.findChild<QComboBox*>();
-        water.setEditText(FWater);
-        QTest::keyClick(water.lineEdit(), Qt::Key_Return);
-        if (dialog.isVisible())  // refused: the box came, the dialog stays
-            dialog.reject();
-    }
-
-    QDate FDate;
-    QString FWater;
-    DialogAnswer<squamora::FishingDayDialog> FAnswer{
-        [this](squamora::FishingDayDialog& dialog) { Answer(dialog); }};
-};
 
 }  // namespace
 
@@ -179,6 +152,19 @@ private slots:
         squamora::Logbook log(Local(session.LogFileName()));
         QCOMPARE(log.FishingDays(2025).Value(),
                  (std::vector<squamora::FishingDay>{{2025y / 8 / 2, "Rhein"}}));
+
+        // Removing it here, after the question, is no step to undo; the
+        // log window's entry of it, a step, finds it gone and is refused.
+        auto& undo = Find<QPushButton>(*logWindow, "Rueckgaengig");
+        QVERIFY(undo.isEnabled());
+        QTest::mouseClick(&undo, Qt::LeftButton);
+        QTRY_COMPARE(session.boxes.size(), 2);
+        QCOMPARE(session.boxes.last(),
+                 u"message: Dieser Angeltag wurde inzwischen geändert; Rückgängig ist nicht möglich."_s);
+        QVERIFY(!undo.isEnabled());
+        QCOMPARE(log.FishingDays(2025).Value(),
+                 (std::vector<squamora::FishingDay>{{2025y / 8 / 2, "Rhein"}}));
+        QCOMPARE(Items(days), QStringList{u"02.08.2025, Rhein"_s});
     }
 
     // Kept in the log when the window goes, and read back next time.

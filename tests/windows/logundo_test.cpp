@@ -5,7 +5,8 @@
 // against the log's file (a delete, an edit, an import, a water renamed
 // from the table's context menu), an undo refused where another program
 // changed the catch meanwhile, the steps forgotten where the log's file is
-// another one, and the chosen rows copied as text and as an HTML table.
+// another one, a day fished without a catch entered and taken back, and
+// the chosen rows copied as text and as an HTML table.
 // Species chosen from the catalogue: in a cell, and at an import, where
 // catches of species it does not know are asked for apart.
 
@@ -65,6 +66,32 @@ std::vector<Catch> Unrevised(std::vector<Catch> catches) {
     for (Catch& one : catches)
         one.revision = 0;
     return catches;
+}
+
+std::vector<squamora::FishingDay> DaysOf(const QString& fileName, int year) {
+    squamora::Logbook log(Local(fileName));
+    squamora::Outcome<std::vector<squamora::FishingDay>> days = log.FishingDays(year);
+    if (!days)
+        qFatal("the log cannot be read: %s", days.Problem().message.c_str());
+    return days.Value();
+}
+
+// The days fished at the water in the year, as the yearly return counts them.
+int DaysCounted(const QString& fileName, int year, const std::string& water) {
+    squamora::Logbook log(Local(fileName));
+    squamora::Outcome<squamora::CatchReturn> sums = log.Return(year, water);
+    if (!sums || sums.Value().waters.size() != 1)
+        qFatal("no return of the water");
+    return sums.Value().waters.front().fishingDays;
+}
+
+// The dialog gone, the window takes the keys again.
+void EnterDay(squamora::LogWindow& window, QDate date, const QString& water) {
+    DayDialogAnswer answer(date, water);
+    QTest::mouseClick(&Find<QPushButton>(window, "AngeltagOhneFang"), Qt::LeftButton);
+    if (!answer.answered)
+        qFatal("no dialog \"Angeltag ohne Fang\"");
+    window.activateWindow();
 }
 
 QString IntegrityCheck(const QString& fileName) {
@@ -146,6 +173,8 @@ private slots:
     void anUndoAfterAnotherProgramChangedTheCatchIsRefused();
     void stepsAreForgottenWhenTheLogIsAnotherFile();
     void aWaterRenamedForAllItsCatchesFromTheContextMenu();
+    void aFishingDayEnteredIsOneStep();
+    void aFishingDayGoneOrBackMeanwhileIsRefused();
     void chosenRowsCopiedAsTextAndAsATable();
     void aSpeciesCellIsChosenFromTheCatalogue();
     void anImportAsksApartForUnknownSpecies();
@@ -409,6 +438,98 @@ void LogUndoTest::aWaterRenamedForAllItsCatchesFromTheContextMenu() {
     QVERIFY(session.boxes.isEmpty());
 }
 
+// Undone, the day's own entry goes, and nothing else: where a catch of that
+// day and water stands, the day still counts through it. A day entered
+// before is no step.
+void LogUndoTest::aFishingDayEnteredIsOneStep() {
+    using namespace std::chrono_literals;
+    using squamora::FishingDay;
+    MainWindowSession session;
+    FillSeason(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+    auto& undo = Find<QPushButton>(*window, "Rueckgaengig");
+    auto& redo = Find<QPushButton>(*window, "Wiederholen");
+    const std::vector<Catch> catches = LoggedCatches(session.LogFileName());
+
+    EnterDay(*window, QDate(2025, 9, 20), u" Altrhein "_s);
+    const std::vector<FishingDay> entered{{2025y / 9 / 20, "Altrhein"}};
+    QCOMPARE(DaysOf(session.LogFileName(), 2025), entered);
+    QCOMPARE(Status(*window), u"Angeltag ohne Fang eingetragen: 20.09.2025, Altrhein"_s);
+    QVERIFY(BecomesActive(window));
+    QVERIFY(undo.isEnabled() && !redo.isEnabled());
+
+    Undo(*window);
+    QCOMPARE(DaysOf(session.LogFileName(), 2025), std::vector<FishingDay>{});
+    QCOMPARE(Status(*window), QString());
+    QVERIFY(!undo.isEnabled() && redo.isEnabled());
+    QCOMPARE(IntegrityCheck(session.LogFileName()), u"ok"_s);
+    Redo(*window);
+    QCOMPARE(DaysOf(session.LogFileName(), 2025), entered);
+    QVERIFY(undo.isEnabled() && !redo.isEnabled());
+    QCOMPARE(IntegrityCheck(session.LogFileName()), u"ok"_s);
+
+    // Entered again: nothing changes, and undoing still takes back the first entry.
+    EnterDay(*window, QDate(2025, 9, 20), u"Altrhein"_s);
+    QCOMPARE(Status(*window), u"Angeltag ohne Fang schon eingetragen: 20.09.2025, Altrhein"_s);
+    QCOMPARE(DaysOf(session.LogFileName(), 2025), entered);
+    QVERIFY(BecomesActive(window));
+    Undo(*window);
+    QCOMPARE(DaysOf(session.LogFileName(), 2025), std::vector<FishingDay>{});
+    QVERIFY(!undo.isEnabled());
+
+    // The day of the pike at the Baggersee: entered and undone, it counts once all along.
+    QCOMPARE(DaysCounted(session.LogFileName(), 2025, "Baggersee Sd"), 1);
+    EnterDay(*window, QDate(2025, 6, 1), u"Baggersee Sd"_s);
+    QCOMPARE(DaysOf(session.LogFileName(), 2025), (std::vector<FishingDay>{{2025y / 6 / 1, "Baggersee Sd"}}));
+    QCOMPARE(DaysCounted(session.LogFileName(), 2025, "Baggersee Sd"), 1);
+    QVERIFY(BecomesActive(window));
+    Undo(*window);
+    QCOMPARE(DaysOf(session.LogFileName(), 2025), std::vector<FishingDay>{});
+    QCOMPARE(DaysCounted(session.LogFileName(), 2025, "Baggersee Sd"), 1);
+    QCOMPARE(LoggedCatches(session.LogFileName()), catches);
+    QCOMPARE(IntegrityCheck(session.LogFileName()), u"ok"_s);
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// Another program removes the day entered here, or enters it again once
+// undone: the undo, or the redo, writes nothing and the step is gone.
+void LogUndoTest::aFishingDayGoneOrBackMeanwhileIsRefused() {
+    using namespace std::chrono_literals;
+    using squamora::FishingDay;
+    const FishingDay day{2025y / 9 / 20, "Altrhein"};
+    MainWindowSession session;
+    FillSeason(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+    auto& undo = Find<QPushButton>(*window, "Rueckgaengig");
+    auto& redo = Find<QPushButton>(*window, "Wiederholen");
+
+    EnterDay(*window, QDate(2025, 9, 20), u"Altrhein"_s);
+    QVERIFY(BecomesActive(window));
+    QVERIFY(squamora::Logbook(Local(session.LogFileName())).RemoveFishingDay(day));
+    Undo(*window);
+    QTRY_COMPARE(session.boxes.size(), 1);
+    QCOMPARE(session.boxes.last(),
+             u"message: Dieser Angeltag wurde inzwischen geändert; Rückgängig ist nicht möglich."_s);
+    QVERIFY(!undo.isEnabled() && !redo.isEnabled());
+    QCOMPARE(DaysOf(session.LogFileName(), 2025), std::vector<FishingDay>{});
+    QCOMPARE(IntegrityCheck(session.LogFileName()), u"ok"_s);
+
+    QVERIFY(BecomesActive(window));
+    EnterDay(*window, QDate(2025, 9, 20), u"Altrhein"_s);
+    QVERIFY(BecomesActive(window));
+    Undo(*window);
+    QVERIFY(squamora::Logbook(Local(session.LogFileName())).AddFishingDay(day));
+    Redo(*window);
+    QTRY_COMPARE(session.boxes.size(), 2);
+    QCOMPARE(session.boxes.last(),
+             u"message: Dieser Angeltag wurde inzwischen geändert; Wiederholen ist nicht möglich."_s);
+    QVERIFY(!undo.isEnabled() && !redo.isEnabled());
+    QCOMPARE(DaysOf(session.LogFileName(), 2025), std::vector<FishingDay>{day});
+    QCOMPARE(IntegrityCheck(session.LogFileName()), u"ok"_s);
+}
+
 void LogUndoTest::chosenRowsCopiedAsTextAndAsATable() {
     MainWindowSession session;
     FillSeason(session);
@@ -427,8 +548,15 @@ void LogUndoTest::chosenRowsCopiedAsTextAndAsATable() {
              "01.06.2025\tHecht\t80\t3900\t0,76\tBaggersee Sd\t\t1\tentnommen\t0 %\n"_s.split(u'\n'));
     const QString html = copied->html();
     QVERIFY2(html.contains(u"<tr><th>Datum</th><th>Art</th><th>Länge/cm</th>"_s), qPrintable(html));
-    QVERIFY2(html.contains(u"<tr><td>15.08.2025</td><td>Barsch</td><td>30,5</td><td>400</td><td>1,41</td>"
-                           "<td></td><td></td><td>1</td><td>entnommen</td><td>+10 %</td></tr>"_s),
+    // Each column's cells typed as a spreadsheet pastes them.
+    QVERIFY2(html.contains(u"<tr><td sdval=\"45884\" sdnum=\"1031;1031;TT.MM.JJJJ\">15.08.2025</td>"
+                           "<td sdnum=\"1031;1031;@\">Barsch</td>"
+                           "<td sdval=\"30,5\" sdnum=\"1031;\">30,5</td>"
+                           "<td sdval=\"400\" sdnum=\"1031;\">400</td>"
+                           "<td sdval=\"1,41\" sdnum=\"1031;\">1,41</td>"
+                           "<td></td><td></td><td sdval=\"1\" sdnum=\"1031;\">1</td>"
+                           "<td sdnum=\"1031;1031;@\">entnommen</td>"
+                           "<td sdval=\"0,10\" sdnum=\"1031;1033;0%\">+10 %</td></tr>"_s),
              qPrintable(html));
     QCOMPARE(html.count(u"<tr>"_s), 4);
 

@@ -9,6 +9,7 @@
 // answered once the next action has brought it up.
 
 #include "decimalseparator.h"
+#include "fishingdaydialog.h"
 #include "logbook.h"
 #include "logwindow.h"
 #include "mainwindow_session.h"
@@ -17,7 +18,11 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
 #include <QFile>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTableView>
 #include <QTimer>
@@ -155,6 +160,33 @@ private:
     }
 
     std::function<void(Dialog&)> FAnswer;
+};
+
+// Fills the dialog "Angeltag ohne Fang" once it is up, and presses Enter.
+class DayDialogAnswer {
+public:
+    DayDialogAnswer(QDate date, QString water) : FDate(date), FWater(std::move(water)) {}
+
+    bool answered = false;
+    QDate latest;
+
+private:
+    void Answer(squamora::FishingDayDialog& dialog) {
+        answered = true;
+        auto& date = *dialog.findChild<QDateEdit*>();
+        latest = date.maximumDate();
+        date.setDate(FDate);
+        auto& water = *dialog.findChild<QComboBox*>();
+        water.setEditText(FWater);
+        QTest::keyClick(water.lineEdit(), Qt::Key_Return);
+        if (dialog.isVisible())  // refused: the box came, the dialog stays
+            dialog.reject();
+    }
+
+    QDate FDate;
+    QString FWater;
+    DialogAnswer<squamora::FishingDayDialog> FAnswer{
+        [this](squamora::FishingDayDialog& dialog) { Answer(dialog); }};
 };
 
 }  // namespace log_window_session

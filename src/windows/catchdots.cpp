@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 Das Squamora-Team
+// SPDX-License-Identifier: MIT
+#include "catchdots.h"
+
+#include "decimalseparator.h"
+
+namespace squamora {
+
+PlottedCatches PlottedOf(const std::vector<Catch>& logged) {
+    PlottedCatches plotted;
+    for (const Catch& one : logged) {
+        if (one.weightEstimated)
+            continue;
+        if (one.count == 1) {
+            plotted.own.push_back({one.length, one.weight});
+            plotted.details.push_back({one.id, QString::fromStdString(DescribedCatch(one))});
+        } else {
+            plotted.masses.push_back({one.length, one.weight, one.count});
+        }
+    }
+    return plotted;
+}
+
+std::string DescribedCatch(const Catch& logged) {
+    std::string text = ShownDate(logged.date) + ", " + logged.species + ", " +
+                       ShownLength(logged, DecimalSeparator()) + " cm, " +
+                       ShownWeight(logged, DecimalSeparator()) + " g";
+    if (!logged.water.empty())
+        text += ", " + logged.water;
+    return text;
+}
+
+}  // namespace squamora
