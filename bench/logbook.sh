@@ -3,10 +3,12 @@
 # SPDX-License-Identifier: MIT
 
 # The catch log's benchmark: on a generated log of 100,000 catches, the time
-# to filter by one species, to export every catch to a CSV table and to
-# import that table into an empty log, each against the sqlite3 tool doing
-# the nearest same work on the same data in the same run (a query; a query
-# written with .mode csv; .import). Both sides run as processes of their
+# to filter by one species, to make the yearly catch return of one year, to
+# export every catch to a CSV table and to import that table into an empty
+# log, each against the sqlite3 tool doing the nearest same work on the same
+# data in the same run (a query; the GROUP BY queries of the return's sums
+# and its days and the year's catch list; a query written with .mode csv;
+# .import). Both sides run as processes of their
 # own, in turns, timed from outside; the figures are medians.
 # The figures that do not depend on the machine's load follow, for logs of
 # SIZES catches (10,000 and 100,000; MILLION=1 adds 1,000,000, which takes
@@ -51,6 +53,28 @@ export_query="SELECT strftime('%d.%m.%Y', caught_on) AS Datum, species AS Art, l
             printf('%.2f', 100 * weight_g / (length_cm * length_cm * length_cm)) AS \"K-Faktor\",
             water AS \"Gewässer\", note AS Notiz
      FROM catches $order;"
+# The return of one year: per water and species the fish, grams and
+# estimate mark kept and released and the longest single fish (tenths of a
+# cm), per water the distinct fishing days of catches and of days without
+# one, the year's distinct days, then the year's catches oldest first: the
+# lines logbook_bench report prints, but for the catch list's number forms.
+year=2020
+in_year="BETWEEN '$year-01-01' AND '$year-12-31'"
+report_query="SELECT water, species,
+       coalesce(sum(count) FILTER (WHERE released = 0), 0),
+       CAST(coalesce(sum(weight_g) FILTER (WHERE released = 0), 0) AS INTEGER),
+       coalesce(max(weight_estimated) FILTER (WHERE released = 0), 0),
+       coalesce(sum(count) FILTER (WHERE released = 1), 0),
+       CAST(coalesce(sum(weight_g) FILTER (WHERE released = 1), 0) AS INTEGER),
+       coalesce(max(weight_estimated) FILTER (WHERE released = 1), 0),
+       coalesce(CAST(round(10 * max(length_cm) FILTER (WHERE count = 1)) AS INTEGER), 0)
+     FROM catches WHERE caught_on $in_year GROUP BY water, species;
+   WITH days AS (SELECT caught_on AS day, water FROM catches WHERE caught_on $in_year
+                 UNION SELECT fished_on, water FROM fishing_days WHERE fished_on $in_year)
+     SELECT water, count(*) FROM days GROUP BY water
+     UNION ALL SELECT 'Angeltage im Jahr|$year', count(DISTINCT day) FROM days;
+   SELECT caught_on, species, length_cm, weight_g, count, released, water
+     FROM catches WHERE caught_on $in_year ORDER BY caught_on, id;"
 
 # One task of one side, named by "$1", run under the command that follows
 # the name, if any (valgrind, time). An import starts from no log at all.
@@ -60,6 +84,8 @@ task() {
   case $name in
     filter.ours) "$@" "$bench" filter log.sqlite "$species" ;;
     filter.cli) "$@" sqlite3 log.sqlite "SELECT $columns FROM catches WHERE species = '$species' $order;" ;;
+    report.ours) "$@" "$bench" report log.sqlite "$year" ;;
+    report.cli) "$@" sqlite3 log.sqlite "$report_query" ;;
     export.ours) "$@" "$bench" export log.sqlite ours.csv ;;
     export.cli) "$@" sqlite3 -csv -header -separator ";" log.sqlite ".once cli.csv" "$export_query" ;;
     import.ours) rm -f imported.sqlite*; "$@" "$bench" import ours.csv imported.sqlite ;;
@@ -69,26 +95,33 @@ task() {
 
 "$bench" generate log.sqlite "$catches"
 
-: >filter.ours; : >filter.cli; : >export.ours; : >export.cli; : >import.ours; : >import.cli
+: >filter.ours; : >filter.cli; : >report.ours; : >report.cli; : >export.ours; : >export.cli; : >import.ours; : >import.cli
 i=0
 while [ "$i" -lt "$runs" ]; do
-  for name in filter.ours filter.cli export.ours export.cli import.ours import.cli; do
+  for name in filter.ours filter.cli report.ours report.cli export.ours export.cli import.ours import.cli; do
     run_ms task "$name" >>"$name"
   done
   i=$((i + 1))
 done
 
-# The same catches on both sides, read back.
+# The same catches on both sides, read back; the same return's sums, days
+# and number of catches.
+task report.ours >report-ours.txt
+task report.cli >report-cli.txt
+for side in ours cli; do awk -F'|' 'NF != 7' "report-$side.txt" | sort >"sums-$side.txt"; done
+cmp -s sums-ours.txt sums-cli.txt || { diff sums-ours.txt sums-cli.txt | head; echo "the returns differ"; exit 1; }
+[ "$(wc -l <report-ours.txt)" = "$(wc -l <report-cli.txt)" ] || { echo "the returns list other catches"; exit 1; }
 [ "$(sqlite3 imported.sqlite 'SELECT count(*) FROM catches')" = "$catches" ] || { echo "import incomplete"; exit 1; }
 [ "$(sqlite3 cli.sqlite 'SELECT count(*) FROM catches')" = "$catches" ] || { echo "sqlite3 import incomplete"; exit 1; }
 
 echo
 printf "%-28s %12s %12s %8s %s\n" "$catches catches" "Squamora ms" "sqlite3 ms" "ratio" "aim"
-for task in filter export import; do
+for task in filter report export import; do
   ours=$(median <"$task.ours")
   cli=$(median <"$task.cli")
   case $task in
     filter) label="filter by one species"; aim="" ;;
+    report) label="return of $year"; aim=1.5 ;;
     export) label="export all to CSV"; aim=2 ;;
     import) label="import that CSV"; aim=3 ;;
   esac
@@ -108,7 +141,7 @@ for size in $sizes; do
   rm -f log.sqlite*
   "$bench" generate log.sqlite "$size" >/dev/null
   task export.ours >/dev/null # the table that both sides import
-  for name in filter.ours filter.cli export.ours export.cli import.ours import.cli; do
+  for name in filter.ours filter.cli report.ours report.cli export.ours export.cli import.ours import.cli; do
     task "$name" valgrind --tool=callgrind --dump-instr=no --callgrind-out-file=callgrind.out >/dev/null 2>valgrind.err ||
       { cat valgrind.err; echo "$name: not counted"; exit 1; }
     task "$name" /usr/bin/time -f %M -o peak.txt >/dev/null
@@ -122,7 +155,7 @@ awk '
   { split($2, part, "."); key = $1 " " part[1]; ir[key, part[2]] = $3; kib[key, part[2]] = $4
     if (!(key in seen)) { seen[key] = 1; order[++n] = key } }
   END {
-    aim["filter"] = 1.0; aim["export"] = 1.0; aim["import"] = 1.5
+    aim["filter"] = 1.0; aim["report"] = 1.5; aim["export"] = 1.0; aim["import"] = 1.5
     printf "\ninstructions (callgrind) and peak memory, Squamora against the sqlite3 tool\n"
     printf "%-8s %-7s %14s %14s %7s %-14s %9s %9s %9s %7s %s\n", "catches", "task", "Squamora", "sqlite3", "ratio", "aim",
       "per catch", "ours MiB", "tool MiB", "memory", "aim <= 2"

@@ -20,6 +20,7 @@
 #include "rowclipboard.h"
 #include "sharedlogbook.h"
 #include "specieseditor.h"
+#include "verbleibeditor.h"
 #include "windowkeys.h"
 
 #include <QAbstractItemView>
@@ -238,6 +239,8 @@ void LogWindow::ApplyDesign() {
     connect(FUndo, &squamora::LogUndo::Changed, this, &LogWindow::UpdateUndoButtons);
     table.setItemDelegateForColumn(static_cast<int>(CatchColumn::Species),
                                    new squamora::SpeciesEditor(FFactors, &table));
+    table.setItemDelegateForColumn(static_cast<int>(CatchColumn::Released),
+                                   new squamora::VerbleibEditor(&table));
     table.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&table, &QWidget::customContextMenuRequested, this, &LogWindow::ShowTableMenu);
     connect(table.selectionModel(), &QItemSelectionModel::selectionChanged, this,

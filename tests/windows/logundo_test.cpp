@@ -177,6 +177,7 @@ private slots:
     void aFishingDayGoneOrBackMeanwhileIsRefused();
     void chosenRowsCopiedAsTextAndAsATable();
     void aSpeciesCellIsChosenFromTheCatalogue();
+    void aVerbleibCellIsChosenFromItsTwoWordsAsOneStep();
     void anImportAsksApartForUnknownSpecies();
     void deviationAsTheAssessmentComputesIt();
     void deviationSortsWithCatchesWithoutOneLast();
@@ -602,6 +603,58 @@ void LogUndoTest::aSpeciesCellIsChosenFromTheCatalogue() {
     QTest::qWait(20);
     QCOMPARE(LoggedCatches(session.LogFileName()).front().species, std::string("Hering"));
     QCOMPARE(LoggedCatches(session.LogFileName()).front().revision, 1);  // nothing written
+    QVERIFY(session.boxes.isEmpty());
+}
+
+// The Verbleib cell offers its two words, opened on the cell's own; a
+// choice is one step undone and redone as any edit; leaving the list on
+// the same word writes nothing.
+void LogUndoTest::aVerbleibCellIsChosenFromItsTwoWordsAsOneStep() {
+    MainWindowSession session;
+    FillSeason(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+    const std::vector<Catch> before = Logged(session.LogFileName());
+    auto& undo = Find<QPushButton>(*window, "Rueckgaengig");
+    QVERIFY(!undo.isEnabled());
+    QTableView& table = Table(*window);
+    const int verbleib = static_cast<int>(squamora::CatchColumn::Released);
+    table.setFocus();
+    table.setCurrentIndex(table.model()->index(0, verbleib));  // Karpfen, the newest
+    QTest::keyClick(&table, Qt::Key_F2);
+    auto* list = table.viewport()->findChild<QComboBox*>(u"VerbleibAuswahl"_s);
+    QVERIFY(list);
+    QVERIFY(!list->isEditable());
+    QCOMPARE(list->accessibleName(), u"Verbleib"_s);
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->itemText(0), u"entnommen"_s);
+    QCOMPARE(list->itemText(1), u"zurückgesetzt"_s);
+    QCOMPARE(list->currentText(), u"entnommen"_s);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(Logged(session.LogFileName()).front().released);
+    QCOMPARE(Column(*window, verbleib).front(), u"zurückgesetzt"_s);
+    Catch expected = before.front();
+    expected.released = true;
+    QCOMPARE(Unrevised(Logged(session.LogFileName())).front(), Unrevised({expected}).front());
+
+    // Opened again, the list stands on the cell's word; Return on it changes nothing.
+    QTest::keyClick(&table, Qt::Key_F2);
+    list = table.viewport()->findChild<QComboBox*>(u"VerbleibAuswahl"_s);
+    QVERIFY(list);
+    QCOMPARE(list->currentText(), u"zurückgesetzt"_s);
+    const std::int64_t revision = Logged(session.LogFileName()).front().revision;
+    QTest::keyClick(list, Qt::Key_Return);
+    QTest::qWait(20);
+    QCOMPARE(Logged(session.LogFileName()).front().revision, revision);
+
+    Undo(*window);
+    QCOMPARE(Unrevised(Logged(session.LogFileName())), Unrevised(before));
+    QCOMPARE(Column(*window, verbleib).front(), u"entnommen"_s);
+    QVERIFY(!undo.isEnabled());  // the choice was the one step
+    Redo(*window);
+    QVERIFY(Logged(session.LogFileName()).front().released);
+    QCOMPARE(Column(*window, verbleib).front(), u"zurückgesetzt"_s);
     QVERIFY(session.boxes.isEmpty());
 }
 

@@ -840,14 +840,17 @@ void LogWindowTest::anOpenEditIsSavedWhenTheProgramEnds() {
 }
 
 // Esc in an open filter list or in a cell being edited closes only that:
-// the window and the focus stay, and the cell keeps what it held. Esc with
-// nothing open hides the window, as before.
+// the window and the focus stay, and the cell keeps what it held. In the
+// open list of a Verbleib cell it closes the list, the cell's list stays
+// until the next Esc. Esc with nothing open hides the window, as before.
 void LogWindowTest::escapeClosesOnlyWhatIsOpen_data() {
     QTest::addColumn<QString>("control");  // empty: the table's cell
     QTest::newRow("Art") << u"ComboBoxArt"_s;
     QTest::newRow("Jahr") << u"ComboBoxJahr"_s;
     QTest::newRow("Gewässer") << u"ComboBoxGewaesser"_s;
+    QTest::newRow("Verbleib") << u"ComboBoxVerbleib"_s;
     QTest::newRow("cell") << QString();
+    QTest::newRow("Verbleib cell") << u"VerbleibAuswahl"_s;
 }
 
 void LogWindowTest::escapeClosesOnlyWhatIsOpen() {
@@ -870,6 +873,18 @@ void LogWindowTest::escapeClosesOnlyWhatIsOpen() {
         QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
         QTRY_VERIFY(!table.viewport()->findChild<QLineEdit*>() ||
                     !table.viewport()->findChild<QLineEdit*>()->isVisible());
+    } else if (control == u"VerbleibAuswahl"_s) {
+        table.setFocus();
+        table.setCurrentIndex(table.model()->index(0, static_cast<int>(squamora::CatchColumn::Released)));
+        QTest::keyClick(window->windowHandle(), Qt::Key_F2);
+        auto* list = table.viewport()->findChild<QComboBox*>(control);
+        QVERIFY(list);
+        QVERIFY(OpenAndEscape(*window, *list));
+        QVERIFY(window->isVisible());
+        QVERIFY(list->isVisible());
+        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!table.viewport()->findChild<QComboBox*>(control) ||
+                    !table.viewport()->findChild<QComboBox*>(control)->isVisible());
     } else {
         focused = &Find<QWidget>(*window, qPrintable(control));
         QVERIFY(OpenAndEscape(*window, *focused));
