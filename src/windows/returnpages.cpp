@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -164,7 +165,25 @@ std::vector<Line> LinesOf(const CatchReturn& sums, const AnglerDetails& angler, 
     return lines.Take();
 }
 
-// The fonts and heights of the lines on one device.
+// The resolution at which the lines' heights are measured, for every
+// device alike: measured on each device itself, the rounding of its font
+// metrics would move a page break by a line between the PDF and a printer.
+constexpr int kLayoutDpi = 1200;
+constexpr double kPointsPerInch = 72;
+
+const QImage& LayoutReference() {
+    static const QImage reference = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        const int dotsPerMeter = qRound(kLayoutDpi / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    return reference;
+}
+
+// The fonts of the lines on one device, and their heights in points, the
+// same on every device.
 class Metrics {
 public:
     explicit Metrics(QPaintDevice& device) : FDevice(device) {}
@@ -185,7 +204,9 @@ public:
         font.setPointSizeF(8);
         return font;
     }
-    double LineHeight(const QFont& font) const { return QFontMetricsF(font, &FDevice).lineSpacing(); }
+    double LineHeight(const QFont& font) const {
+        return QFontMetricsF(font, &LayoutReference()).lineSpacing() * kPointsPerInch / kLayoutDpi;
+    }
     double Height(const Line& line) const {
         const double one = LineHeight(Font(line.kind));
         switch (line.kind) {
@@ -209,6 +230,26 @@ private:
     QPaintDevice& FDevice;
 };
 
+// A table's head is never left at a page's foot with fewer of its rows than these.
+constexpr int kRowsKeptWithHead = 3;
+
+// The height of the line and of those that must stay on its page with it:
+// a heading keeps the line after it, a table's head its first rows (the
+// heading over a table both).
+double KeptHeight(const std::vector<Line>& lines, int i, const Metrics& metrics) {
+    const int count = static_cast<int>(lines.size());
+    double height = metrics.Height(lines[i]);
+    if (lines[i].kind == Line::Kind::Heading && i + 1 < count) {
+        ++i;
+        height += metrics.Height(lines[i]);
+    }
+    if (lines[i].kind != Line::Kind::TableHead)
+        return height;
+    for (int row = i + 1; row < count && row <= i + kRowsKeptWithHead && lines[row].head == i; ++row)
+        height += metrics.Height(lines[row]);
+    return height;
+}
+
 // The lines of each page: a table broken by a page starts again with its head.
 std::vector<std::vector<int>> Paginate(const std::vector<Line>& lines, const Metrics& metrics,
                                        double height) {
@@ -216,11 +257,7 @@ std::vector<std::vector<int>> Paginate(const std::vector<Line>& lines, const Met
     double y = 0;
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
         const Line& line = lines[i];
-        double needed = metrics.Height(line);
-        // A heading or a table's head stays with the line after it.
-        const bool keepsWithNext = line.kind == Line::Kind::Heading || line.kind == Line::Kind::TableHead;
-        if (keepsWithNext && i + 1 < static_cast<int>(lines.size()))
-            needed += metrics.Height(lines[i + 1]);
+        const double needed = KeptHeight(lines, i, metrics);
         if (y + needed > height && !pages.back().empty()) {
             pages.emplace_back();
             y = 0;
@@ -235,6 +272,11 @@ std::vector<std::vector<int>> Paginate(const std::vector<Line>& lines, const Met
         y += metrics.Height(line);
     }
     return pages;
+}
+
+// The height that the device paints on, in points.
+double PaintedPoints(const QPagedPaintDevice& device) {
+    return device.pageLayout().paintRect(QPageLayout::Point).height();
 }
 
 void PaintLine(QPainter& painter, const Line& line, const Metrics& metrics, const QRectF& box) {
@@ -281,16 +323,18 @@ int ReturnPages::PageCount(QPagedPaintDevice& device) const {
     const Metrics metrics(device);
     const double band = metrics.LineHeight(metrics.PageFont()) * 2;
     return static_cast<int>(
-        Paginate(LinesOf(FSums, FAngler, FSeparator), metrics, device.height() - 2 * band).size());
+        Paginate(LinesOf(FSums, FAngler, FSeparator), metrics, PaintedPoints(device) - 2 * band).size());
 }
 
 bool ReturnPages::Paint(QPagedPaintDevice& device) const {
     const Metrics metrics(device);
     const std::vector<Line> lines = LinesOf(FSums, FAngler, FSeparator);
     const QRectF area(0, 0, device.width(), device.height());
+    // Heights in points, as the lines are measured, to the device's pixels.
+    const double pixels = area.height() / PaintedPoints(device);
     // The running head and foot each take two lines of their small font.
     const double band = metrics.LineHeight(metrics.PageFont()) * 2;
-    const std::vector<std::vector<int>> pages = Paginate(lines, metrics, area.height() - 2 * band);
+    const std::vector<std::vector<int>> pages = Paginate(lines, metrics, PaintedPoints(device) - 2 * band);
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -299,16 +343,16 @@ bool ReturnPages::Paint(QPagedPaintDevice& device) const {
         if (page > 0)
             device.newPage();
         painter.setFont(metrics.PageFont());
-        const QRectF head(area.left(), area.top(), area.width(), band / 2);
+        const QRectF head(area.left(), area.top(), area.width(), band * pixels / 2);
         painter.drawText(head, Qt::AlignLeft | Qt::AlignVCenter, Title());
         painter.drawText(head, Qt::AlignRight | Qt::AlignVCenter, Q(FAngler.number));
-        const QRectF foot(area.left(), area.bottom() - band / 2, area.width(), band / 2);
+        const QRectF foot(area.left(), area.bottom() - band * pixels / 2, area.width(), band * pixels / 2);
         painter.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter, created);
         painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter,
                          QStringLiteral("Seite %1 von %2").arg(page + 1).arg(pages.size()));
-        double y = area.top() + band;
+        double y = area.top() + band * pixels;
         for (const int i : pages[page]) {
-            const double height = metrics.Height(lines[i]);
+            const double height = metrics.Height(lines[i]) * pixels;
             PaintLine(painter, lines[i], metrics, QRectF(area.left(), y, area.width(), height));
             y += height;
         }

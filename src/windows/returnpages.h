@@ -9,7 +9,8 @@
 // waters counts once in the year; then every catch fish by fish. Every page
 // names the return, the angler and the creation date and carries its
 // number ("Seite 2 von 3"). A table broken by a page starts again with its
-// column titles. The PDF and the printer get the same pages.
+// column titles, and its titles never end a page without its first rows.
+// The PDF and every printer get the same pages, whatever their resolution.
 
 #include "pagepainter.h"
 

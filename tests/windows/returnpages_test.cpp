@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -130,19 +131,65 @@ private slots:
         QCOMPARE(rows, 150);
     }
 
+    // However far down the first page the list of the catches begins, its
+    // heading and column titles never stand at the page's foot with fewer
+    // than three catches (or all where there are fewer).
+    void theCatchListBeginsWithSomeOfItsRows() {
+        const QRegularExpression date(u"\\d\\d\\.\\d\\d\\.2026"_s);
+        bool brokenRightAfterItsHead = false;
+        for (int species = 20; species <= 45; ++species) {
+            std::vector<Catch> catches;
+            for (int i = 0; i < species; ++i)
+                catches.push_back(
+                    Logged(i + 1, CatchDate{std::chrono::sys_days(2026y / 5 / 1) + std::chrono::days(i)},
+                           "Art " + std::to_string(100 + i), 40, 900, "Rhein"));
+            const QString file = FFolder.filePath(u"list-%1.pdf"_s.arg(species));
+            QVERIFY(SaveReturnPdf(
+                ReturnPages(MakeCatchReturn(2026, std::nullopt, catches, {}), kAngler, kCreated, kComma),
+                file));
+            const QStringList text = PdfPages(file);
+            QVERIFY(!text.isEmpty());
+            const qsizetype list = text[0].indexOf(u"Alle Fänge 2026 einzeln"_s);
+            if (list < 0)
+                continue;  // the list begins on the next page
+            // The catches' dates after the list's heading, the foot's creation date not counted.
+            const qsizetype rows = text[0].mid(list).count(date) - 1;
+            QVERIFY2(rows >= std::min<qsizetype>(3, species),
+                     qPrintable(u"%1 species: %2"_s.arg(species).arg(rows)));
+            brokenRightAfterItsHead = brokenRightAfterItsHead || rows < species;
+        }
+        QVERIFY(brokenRightAfterItsHead);  // some year broke the list on the first page
+    }
+
+    // A season of one page, and years whose catch lists break onto further
+    // pages: the page breaks may not depend on the device's resolution.
+    void printsTheSamePagesToAFile_data() {
+        QTest::addColumn<int>("catches");  // 0: the season
+        QTest::newRow("season") << 0;
+        for (const int count : {20, 21, 22, 23, 24, 25, 40, 70, 75, 120})
+            QTest::addRow("%d catches", count) << count;
+    }
+
     void printsTheSamePagesToAFile() {
-        const ReturnPages pages(MakeCatchReturn(2026, std::nullopt, Season(), {{2026y / 8 / 2, "Rhein"}}),
+        QFETCH(int, catches);
+        std::vector<Catch> logged = Season();
+        for (int i = 0; i < catches; ++i)
+            logged.push_back(Logged(i + 10, 2026y / 4 / 1 + std::chrono::months(i % 8),
+                                    i % 3 ? "Barsch" : "Zander", 30 + i % 20, 400 + i,
+                                    i % 2 ? "Rhein" : "Lech", 1, i % 4 == 0));
+        const ReturnPages pages(MakeCatchReturn(2026, std::nullopt, logged, {{2026y / 8 / 2, "Rhein"}}),
                                 kAngler, kCreated, kComma);
         const QString pdf = FFolder.filePath(u"saved.pdf"_s);
         const QString printed = FFolder.filePath(u"printed.pdf"_s);
         QVERIFY(SaveReturnPdf(pages, pdf));
-        // Saving PDF files needs no printing; the first print loads it.
-        QVERIFY(!IsMapped("libQt6PrintSupport.so"));
+        // Saving PDF files needs no printing; the first print (the first row's) loads it.
+        if (catches == 0)
+            QVERIFY(!IsMapped("libQt6PrintSupport.so"));
         QCOMPARE(PrintPagesToFile(pages, pages.Title(), printed), PrintOutcome::Printed);
         QVERIFY(IsMapped("libQt6PrintSupport.so"));
         QCOMPARE(PrintModuleProblem(), QString());
         // The printer's finer resolution spaces the columns' text a little
-        // differently: the words of each page are the same.
+        // differently: the words of each page are the same, and so the breaks.
         QStringList printedText = PdfPages(printed);
         QStringList savedText = PdfPages(pdf);
         QVERIFY(!printedText.isEmpty());
