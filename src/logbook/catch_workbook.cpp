@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <charconv>
 
+#include <locale.h>
+
 namespace squamora {
 
 namespace {
@@ -330,6 +332,36 @@ void WriteSumSheet(Workbook& book, const CatchReturn& sums, const AnglerDetails&
     sheet.SetWidths();
 }
 
+// libxlsxwriter writes every number (cells, column widths, margins) with
+// the C library's printf, whose decimal sign is the locale's: under a
+// German locale "1,15" would stand in the file, which a spreadsheet reads
+// as 1. While one lives, this thread writes numbers as the "C" locale does;
+// other threads keep their locale.
+class ClassicNumbers {
+public:
+    ClassicNumbers() {
+        const locale_t own = duplocale(LC_GLOBAL_LOCALE);
+        if (own == locale_t{})
+            throw WorkbookFailure{};
+        FLocale = newlocale(LC_NUMERIC_MASK, "C", own);
+        if (FLocale == locale_t{}) {
+            freelocale(own);
+            throw WorkbookFailure{};
+        }
+        FBefore = uselocale(FLocale);
+    }
+    ~ClassicNumbers() {
+        uselocale(FBefore);
+        freelocale(FLocale);
+    }
+    ClassicNumbers(const ClassicNumbers&) = delete;
+    ClassicNumbers& operator=(const ClassicNumbers&) = delete;
+
+private:
+    locale_t FLocale{};
+    locale_t FBefore{};
+};
+
 // Writes the workbook beside the file and puts it in the file's place.
 template <typename Write>
 Done WriteWorkbook(const std::string& fileName, Write write) {
@@ -343,6 +375,7 @@ Done WriteWorkbook(const std::string& fileName, Write write) {
     try {
         ReplacementFile file(fileName);
         {
+            const ClassicNumbers numbers;
             Workbook book(*library, file.Path());
             write(book);
             book.Close();

@@ -10,6 +10,7 @@ autofilter and the column widths.
 """
 
 import datetime
+import os
 import re
 import subprocess
 import sys
@@ -206,7 +207,12 @@ def check_null_return(book):
 
 def main():
     with tempfile.TemporaryDirectory() as folder:
-        subprocess.run([sys.argv[1], folder], check=True)
+        written = subprocess.run([sys.argv[1], folder], check=True, capture_output=True, text=True)
+        # Under a German locale the writer's numbers have a decimal comma:
+        # the workbook's may not.
+        sign = written.stdout.strip()
+        if os.environ.get("LC_ALL", "").startswith("de_DE"):
+            check(sign == ",", "the writer ran with the decimal sign %r, not the German locale's" % sign)
         check_list(Workbook(folder + "/list.xlsx"))
         check_return(Workbook(folder + "/return.xlsx"))
         check_null_return(Workbook(folder + "/null.xlsx"))

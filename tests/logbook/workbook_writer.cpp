@@ -4,11 +4,14 @@
 // workbooks into the folder given, for check_workbook.py to read back:
 //   workbook_writer FOLDER   (writes list.xlsx, return.xlsx and, of a year
 //                             without a catch, null.xlsx into FOLDER)
+// It takes the C library's locale from the environment, as the program's
+// start does, and prints the locale's decimal sign.
 
 #include "catch_return.h"
 #include "catch_workbook.h"
 
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -53,9 +56,17 @@ bool Written(const Done& done) {
 
 }  // namespace
 
+// The C library keeps its copy of LOCPATH, which the test of the German
+// locale sets, from the first lookup that reads it (glibc 2.36).
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:argz_add_sep\n";
+}
+
 int main(int argc, char** argv) {
     if (argc != 2)
         return 2;
+    std::setlocale(LC_ALL, "");
+    std::printf("%s\n", std::localeconv()->decimal_point);
     const std::string folder = argv[1];
     const std::vector<Catch> catches = {
         Logged(1, 2026y / 5 / 3, "Hecht", 98, 5200, "Rhein", "=1+1"),
