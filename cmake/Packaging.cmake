@@ -30,7 +30,7 @@ install(CODE "
   endif()
 ")
 install(FILES ${PROJECT_SOURCE_DIR}/assets/help/squamora.htm ${PROJECT_SOURCE_DIR}/assets/help/fang-bewerten.png
-  DESTINATION ${SQUAMORA_HELP_SUBDIR})
+  ${PROJECT_SOURCE_DIR}/assets/help/fangmeldung.png DESTINATION ${SQUAMORA_HELP_SUBDIR})
 
 # The desktop entry starts the program in the help document's folder, since
 # the program opens "squamora.htm" from its working directory. That folder
