@@ -120,9 +120,13 @@ CatchReturn CatchReturnBuilder::Finish() {
                      [](const FishingDay& a, const FishingDay& b) {
                          return a.date != b.date ? a.date < b.date : BeforeInWaterOrder(a.water, b.water);
                      });
-    std::stable_sort(FReturn.catches.begin(), FReturn.catches.end(), [](const Catch& a, const Catch& b) {
+    const auto older = [](const Catch& a, const Catch& b) {
         return a.date != b.date ? a.date < b.date : a.id < b.id;
-    });
+    };
+    // The log's query mostly hands the catches over in this order (its date
+    // index); then a sort would only move every catch once more.
+    if (!std::is_sorted(FReturn.catches.begin(), FReturn.catches.end(), older))
+        std::stable_sort(FReturn.catches.begin(), FReturn.catches.end(), older);
     FWaters.clear();
     return std::move(FReturn);
 }
