@@ -64,13 +64,13 @@ public:
         if (FShare(FRandom) < 0.03) {
             entry.count = FFish(FRandom);
             cm = FSmallLength(FRandom) / 10.0;
-            grams =
-                std::round(FishKFactors[species] * cm * cm * cm / 100 * FCondition(FRandom)) * entry.count +
-                entry.count;
+            // A gram more for each fish, as for every made-up fish: none weighs 0 g.
+            grams = (std::round(FishKFactors[species] * cm * cm * cm / 100 * FCondition(FRandom)) + 1) *
+                    entry.count;
         }
         if (FShare(FRandom) < 0.05) {
             entry.weightEstimated = true;
-            grams = (std::round(FishKFactors[species] * cm * cm * cm / 100) + 1) * entry.count;
+            grams = std::round(FishKFactors[species] * cm * cm * cm / 100) * entry.count;
         }
     }
 
