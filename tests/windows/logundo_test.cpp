@@ -614,7 +614,7 @@ void LogUndoTest::aVerbleibCellIsChosenFromItsTwoWordsAsOneStep() {
     FillSeason(session);
     squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
-    const std::vector<Catch> before = Logged(session.LogFileName());
+    const std::vector<Catch> before = LoggedCatches(session.LogFileName());
     auto& undo = Find<QPushButton>(*window, "Rueckgaengig");
     QVERIFY(!undo.isEnabled());
     QTableView& table = Table(*window);
@@ -632,28 +632,28 @@ void LogUndoTest::aVerbleibCellIsChosenFromItsTwoWordsAsOneStep() {
     QCOMPARE(list->currentText(), u"entnommen"_s);
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
-    QTRY_VERIFY(Logged(session.LogFileName()).front().released);
+    QTRY_VERIFY(LoggedCatches(session.LogFileName()).front().released);
     QCOMPARE(Column(*window, verbleib).front(), u"zurückgesetzt"_s);
     Catch expected = before.front();
     expected.released = true;
-    QCOMPARE(Unrevised(Logged(session.LogFileName())).front(), Unrevised({expected}).front());
+    QCOMPARE(Unrevised(LoggedCatches(session.LogFileName())).front(), Unrevised({expected}).front());
 
     // Opened again, the list stands on the cell's word; Return on it changes nothing.
     QTest::keyClick(&table, Qt::Key_F2);
     list = table.viewport()->findChild<QComboBox*>(u"VerbleibAuswahl"_s);
     QVERIFY(list);
     QCOMPARE(list->currentText(), u"zurückgesetzt"_s);
-    const std::int64_t revision = Logged(session.LogFileName()).front().revision;
+    const std::int64_t revision = LoggedCatches(session.LogFileName()).front().revision;
     QTest::keyClick(list, Qt::Key_Return);
     QTest::qWait(20);
-    QCOMPARE(Logged(session.LogFileName()).front().revision, revision);
+    QCOMPARE(LoggedCatches(session.LogFileName()).front().revision, revision);
 
     Undo(*window);
-    QCOMPARE(Unrevised(Logged(session.LogFileName())), Unrevised(before));
+    QCOMPARE(Unrevised(LoggedCatches(session.LogFileName())), Unrevised(before));
     QCOMPARE(Column(*window, verbleib).front(), u"entnommen"_s);
     QVERIFY(!undo.isEnabled());  // the choice was the one step
     Redo(*window);
-    QVERIFY(Logged(session.LogFileName()).front().released);
+    QVERIFY(LoggedCatches(session.LogFileName()).front().released);
     QCOMPARE(Column(*window, verbleib).front(), u"zurückgesetzt"_s);
     QVERIFY(session.boxes.isEmpty());
 }
