@@ -48,8 +48,11 @@ columns="id, caught_on, species, length_cm, length_text, weight_g, weight_text, 
 order="ORDER BY caught_on DESC, id DESC"
 export_query="SELECT strftime('%d.%m.%Y', caught_on) AS Datum, species AS Art, length_cm AS \"Länge/cm\",
             weight_g AS \"Gewicht/g\",
-            printf('%.2f', 100 * weight_g / (length_cm * length_cm * length_cm)) AS \"K-Faktor\",
-            water AS \"Gewässer\", note AS Notiz
+            CASE weight_estimated WHEN 1 THEN '' ELSE
+              printf('%.2f', 100 * weight_g / count / (length_cm * length_cm * length_cm)) END AS \"K-Faktor\",
+            water AS \"Gewässer\", note AS Notiz, count AS Anzahl,
+            CASE released WHEN 1 THEN 'zurückgesetzt' ELSE 'entnommen' END AS Verbleib,
+            CASE weight_estimated WHEN 1 THEN 'ja' ELSE '' END AS \"Gewicht geschätzt\"
      FROM catches $order;"
 
 # One task of one side, named by "$1", run under the command that follows
@@ -61,6 +64,7 @@ task() {
     filter.ours) "$@" "$bench" filter log.sqlite "$species" ;;
     filter.cli) "$@" sqlite3 log.sqlite "SELECT $columns FROM catches WHERE species = '$species' $order;" ;;
     export.ours) "$@" "$bench" export log.sqlite ours.csv ;;
+    xlsx.ours) "$@" "$bench" xlsx log.sqlite ours.xlsx ;;
     export.cli) "$@" sqlite3 -csv -header -separator ";" log.sqlite ".once cli.csv" "$export_query" ;;
     import.ours) rm -f imported.sqlite*; "$@" "$bench" import ours.csv imported.sqlite ;;
     import.cli) rm -f cli.sqlite*; "$@" sqlite3 cli.sqlite ".mode csv" ".separator ;" ".import ours.csv catches" ;;
@@ -108,7 +112,7 @@ for size in $sizes; do
   rm -f log.sqlite*
   "$bench" generate log.sqlite "$size" >/dev/null
   task export.ours >/dev/null # the table that both sides import
-  for name in filter.ours filter.cli export.ours export.cli import.ours import.cli; do
+  for name in filter.ours filter.cli export.ours export.cli import.ours import.cli xlsx.ours; do
     task "$name" valgrind --tool=callgrind --dump-instr=no --callgrind-out-file=callgrind.out >/dev/null 2>valgrind.err ||
       { cat valgrind.err; echo "$name: not counted"; exit 1; }
     task "$name" /usr/bin/time -f %M -o peak.txt >/dev/null
@@ -128,12 +132,28 @@ awk '
       "per catch", "ours MiB", "tool MiB", "memory", "aim <= 2"
     for (i = 1; i <= n; i++) {
       split(order[i], k, " "); size = k[1]; t = k[2]
+      if (t == "xlsx") continue
       r = ir[order[i], "ours"] / ir[order[i], "cli"]; m = kib[order[i], "ours"] / kib[order[i], "cli"]
       per[size, t] = ir[order[i], "ours"] / size
       printf "%-8d %-7s %14.0f %14.0f %6.3fx <= %.1f %-7s %9.0f %9.1f %9.1f %6.2fx %s\n", size, t,
         ir[order[i], "ours"], ir[order[i], "cli"], r, aim[t], r <= aim[t] ? "met" : "NOT MET", per[size, t],
         kib[order[i], "ours"] / 1024, kib[order[i], "cli"] / 1024, m, t == "filter" ? "" : m <= 2 ? "met" : "NOT MET"
     }
+    printf "\nthe workbook of all catches against the CSV export, both Squamora\n"
+    printf "%-8s %14s %14s %7s %-14s %9s %9s %7s %s\n", "catches", "xlsx", "CSV", "ratio", "aim", "xlsx MiB",
+      "CSV MiB", "memory", "aim <= 2"
+    for (i = 1; i <= n; i++) {
+      split(order[i], k, " "); size = k[1]
+      if (k[2] != "xlsx") continue
+      csv = size " export"
+      r = ir[order[i], "ours"] / ir[csv, "ours"]; m = kib[order[i], "ours"] / kib[csv, "ours"]
+      per[size, "xlsx"] = ir[order[i], "ours"] / size
+      printf "%-8d %14.0f %14.0f %6.3fx <= 3.0 %-7s %9.1f %9.1f %6.2fx %s\n", size, ir[order[i], "ours"],
+        ir[csv, "ours"], r, r <= 3 ? "met" : "NOT MET", kib[order[i], "ours"] / 1024, kib[csv, "ours"] / 1024, m,
+        m <= 2 ? "met" : "NOT MET"
+    }
+    aim["xlsx"] = 3
+    printf "\n"
     for (t in aim)
       if ((1000000, t) in per && (100000, t) in per) {
         g = per[1000000, t] / per[100000, t]

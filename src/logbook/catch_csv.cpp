@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace squamora {
@@ -431,8 +432,8 @@ std::optional<LogbookProblem> ReadReturnFields(const Record& record, CatchEntry&
 // The catch of a record, or why there is none. Its numbers are read in the
 // file's form, so a bad one is reported with the text the file holds; the
 // texts kept take separator. columns: how many the file's header names.
-Outcome<Catch> ReadCatch(Record& record, CsvForm form, Encoding encoding, char separator,
-                         std::size_t columns) {
+Outcome<Catch> ReadCatch(Record& record, CsvForm form, Encoding encoding, char separator, std::size_t columns,
+                         CatchDate today) {
     const auto reject = LineRejection;
     if (record.unclosedQuote)
         return reject("Ein Anführungszeichen wird bis zum Ende der Datei nicht geschlossen.");
@@ -474,7 +475,7 @@ Outcome<Catch> ReadCatch(Record& record, CsvForm form, Encoding encoding, char s
     if (std::optional<LogbookProblem> bad = ReadReturnFields(record, entry))
         return *bad;
 
-    Outcome<Catch> checked = CheckEntry(entry);
+    Outcome<Catch> checked = CheckEntry(entry, today);
     if (!checked)
         return reject(checked.Problem().message);
     Catch& read = checked.Value();
@@ -530,25 +531,33 @@ constexpr std::size_t kCatchesPerPiece = 4096;
 
 // The table as CatchesToCsv makes it, a piece at a time, so that a long
 // table is never whole in memory and can be stopped between pieces.
-void WriteInPieces(ReplacementFile& file, const std::vector<Catch>& catches, char separator,
-                   const Progress& progress) {
+void WriteInPieces(ReplacementFile& file, CatchSource& catches, char separator, const Progress& progress) {
     const CsvForm form = FormOf(separator);
     std::string piece = CatchesToCsv({}, separator);
-    Report(progress, 0, catches.size());
-    for (std::size_t i = 0; i < catches.size(); ++i) {
-        AppendCatch(piece, catches[i], form);
-        if ((i + 1) % kCatchesPerPiece == 0 || i + 1 == catches.size()) {
+    const std::size_t total = catches.Count();
+    Report(progress, 0, total);
+    std::size_t written = 0;
+    while (const Catch* logged = catches.Next()) {
+        AppendCatch(piece, *logged, form);
+        if (++written % kCatchesPerPiece == 0) {
             file.Write(piece);
             piece.clear();
-            Report(progress, i + 1, catches.size());
+            Report(progress, std::min(written, total), total);
         }
     }
     file.Write(piece);
+    Report(progress, total, total);
 }
 
 }  // namespace
 
 Done ExportCsv(const std::vector<Catch>& catches, const std::string& fileName, char separator,
+               const std::string& logFileName, const Progress& progress) {
+    CatchListSource source(catches);
+    return ExportCsv(source, fileName, separator, logFileName, progress);
+}
+
+Done ExportCsv(CatchSource& catches, const std::string& fileName, char separator,
                const std::string& logFileName, const Progress& progress) {
     if (IsLogOrCompanion(fileName, logFileName))
         return LogbookProblem{LogbookProblem::Kind::SameFile,
@@ -570,7 +579,7 @@ std::string SkippedLine::Text() const {
     return Format("Zeile %s: %s", std::to_string(line), reason);
 }
 
-Outcome<CsvReading> ReadCatchCsv(ByteSource& source, char separator) {
+Done ReadCatchCsv(ByteSource& source, char separator, const CsvVisitor& visitor) {
     RecordReader reader(source, kSemicolonForm.field);
     std::string header = reader.FirstLine();
     Encoding encoding = Encoding::Utf8;
@@ -589,20 +598,30 @@ Outcome<CsvReading> ReadCatchCsv(ByteSource& source, char separator) {
             "Länge/cm, Gewicht/g, K-Faktor, Gewässer und Notiz nennen, danach auch Anzahl, Verbleib und "
             "Gewicht geschätzt.");
 
-    CsvReading reading;
+    const CatchDate today = Today();
     reader.SetSeparator(form->form.field);
     while (std::optional<Record> record = reader.Next()) {
         if (UsedFields(*record) == 0 && !record->unclosedQuote && !record->strayQuote && !record->tooLong &&
             !record->fieldTooLong)
             continue;
-        Outcome<Catch> read = ReadCatch(*record, form->form, encoding, separator, form->columns);
+        Outcome<Catch> read = ReadCatch(*record, form->form, encoding, separator, form->columns, today);
         if (read)
-            reading.catches.push_back({record->line, std::move(read.Value())});
+            visitor.caught({record->line, std::move(read.Value())});
         else
-            reading.skipped.push_back({record->line, read.Problem().message});
+            visitor.skipped({record->line, read.Problem().message});
     }
     if (reader.SawZeroByte())
         return NotACatchTable("Die Datei ist keine Textdatei.");
+    return Nothing{};
+}
+
+Outcome<CsvReading> ReadCatchCsv(ByteSource& source, char separator) {
+    CsvReading reading;
+    const Done done = ReadCatchCsv(source, separator,
+                                   {[&](CsvCatch&& read) { reading.catches.push_back(std::move(read)); },
+                                    [&](SkippedLine&& line) { reading.skipped.push_back(std::move(line)); }});
+    if (!done)
+        return done.Problem();
     return reading;
 }
 
@@ -613,11 +632,55 @@ Outcome<CsvReading> ReadCatchCsv(std::string_view bytes, char separator) {
 
 namespace {
 
-// A table of catches a person keeps is far smaller: what is read of it is kept.
+// A table of catches a person keeps is far smaller.
 constexpr std::uintmax_t kLargestImport = 256 * 1024 * 1024;
 
+// A hash of bytes that does not depend on the pieces they come in: eight
+// at a time where they can be, for it is taken of every byte of a file.
+class ContentHash {
+public:
+    void Add(const char* bytes, std::size_t size) {
+        for (; size > 0 && FFill != 0; --size)
+            Take(*bytes++);
+        for (; size >= sizeof(std::uint64_t); size -= sizeof(std::uint64_t), bytes += sizeof(std::uint64_t)) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes, sizeof word);
+            Mix(word);
+        }
+        for (; size > 0; --size)
+            Take(*bytes++);
+    }
+    std::uint64_t Value() const {
+        ContentHash last = *this;
+        last.Mix(FWord);
+        last.Mix(FCount);
+        return last.FHash;
+    }
+
+private:
+    void Take(char c) {
+        FWord |= std::uint64_t(static_cast<unsigned char>(c)) << (8 * FFill);
+        if (++FFill == sizeof(std::uint64_t)) {
+            Mix(FWord);
+            FWord = 0;
+            FFill = 0;
+        }
+    }
+    void Mix(std::uint64_t word) {
+        ++FCount;
+        FHash = (FHash ^ word) * 0x9E3779B97F4A7C15u;
+        FHash ^= FHash >> 29;
+    }
+
+    std::uint64_t FHash = 0xCBF29CE484222325u;
+    std::uint64_t FWord = 0;
+    unsigned FFill = 0;
+    std::uint64_t FCount = 0;
+};
+
 // An open file's bytes; closes it when it goes. Tells progress how many
-// of the file's size are read (never more than the size it had at first).
+// of the file's size are read (never more than the size it had at first),
+// and hashes what it reads.
 class FileSource : public ByteSource {
 public:
     FileSource(int descriptor, const Progress& progress) : FDescriptor(descriptor), FProgress(progress) {}
@@ -626,12 +689,19 @@ public:
     FileSource& operator=(const FileSource&) = delete;
 
     void SetSize(std::size_t size) { FSize = size; }
+    // Reads the rest of the file, for the hash of all of it.
+    void ReadToEnd() {
+        std::string rest(64 * 1024, '\0');
+        while (Read(rest.data(), rest.size()) > 0) {
+        }
+    }
     std::size_t Read(char* buffer, std::size_t size) override {
         Report(FProgress, std::min(FRead, FSize), FSize);
         while (true) {
             const ssize_t got = ::read(FDescriptor, buffer, size);
             if (got >= 0) {
                 FRead += static_cast<std::size_t>(got);
+                FHash.Add(buffer, static_cast<std::size_t>(got));
                 return static_cast<std::size_t>(got);
             }
             if (errno != EINTR)
@@ -639,11 +709,14 @@ public:
         }
     }
 
+    std::uint64_t Hash() const { return FHash.Value(); }
+
 private:
     int FDescriptor;
     const Progress& FProgress;
     std::size_t FSize = 0;
     std::size_t FRead = 0;
+    ContentHash FHash;
 };
 
 LogbookProblem Unreadable(std::string message) {
@@ -652,9 +725,12 @@ LogbookProblem Unreadable(std::string message) {
 
 }  // namespace
 
-Outcome<CsvReading> ReadCatchCsvFile(const std::string& fileName, char separator, const Progress& progress) {
+Outcome<FileFingerprint> ReadCatchCsvFile(const std::string& fileName, char separator,
+                                          const CsvVisitor& visitor, const Progress& progress,
+                                          const FileFingerprint* expected) {
     const std::string cannotRead =
         Format("Die Datei '%s' kann nicht als Tabelle von Fängen gelesen werden.", fileName);
+    const LogbookProblem changed = Unreadable(std::string(kChangedSincePreview));
     // Not waiting for a writer of a pipe, nor for a device.
     const int descriptor = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor == -1)
@@ -668,13 +744,24 @@ Outcome<CsvReading> ReadCatchCsvFile(const std::string& fileName, char separator
     if (static_cast<std::uintmax_t>(status.st_size) > kLargestImport)
         return Unreadable(
             Format("Die Datei '%s' ist größer als 256 MB und damit keine Tabelle von Fängen.", fileName));
+    FileFingerprint fingerprint;
+    fingerprint.size = static_cast<std::uintmax_t>(status.st_size);
+    fingerprint.modified =
+        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    if (expected != nullptr &&
+        (expected->size != fingerprint.size || expected->modified != fingerprint.modified))
+        return changed;
     source.SetSize(static_cast<std::size_t>(status.st_size));
     try {
-        Outcome<CsvReading> reading = ReadCatchCsv(source, separator);
-        if (!reading)
-            return Unreadable(Format("'%s': %s", fileName, reading.Problem().message));
+        const Done read = ReadCatchCsv(source, separator, visitor);
+        if (!read)
+            return Unreadable(Format("'%s': %s", fileName, read.Problem().message));
+        source.ReadToEnd();
+        fingerprint.hash = source.Hash();
+        if (expected != nullptr && expected->hash != fingerprint.hash)
+            return changed;
         Report(progress, static_cast<std::size_t>(status.st_size), static_cast<std::size_t>(status.st_size));
-        return reading;
+        return fingerprint;
     } catch (const FileFailure&) {
         return Unreadable(cannotRead);
     } catch (const Cancellation&) {
@@ -698,15 +785,15 @@ std::string ImportPreview::Question(std::size_t unusual) const {
 }
 
 std::string ImportPreview::NothingNewText() const {
-    if (fileCatches.empty())
+    if (fileCount == 0)
         return "Die Datei enthält keine Fänge, die noch nicht im Fangbuch stehen.";
-    if (fileCatches.size() == 1)
+    if (fileCount == 1)
         return "Der Fang dieser Datei steht schon im Fangbuch.";
-    return "Alle " + std::to_string(fileCatches.size()) + " Fänge dieser Datei stehen schon im Fangbuch.";
+    return "Alle " + std::to_string(fileCount) + " Fänge dieser Datei stehen schon im Fangbuch.";
 }
 
 bool ImportPreview::SomeUnreadable() const {
-    return skipped.size() > fileCatches.size() - toAdd;
+    return skipped.size() > fileCount - toAdd;
 }
 
 std::string ImportPreview::SkippedText() const {

@@ -100,7 +100,8 @@ public:
     // The file's catches, read once.
     const std::vector<Catch>& FileCatches() {
         if (FFileCatches.empty())
-            FFileCatches = Logbook(LogFile()).PrepareImport(CsvFile, '.').Value().fileCatches;
+            for (CsvCatch& read : ReadCatchCsv(*FileBytes(CsvFile), '.').Value().catches)
+                FFileCatches.push_back(std::move(read.read));
         return FFileCatches;
     }
 
