@@ -6,7 +6,8 @@
 # to filter by one species, to export every catch to a CSV table and to
 # import that table into an empty log, each against the sqlite3 tool doing
 # the nearest same work on the same data in the same run (a query; a query
-# written with .mode csv; .import). Both sides run as processes of their
+# of all ten columns written with .mode csv; .import). The workbook of all
+# catches is measured against the CSV export. Both sides run as processes of their
 # own, in turns, timed from outside; the figures are medians.
 # The figures that do not depend on the machine's load follow, for logs of
 # SIZES catches (10,000 and 100,000; MILLION=1 adds 1,000,000, which takes

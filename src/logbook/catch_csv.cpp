@@ -161,13 +161,16 @@ public:
         return line;
     }
 
-    // The next record; empty lines are passed over.
-    std::optional<Record> Next() {
+    // The next record into record, whose memory is used again; false at
+    // the end. Empty lines are passed over.
+    bool Next(Record& record) {
         while (TakeLineEnd()) {
         }
         if (Available() == 0)
-            return std::nullopt;
-        Record record;
+            return false;
+        record.fields.clear();
+        record.usedBeyond = 0;
+        record.strayQuote = record.unclosedQuote = record.tooLong = record.fieldTooLong = false;
         record.line = FLine;
         record.fields.reserve(kKeptFields);
         FRecordBytes = 0;
@@ -185,7 +188,7 @@ public:
                 record.usedBeyond = index + 1;
             if (Available() == 0 || TakeLineEnd()) {
                 record.tooLong = record.tooLong || FRecordBytes > kLongestLine;
-                return record;
+                return true;
             }
             Advance();  // the separator
         }
@@ -361,9 +364,27 @@ private:
 // "Länge" and "Gewässer" and so is never plain ASCII.
 enum class Encoding { Utf8, Windows1252 };
 
+// True where every byte is ASCII, eight at a time: most fields are, and
+// need no decoding then.
+bool IsAscii(std::string_view text) {
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if ((word & 0x8080808080808080u) != 0)
+            return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return false;
+    return true;
+}
+
 // The record's fields as UTF-8; false where a field of a UTF-8 file is not.
 bool DecodeFields(Record& record, Encoding encoding) {
     for (std::string& field : record.fields) {
+        if (IsAscii(field))
+            continue;
         if (encoding == Encoding::Windows1252)
             field = Windows1252ToUtf8(field);
         else if (!IsValidUtf8(field))
@@ -372,10 +393,15 @@ bool DecodeFields(Record& record, Encoding encoding) {
     return true;
 }
 
-std::string WithoutFormulaMark(const std::string& field) {
+// The field, taken from the record, which is read anew for the next line.
+std::string WithoutFormulaMark(std::string& field) {
     if (field.starts_with('\'') && LooksLikeFormula(field))
         return field.substr(1);
-    return field;
+    return std::move(field);
+}
+
+std::string TakeFieldOrEmpty(Record& record, std::size_t index) {
+    return index < record.fields.size() ? WithoutFormulaMark(record.fields[index]) : std::string();
 }
 
 const std::string& FieldOrEmpty(const Record& record, std::size_t index) {
@@ -386,6 +412,9 @@ const std::string& FieldOrEmpty(const Record& record, std::size_t index) {
 // ASCII letters and "Ü" in lower case, enough to compare the words of
 // the Verbleib column in any case.
 std::string LowerCase(std::string_view text) {
+    // The words as written, mostly: nothing to change.
+    if (text.empty() || text == kKept || text == kReleased || text == kEstimated)
+        return std::string(text);
     std::string lower;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text.substr(i, 2) == "Ü") {
@@ -465,10 +494,10 @@ Outcome<Catch> ReadCatch(Record& record, CsvForm form, Encoding encoding, char s
     CatchEntry entry;
     entry.date = *date;
     entry.species = WithoutFormulaMark(record.fields[1]);
-    entry.lengthText = record.fields[2];
-    entry.weightText = record.fields[3];
-    entry.water = WithoutFormulaMark(FieldOrEmpty(record, 5));
-    entry.note = WithoutFormulaMark(FieldOrEmpty(record, 6));
+    entry.lengthText = std::move(record.fields[2]);
+    entry.weightText = std::move(record.fields[3]);
+    entry.water = TakeFieldOrEmpty(record, 5);
+    entry.note = TakeFieldOrEmpty(record, 6);
     entry.decimalSeparator = form.decimal;
     if (entry.species.find_first_not_of(" \t\r\n") == std::string::npos)
         return reject("Die Art fehlt.");
@@ -495,10 +524,10 @@ std::optional<HeaderForm> FormOfHeader(std::string_view line) {
     for (const CsvForm form : {kSemicolonForm, kCommaForm}) {
         TextSource source(line);
         RecordReader reader(source, form.field);
-        const std::optional<Record> header = reader.Next();
-        if (!header || header->tooLong)
+        Record header;
+        if (!reader.Next(header) || header.tooLong)
             continue;
-        if (const std::size_t columns = HeaderColumns(*header))
+        if (const std::size_t columns = HeaderColumns(header))
             return HeaderForm{form, columns};
     }
     return std::nullopt;
@@ -600,15 +629,16 @@ Done ReadCatchCsv(ByteSource& source, char separator, const CsvVisitor& visitor)
 
     const CatchDate today = Today();
     reader.SetSeparator(form->form.field);
-    while (std::optional<Record> record = reader.Next()) {
-        if (UsedFields(*record) == 0 && !record->unclosedQuote && !record->strayQuote && !record->tooLong &&
-            !record->fieldTooLong)
+    Record record;
+    while (reader.Next(record)) {
+        if (UsedFields(record) == 0 && !record.unclosedQuote && !record.strayQuote && !record.tooLong &&
+            !record.fieldTooLong)
             continue;
-        Outcome<Catch> read = ReadCatch(*record, form->form, encoding, separator, form->columns, today);
+        Outcome<Catch> read = ReadCatch(record, form->form, encoding, separator, form->columns, today);
         if (read)
-            visitor.caught({record->line, std::move(read.Value())});
+            visitor.caught({record.line, std::move(read.Value())});
         else
-            visitor.skipped({record->line, read.Problem().message});
+            visitor.skipped({record.line, read.Problem().message});
     }
     if (reader.SawZeroByte())
         return NotACatchTable("Die Datei ist keine Textdatei.");

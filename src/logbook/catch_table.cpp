@@ -171,9 +171,19 @@ std::string RemoveCatch() {
 }
 
 void BindCatch(Statement& statement, const Catch& logged) {
+    CatchBinder(statement).Bind(statement, logged);
+}
+
+CatchBinder::CatchBinder(const Statement& statement) {
+    FParameters.reserve(std::size(kColumns));
     for (const StoredColumn& column : kColumns)
-        if (const int parameter = statement.Parameter(column.parameter); parameter > 0)
-            column.bind(statement, parameter, logged);
+        FParameters.push_back(statement.Parameter(column.parameter));
+}
+
+void CatchBinder::Bind(Statement& statement, const Catch& logged) const {
+    for (std::size_t i = 0; i < FParameters.size(); ++i)
+        if (FParameters[i] > 0)
+            kColumns[i].bind(statement, FParameters[i], logged);
 }
 
 }  // namespace squamora

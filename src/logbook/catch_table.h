@@ -13,6 +13,7 @@
 #include "sqlite_connection.h"
 
 #include <string>
+#include <vector>
 
 namespace squamora {
 
@@ -39,6 +40,17 @@ std::string RemoveCatch();
 // Binds the catch's fields to those of the statement's parameters that
 // name a column; a statement's other parameters are left alone.
 void BindCatch(sqlite::Statement& statement, const Catch& logged);
+
+// BindCatch for a statement run for many catches: its parameters are
+// looked up by name once rather than once per catch.
+class CatchBinder {
+public:
+    explicit CatchBinder(const sqlite::Statement& statement);
+    void Bind(sqlite::Statement& statement, const Catch& logged) const;
+
+private:
+    std::vector<int> FParameters;  // per column of the table; 0 where the statement has none
+};
 
 // The revision of a catch as it is first saved.
 inline constexpr std::int64_t kFirstRevision = 1;

@@ -147,9 +147,8 @@ public:
     // workbook's folder rather than in a temporary folder that may be
     // memory itself.
     static lxw_workbook* New(const xlsx::Functions& f, const std::string& path) {
-        std::string folder = std::filesystem::path(path).parent_path().string();
-        if (folder.empty())
-            folder = ".";
+        const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+        std::string folder = parent.empty() ? std::string(".") : parent.string();
         lxw_workbook_options options{};
         options.constant_memory = LXW_TRUE;
         options.tmpdir = folder.data();

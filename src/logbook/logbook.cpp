@@ -750,6 +750,7 @@ Done Logbook::ImportEach(const ImportPreview& preview, const Progress& progress,
         // Compared once more under the write lock: the log may have changed since the preview.
         LogMatcher matcher(DayReaderOf(&connection, FVersion));
         Statement insert = connection.Prepare(InsertCatch(returning));
+        const CatchBinder binder(insert);
         const bool fromFile = !preview.fileName.empty();
         const std::size_t total = fromFile ? preview.fileCount : preview.fileCatches.size();
         std::size_t seen = 0;
@@ -763,7 +764,7 @@ Done Logbook::ImportEach(const ImportPreview& preview, const Progress& progress,
                 matcher.AlreadyInLog(read))
                 return;
             read.revision = kFirstRevision;
-            BindCatch(insert, read);
+            binder.Bind(insert, read);
             insert.Step();
             added(returning ? ReadCatch(insert, kCurrentSchemaVersion) : std::move(read));
             insert.Reset();

@@ -99,9 +99,11 @@ public:
 
     // The file's catches, read once.
     const std::vector<Catch>& FileCatches() {
-        if (FFileCatches.empty())
-            for (CsvCatch& read : ReadCatchCsv(*FileBytes(CsvFile), '.').Value().catches)
+        if (FFileCatches.empty()) {
+            Outcome<CsvReading> reading = ReadCatchCsv(*FileBytes(CsvFile), '.');
+            for (CsvCatch& read : reading.Value().catches)
                 FFileCatches.push_back(std::move(read.read));
+        }
         return FFileCatches;
     }
 
