@@ -319,8 +319,15 @@ private:
     std::string FBeyond;
 };
 
+// Trim(text, " "), in a plain loop: it is asked for every field.
 std::string_view TrimBlanks(std::string_view text) {
-    return Trim(text, " ");
+    std::size_t first = 0;
+    std::size_t end = text.size();
+    while (first < end && text[first] == ' ')
+        ++first;
+    while (end > first && text[end - 1] == ' ')
+        --end;
+    return text.substr(first, end - first);
 }
 
 // The fields without the empty ones at the end.
@@ -806,11 +813,11 @@ std::string ImportPreview::Question(std::size_t unusual) const {
     else if (unusual == 1)
         question += " 1 davon ist ungewöhnlich.";
     else if (unusual > 1)
-        question += " " + std::to_string(unusual) + " davon sind ungewöhnlich.";
+        question.append(" ").append(std::to_string(unusual)).append(" davon sind ungewöhnlich.");
     if (skipped.size() == 1)
         question += " 1 Zeile wird übersprungen:";
     else if (skipped.size() > 1)
-        question += " " + std::to_string(skipped.size()) + " Zeilen werden übersprungen:";
+        question.append(" ").append(std::to_string(skipped.size())).append(" Zeilen werden übersprungen:");
     return question;
 }
 

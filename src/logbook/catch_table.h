@@ -12,6 +12,7 @@
 #include "catch.h"
 #include "sqlite_connection.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,13 @@ Catch ReadCatch(const sqlite::Statement& row, int version);
 // Adds a catch: its fields and its first revision; returning: the row as
 // saved, for ReadCatch.
 std::string InsertCatch(bool returning);
+// Adds rows catches at once, each with its fields and first revision,
+// without returning them: one statement where many catches are added, run
+// once for many. Its parameters are numbered, a row's after those of the
+// row before it (BindCatchRow).
+std::string InsertCatches(std::size_t rows);
+// Binds the catch to the parameters of a row of InsertCatches.
+void BindCatchRow(sqlite::Statement& statement, std::size_t row, const Catch& logged);
 // Adds a catch under its own id, where that is free: no row is returned
 // (and none written) where another catch holds it.
 std::string InsertCatchWithId();

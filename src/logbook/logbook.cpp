@@ -43,6 +43,9 @@ constexpr std::string_view kNotExported = "Die Tabelle wurde nicht geschrieben."
 constexpr std::string_view kWorkbookNotExported = "Die Arbeitsmappe wurde nicht geschrieben.";
 // Catches added between two reports of an import's progress.
 constexpr std::size_t kCatchesPerReport = 1024;
+// Catches added by one statement of an import: SQLite takes up to 32,766
+// parameters, 12 a catch.
+constexpr std::size_t kCatchesPerInsert = 64;
 // The first schema version with fishing days and the angler's details; an
 // older log read as it stands has none.
 constexpr int kReturnVersion = 3;
@@ -751,6 +754,32 @@ Done Logbook::ImportEach(const ImportPreview& preview, const Progress& progress,
         LogMatcher matcher(DayReaderOf(&connection, FVersion));
         Statement insert = connection.Prepare(InsertCatch(returning));
         const CatchBinder binder(insert);
+        // Where the catches are not returned, they are added many at a
+        // time, which spares most of a statement's own work per catch.
+        std::unique_ptr<Statement> many;
+        if (!returning)
+            many = std::make_unique<Statement>(connection.Handle(), InsertCatches(kCatchesPerInsert));
+        std::vector<Catch> waiting;
+        waiting.reserve(kCatchesPerInsert);  // bound without copies: never moved while waiting
+        const auto addWaiting = [&] {
+            for (std::size_t row = 0; row < waiting.size(); ++row)
+                BindCatchRow(*many, row, waiting[row]);
+            many->Step();
+            many->Reset();
+            for (Catch& one : waiting)
+                added(std::move(one));
+            waiting.clear();
+        };
+        // The last few, fewer than a statement of many takes, one at a time.
+        const auto addRest = [&] {
+            for (Catch& one : waiting) {
+                binder.Bind(insert, one);
+                insert.Step();
+                insert.Reset();
+                added(std::move(one));
+            }
+            waiting.clear();
+        };
         const bool fromFile = !preview.fileName.empty();
         const std::size_t total = fromFile ? preview.fileCount : preview.fileCatches.size();
         std::size_t seen = 0;
@@ -764,9 +793,15 @@ Done Logbook::ImportEach(const ImportPreview& preview, const Progress& progress,
                 matcher.AlreadyInLog(read))
                 return;
             read.revision = kFirstRevision;
+            if (many) {
+                waiting.push_back(std::move(read));
+                if (waiting.size() == kCatchesPerInsert)
+                    addWaiting();
+                return;
+            }
             binder.Bind(insert, read);
             insert.Step();
-            added(returning ? ReadCatch(insert, kCurrentSchemaVersion) : std::move(read));
+            added(ReadCatch(insert, kCurrentSchemaVersion));
             insert.Reset();
         };
         if (fromFile) {
@@ -780,6 +815,7 @@ Done Logbook::ImportEach(const ImportPreview& preview, const Progress& progress,
             for (const Catch& made : preview.fileCatches)
                 take(Catch(made));
         }
+        addRest();
         // The last word before the commit: stopped now, nothing is added.
         Report(progress, total, total);
         transaction.Commit();
