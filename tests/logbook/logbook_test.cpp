@@ -5,6 +5,7 @@
 // duplicates, the CSV file, and the backup.
 
 #include "logbook.h"
+#include "catch_table.h"
 #include "catch_workbook.h"
 
 #include "schema.h"
@@ -366,6 +367,51 @@ TEST_F(LogbookTest, ImportPreviewCountsSpeciesAndUnusualAndLeavesOutSpecies) {
     EXPECT_NE(added.Value()[0].id, 0);
     EXPECT_TRUE(List(log, {"Hering", std::nullopt, std::nullopt}).empty());
     EXPECT_EQ(List(log).size(), 3u);
+}
+
+// An import adds its catches many to a statement where it returns none,
+// one at a time where it returns them: both add every field of every
+// line, in the file's order, with a first revision, whatever the number of
+// catches beyond a whole statement's.
+TEST_F(LogbookTest, ImportAddsEveryFieldOfManyCatchesByEitherWay) {
+    std::string csv =
+        "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz;Anzahl;Verbleib;Gewicht geschätzt\r\n";
+    constexpr std::size_t kLines = 203;
+    for (std::size_t i = 0; i < kLines; ++i)
+        csv += std::to_string(1 + i % 28) + ".0" + std::to_string(1 + i % 9) + ".2025;" +
+               (i % 2 ? "Hecht;" : "Barsch;") + std::to_string(20 + i % 70) + "," + std::to_string(i % 10) +
+               ";" + std::to_string(300 + i) + ";;" + (i % 3 ? "Elbe" : "") + ";Fang " + std::to_string(i) +
+               ";" + std::to_string(1 + i % 4) + ";" + (i % 5 ? "entnommen" : "zurückgesetzt") + ";" +
+               (i % 7 ? "" : "ja") + "\r\n";
+    const std::string file = FFolder.Write("viele.csv", csv);
+    const Outcome<CsvReading> expected = ReadCatchCsv(csv, ',');
+    ASSERT_TRUE(expected);
+    ASSERT_EQ(expected.Value().catches.size(), kLines);
+    for (const bool returning : {false, true}) {
+        SCOPED_TRACE(returning ? "returning" : "counting");
+        Logbook log(FFolder.PathOf(returning ? "a/fangbuch.sqlite" : "b/fangbuch.sqlite"));
+        const Outcome<ImportPreview> preview = log.PrepareImport(file, ',');
+        ASSERT_TRUE(preview) << preview.Problem().message;
+        if (returning)
+            ASSERT_EQ(log.ImportCatches(preview.Value()).Value().size(), kLines);
+        else
+            ASSERT_EQ(log.Import(preview.Value()).Value(), kLines);
+        const std::vector<Catch> listed = List(log);
+        ASSERT_EQ(listed.size(), kLines);
+        std::vector<Catch> byId = listed;
+        std::sort(byId.begin(), byId.end(), [](const Catch& a, const Catch& b) { return a.id < b.id; });
+        for (std::size_t i = 0; i < kLines; ++i) {
+            const Catch& want = expected.Value().catches[i].read;
+            const Catch& got = byId[i];
+            EXPECT_EQ(got.revision, kFirstRevision);
+            EXPECT_EQ(
+                std::tie(got.date, got.species, got.length, got.lengthText, got.weight, got.weightText,
+                         got.water, got.note, got.count, got.released, got.weightEstimated),
+                std::tie(want.date, want.species, want.length, want.lengthText, want.weight, want.weightText,
+                         want.water, want.note, want.count, want.released, want.weightEstimated))
+                << "line " << i + 2;
+        }
+    }
 }
 
 TEST_F(LogbookTest, ImportOfAFileThatIsNoTable) {
