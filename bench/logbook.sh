@@ -7,8 +7,9 @@
 # export every catch to a CSV table and to import that table into an empty
 # log, each against the sqlite3 tool doing the nearest same work on the same
 # data in the same run (a query; the GROUP BY queries of the return's sums
-# and its days and the year's catch list; a query written with .mode csv;
-# .import). Both sides run as processes of their
+# and its days and the year's catch list; a query of all ten columns written
+# with .mode csv; .import). The workbook of all catches is measured against
+# the CSV export. Both sides run as processes of their
 # own, in turns, timed from outside; the figures are medians.
 # The figures that do not depend on the machine's load follow, for logs of
 # SIZES catches (10,000 and 100,000; MILLION=1 adds 1,000,000, which takes
@@ -50,8 +51,11 @@ columns="id, caught_on, species, length_cm, length_text, weight_g, weight_text, 
 order="ORDER BY caught_on DESC, id DESC"
 export_query="SELECT strftime('%d.%m.%Y', caught_on) AS Datum, species AS Art, length_cm AS \"Länge/cm\",
             weight_g AS \"Gewicht/g\",
-            printf('%.2f', 100 * weight_g / (length_cm * length_cm * length_cm)) AS \"K-Faktor\",
-            water AS \"Gewässer\", note AS Notiz
+            CASE weight_estimated WHEN 1 THEN '' ELSE
+              printf('%.2f', 100 * weight_g / count / (length_cm * length_cm * length_cm)) END AS \"K-Faktor\",
+            water AS \"Gewässer\", note AS Notiz, count AS Anzahl,
+            CASE released WHEN 1 THEN 'zurückgesetzt' ELSE 'entnommen' END AS Verbleib,
+            CASE weight_estimated WHEN 1 THEN 'ja' ELSE '' END AS \"Gewicht geschätzt\"
      FROM catches $order;"
 # The return of one year: per water and species the fish, grams and
 # estimate mark kept and released and the longest single fish (tenths of a
@@ -87,6 +91,7 @@ task() {
     report.ours) "$@" "$bench" report log.sqlite "$year" ;;
     report.cli) "$@" sqlite3 log.sqlite "$report_query" ;;
     export.ours) "$@" "$bench" export log.sqlite ours.csv ;;
+    xlsx.ours) "$@" "$bench" xlsx log.sqlite ours.xlsx ;;
     export.cli) "$@" sqlite3 -csv -header -separator ";" log.sqlite ".once cli.csv" "$export_query" ;;
     import.ours) rm -f imported.sqlite*; "$@" "$bench" import ours.csv imported.sqlite ;;
     import.cli) rm -f cli.sqlite*; "$@" sqlite3 cli.sqlite ".mode csv" ".separator ;" ".import ours.csv catches" ;;
@@ -141,7 +146,7 @@ for size in $sizes; do
   rm -f log.sqlite*
   "$bench" generate log.sqlite "$size" >/dev/null
   task export.ours >/dev/null # the table that both sides import
-  for name in filter.ours filter.cli report.ours report.cli export.ours export.cli import.ours import.cli; do
+  for name in filter.ours filter.cli report.ours report.cli export.ours export.cli import.ours import.cli xlsx.ours; do
     task "$name" valgrind --tool=callgrind --dump-instr=no --callgrind-out-file=callgrind.out >/dev/null 2>valgrind.err ||
       { cat valgrind.err; echo "$name: not counted"; exit 1; }
     task "$name" /usr/bin/time -f %M -o peak.txt >/dev/null
@@ -161,12 +166,28 @@ awk '
       "per catch", "ours MiB", "tool MiB", "memory", "aim <= 2"
     for (i = 1; i <= n; i++) {
       split(order[i], k, " "); size = k[1]; t = k[2]
+      if (t == "xlsx") continue
       r = ir[order[i], "ours"] / ir[order[i], "cli"]; m = kib[order[i], "ours"] / kib[order[i], "cli"]
       per[size, t] = ir[order[i], "ours"] / size
       printf "%-8d %-7s %14.0f %14.0f %6.3fx <= %.1f %-7s %9.0f %9.1f %9.1f %6.2fx %s\n", size, t,
         ir[order[i], "ours"], ir[order[i], "cli"], r, aim[t], r <= aim[t] ? "met" : "NOT MET", per[size, t],
         kib[order[i], "ours"] / 1024, kib[order[i], "cli"] / 1024, m, t == "filter" ? "" : m <= 2 ? "met" : "NOT MET"
     }
+    printf "\nthe workbook of all catches against the CSV export, both Squamora\n"
+    printf "%-8s %14s %14s %7s %-14s %9s %9s %7s %s\n", "catches", "xlsx", "CSV", "ratio", "aim", "xlsx MiB",
+      "CSV MiB", "memory", "aim <= 2"
+    for (i = 1; i <= n; i++) {
+      split(order[i], k, " "); size = k[1]
+      if (k[2] != "xlsx") continue
+      csv = size " export"
+      r = ir[order[i], "ours"] / ir[csv, "ours"]; m = kib[order[i], "ours"] / kib[csv, "ours"]
+      per[size, "xlsx"] = ir[order[i], "ours"] / size
+      printf "%-8d %14.0f %14.0f %6.3fx <= 3.0 %-7s %9.1f %9.1f %6.2fx %s\n", size, ir[order[i], "ours"],
+        ir[csv, "ours"], r, r <= 3 ? "met" : "NOT MET", kib[order[i], "ours"] / 1024, kib[csv, "ours"] / 1024, m,
+        m <= 2 ? "met" : "NOT MET"
+    }
+    aim["xlsx"] = 3
+    printf "\n"
     for (t in aim)
       if ((1000000, t) in per && (100000, t) in per) {
         g = per[1000000, t] / per[100000, t]

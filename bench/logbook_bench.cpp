@@ -8,6 +8,7 @@
 //   logbook_bench filter LOG SPECIES   the catches of one species
 //   logbook_bench report LOG YEAR      the yearly catch return of all waters
 //   logbook_bench export LOG CSV       all catches as a CSV table
+//   logbook_bench xlsx LOG WORKBOOK    all catches as a workbook
 //   logbook_bench import CSV LOG       that table into a log
 // The decimal separator is the locale's, as in the program.
 #include "catch_csv.h"
@@ -192,13 +193,16 @@ int Run(const std::string& action, const std::string& first, const std::string& 
         std::cout << listed.Value().size() << " catches of " << second << '\n';
     } else if (action == "export") {
         Logbook log(first);
-        const Outcome<std::vector<Catch>> listed = log.List();
-        if (!listed)
-            return Fail(listed.Problem());
-        const Done exported = ExportCsv(listed.Value(), second, separator);
+        const Done exported = log.ExportCsv(second, separator);
         if (!exported)
             return Fail(exported.Problem());
-        std::cout << listed.Value().size() << " catches exported\n";
+        std::cout << "catches exported\n";
+    } else if (action == "xlsx") {
+        Logbook log(first);
+        const Done exported = log.ExportWorkbook(second);
+        if (!exported)
+            return Fail(exported.Problem());
+        std::cout << "catches exported\n";
     } else if (action == "import") {
         Logbook log(second);
         const Outcome<ImportPreview> preview = log.PrepareImport(first, separator);
@@ -219,7 +223,7 @@ int Run(const std::string& action, const std::string& first, const std::string& 
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::cerr << "usage: logbook_bench generate|filter|report|export|import ARGUMENT ARGUMENT\n";
+        std::cerr << "usage: logbook_bench generate|filter|report|export|xlsx|import ARGUMENT ARGUMENT\n";
         return 2;
     }
     SetFloatingPointSettings();

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace squamora {
@@ -160,13 +161,16 @@ public:
         return line;
     }
 
-    // The next record; empty lines are passed over.
-    std::optional<Record> Next() {
+    // The next record into record, whose memory is used again; false at
+    // the end. Empty lines are passed over.
+    bool Next(Record& record) {
         while (TakeLineEnd()) {
         }
         if (Available() == 0)
-            return std::nullopt;
-        Record record;
+            return false;
+        record.fields.clear();
+        record.usedBeyond = 0;
+        record.strayQuote = record.unclosedQuote = record.tooLong = record.fieldTooLong = false;
         record.line = FLine;
         record.fields.reserve(kKeptFields);
         FRecordBytes = 0;
@@ -184,7 +188,7 @@ public:
                 record.usedBeyond = index + 1;
             if (Available() == 0 || TakeLineEnd()) {
                 record.tooLong = record.tooLong || FRecordBytes > kLongestLine;
-                return record;
+                return true;
             }
             Advance();  // the separator
         }
@@ -315,8 +319,15 @@ private:
     std::string FBeyond;
 };
 
+// Trim(text, " "), in a plain loop: it is asked for every field.
 std::string_view TrimBlanks(std::string_view text) {
-    return Trim(text, " ");
+    std::size_t first = 0;
+    std::size_t end = text.size();
+    while (first < end && text[first] == ' ')
+        ++first;
+    while (end > first && text[end - 1] == ' ')
+        --end;
+    return text.substr(first, end - first);
 }
 
 // The fields without the empty ones at the end.
@@ -360,9 +371,27 @@ private:
 // "Länge" and "Gewässer" and so is never plain ASCII.
 enum class Encoding { Utf8, Windows1252 };
 
+// True where every byte is ASCII, eight at a time: most fields are, and
+// need no decoding then.
+bool IsAscii(std::string_view text) {
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if ((word & 0x8080808080808080u) != 0)
+            return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return false;
+    return true;
+}
+
 // The record's fields as UTF-8; false where a field of a UTF-8 file is not.
 bool DecodeFields(Record& record, Encoding encoding) {
     for (std::string& field : record.fields) {
+        if (IsAscii(field))
+            continue;
         if (encoding == Encoding::Windows1252)
             field = Windows1252ToUtf8(field);
         else if (!IsValidUtf8(field))
@@ -371,10 +400,15 @@ bool DecodeFields(Record& record, Encoding encoding) {
     return true;
 }
 
-std::string WithoutFormulaMark(const std::string& field) {
+// The field, taken from the record, which is read anew for the next line.
+std::string WithoutFormulaMark(std::string& field) {
     if (field.starts_with('\'') && LooksLikeFormula(field))
         return field.substr(1);
-    return field;
+    return std::move(field);
+}
+
+std::string TakeFieldOrEmpty(Record& record, std::size_t index) {
+    return index < record.fields.size() ? WithoutFormulaMark(record.fields[index]) : std::string();
 }
 
 const std::string& FieldOrEmpty(const Record& record, std::size_t index) {
@@ -385,6 +419,9 @@ const std::string& FieldOrEmpty(const Record& record, std::size_t index) {
 // ASCII letters and "Ü" in lower case, enough to compare the words of
 // the Verbleib column in any case.
 std::string LowerCase(std::string_view text) {
+    // The words as written, mostly: nothing to change.
+    if (text.empty() || text == kKept || text == kReleased || text == kEstimated)
+        return std::string(text);
     std::string lower;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text.substr(i, 2) == "Ü") {
@@ -431,8 +468,8 @@ std::optional<LogbookProblem> ReadReturnFields(const Record& record, CatchEntry&
 // The catch of a record, or why there is none. Its numbers are read in the
 // file's form, so a bad one is reported with the text the file holds; the
 // texts kept take separator. columns: how many the file's header names.
-Outcome<Catch> ReadCatch(Record& record, CsvForm form, Encoding encoding, char separator,
-                         std::size_t columns) {
+Outcome<Catch> ReadCatch(Record& record, CsvForm form, Encoding encoding, char separator, std::size_t columns,
+                         CatchDate today) {
     const auto reject = LineRejection;
     if (record.unclosedQuote)
         return reject("Ein Anführungszeichen wird bis zum Ende der Datei nicht geschlossen.");
@@ -464,17 +501,17 @@ Outcome<Catch> ReadCatch(Record& record, CsvForm form, Encoding encoding, char s
     CatchEntry entry;
     entry.date = *date;
     entry.species = WithoutFormulaMark(record.fields[1]);
-    entry.lengthText = record.fields[2];
-    entry.weightText = record.fields[3];
-    entry.water = WithoutFormulaMark(FieldOrEmpty(record, 5));
-    entry.note = WithoutFormulaMark(FieldOrEmpty(record, 6));
+    entry.lengthText = std::move(record.fields[2]);
+    entry.weightText = std::move(record.fields[3]);
+    entry.water = TakeFieldOrEmpty(record, 5);
+    entry.note = TakeFieldOrEmpty(record, 6);
     entry.decimalSeparator = form.decimal;
     if (entry.species.find_first_not_of(" \t\r\n") == std::string::npos)
         return reject("Die Art fehlt.");
     if (std::optional<LogbookProblem> bad = ReadReturnFields(record, entry))
         return *bad;
 
-    Outcome<Catch> checked = CheckEntry(entry);
+    Outcome<Catch> checked = CheckEntry(entry, today);
     if (!checked)
         return reject(checked.Problem().message);
     Catch& read = checked.Value();
@@ -494,10 +531,10 @@ std::optional<HeaderForm> FormOfHeader(std::string_view line) {
     for (const CsvForm form : {kSemicolonForm, kCommaForm}) {
         TextSource source(line);
         RecordReader reader(source, form.field);
-        const std::optional<Record> header = reader.Next();
-        if (!header || header->tooLong)
+        Record header;
+        if (!reader.Next(header) || header.tooLong)
             continue;
-        if (const std::size_t columns = HeaderColumns(*header))
+        if (const std::size_t columns = HeaderColumns(header))
             return HeaderForm{form, columns};
     }
     return std::nullopt;
@@ -530,25 +567,33 @@ constexpr std::size_t kCatchesPerPiece = 4096;
 
 // The table as CatchesToCsv makes it, a piece at a time, so that a long
 // table is never whole in memory and can be stopped between pieces.
-void WriteInPieces(ReplacementFile& file, const std::vector<Catch>& catches, char separator,
-                   const Progress& progress) {
+void WriteInPieces(ReplacementFile& file, CatchSource& catches, char separator, const Progress& progress) {
     const CsvForm form = FormOf(separator);
     std::string piece = CatchesToCsv({}, separator);
-    Report(progress, 0, catches.size());
-    for (std::size_t i = 0; i < catches.size(); ++i) {
-        AppendCatch(piece, catches[i], form);
-        if ((i + 1) % kCatchesPerPiece == 0 || i + 1 == catches.size()) {
+    const std::size_t total = catches.Count();
+    Report(progress, 0, total);
+    std::size_t written = 0;
+    while (const Catch* logged = catches.Next()) {
+        AppendCatch(piece, *logged, form);
+        if (++written % kCatchesPerPiece == 0) {
             file.Write(piece);
             piece.clear();
-            Report(progress, i + 1, catches.size());
+            Report(progress, std::min(written, total), total);
         }
     }
     file.Write(piece);
+    Report(progress, total, total);
 }
 
 }  // namespace
 
 Done ExportCsv(const std::vector<Catch>& catches, const std::string& fileName, char separator,
+               const std::string& logFileName, const Progress& progress) {
+    CatchListSource source(catches);
+    return ExportCsv(source, fileName, separator, logFileName, progress);
+}
+
+Done ExportCsv(CatchSource& catches, const std::string& fileName, char separator,
                const std::string& logFileName, const Progress& progress) {
     if (IsLogOrCompanion(fileName, logFileName))
         return LogbookProblem{LogbookProblem::Kind::SameFile,
@@ -570,7 +615,7 @@ std::string SkippedLine::Text() const {
     return Format("Zeile %s: %s", std::to_string(line), reason);
 }
 
-Outcome<CsvReading> ReadCatchCsv(ByteSource& source, char separator) {
+Done ReadCatchCsv(ByteSource& source, char separator, const CsvVisitor& visitor) {
     RecordReader reader(source, kSemicolonForm.field);
     std::string header = reader.FirstLine();
     Encoding encoding = Encoding::Utf8;
@@ -589,20 +634,31 @@ Outcome<CsvReading> ReadCatchCsv(ByteSource& source, char separator) {
             "Länge/cm, Gewicht/g, K-Faktor, Gewässer und Notiz nennen, danach auch Anzahl, Verbleib und "
             "Gewicht geschätzt.");
 
-    CsvReading reading;
+    const CatchDate today = Today();
     reader.SetSeparator(form->form.field);
-    while (std::optional<Record> record = reader.Next()) {
-        if (UsedFields(*record) == 0 && !record->unclosedQuote && !record->strayQuote && !record->tooLong &&
-            !record->fieldTooLong)
+    Record record;
+    while (reader.Next(record)) {
+        if (UsedFields(record) == 0 && !record.unclosedQuote && !record.strayQuote && !record.tooLong &&
+            !record.fieldTooLong)
             continue;
-        Outcome<Catch> read = ReadCatch(*record, form->form, encoding, separator, form->columns);
+        Outcome<Catch> read = ReadCatch(record, form->form, encoding, separator, form->columns, today);
         if (read)
-            reading.catches.push_back({record->line, std::move(read.Value())});
+            visitor.caught({record.line, std::move(read.Value())});
         else
-            reading.skipped.push_back({record->line, read.Problem().message});
+            visitor.skipped({record.line, read.Problem().message});
     }
     if (reader.SawZeroByte())
         return NotACatchTable("Die Datei ist keine Textdatei.");
+    return Nothing{};
+}
+
+Outcome<CsvReading> ReadCatchCsv(ByteSource& source, char separator) {
+    CsvReading reading;
+    const Done done = ReadCatchCsv(source, separator,
+                                   {[&](CsvCatch&& read) { reading.catches.push_back(std::move(read)); },
+                                    [&](SkippedLine&& line) { reading.skipped.push_back(std::move(line)); }});
+    if (!done)
+        return done.Problem();
     return reading;
 }
 
@@ -613,11 +669,55 @@ Outcome<CsvReading> ReadCatchCsv(std::string_view bytes, char separator) {
 
 namespace {
 
-// A table of catches a person keeps is far smaller: what is read of it is kept.
+// A table of catches a person keeps is far smaller.
 constexpr std::uintmax_t kLargestImport = 256 * 1024 * 1024;
 
+// A hash of bytes that does not depend on the pieces they come in: eight
+// at a time where they can be, for it is taken of every byte of a file.
+class ContentHash {
+public:
+    void Add(const char* bytes, std::size_t size) {
+        for (; size > 0 && FFill != 0; --size)
+            Take(*bytes++);
+        for (; size >= sizeof(std::uint64_t); size -= sizeof(std::uint64_t), bytes += sizeof(std::uint64_t)) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes, sizeof word);
+            Mix(word);
+        }
+        for (; size > 0; --size)
+            Take(*bytes++);
+    }
+    std::uint64_t Value() const {
+        ContentHash last = *this;
+        last.Mix(FWord);
+        last.Mix(FCount);
+        return last.FHash;
+    }
+
+private:
+    void Take(char c) {
+        FWord |= std::uint64_t(static_cast<unsigned char>(c)) << (8 * FFill);
+        if (++FFill == sizeof(std::uint64_t)) {
+            Mix(FWord);
+            FWord = 0;
+            FFill = 0;
+        }
+    }
+    void Mix(std::uint64_t word) {
+        ++FCount;
+        FHash = (FHash ^ word) * 0x9E3779B97F4A7C15u;
+        FHash ^= FHash >> 29;
+    }
+
+    std::uint64_t FHash = 0xCBF29CE484222325u;
+    std::uint64_t FWord = 0;
+    unsigned FFill = 0;
+    std::uint64_t FCount = 0;
+};
+
 // An open file's bytes; closes it when it goes. Tells progress how many
-// of the file's size are read (never more than the size it had at first).
+// of the file's size are read (never more than the size it had at first),
+// and hashes what it reads.
 class FileSource : public ByteSource {
 public:
     FileSource(int descriptor, const Progress& progress) : FDescriptor(descriptor), FProgress(progress) {}
@@ -626,12 +726,19 @@ public:
     FileSource& operator=(const FileSource&) = delete;
 
     void SetSize(std::size_t size) { FSize = size; }
+    // Reads the rest of the file, for the hash of all of it.
+    void ReadToEnd() {
+        std::string rest(64 * 1024, '\0');
+        while (Read(rest.data(), rest.size()) > 0) {
+        }
+    }
     std::size_t Read(char* buffer, std::size_t size) override {
         Report(FProgress, std::min(FRead, FSize), FSize);
         while (true) {
             const ssize_t got = ::read(FDescriptor, buffer, size);
             if (got >= 0) {
                 FRead += static_cast<std::size_t>(got);
+                FHash.Add(buffer, static_cast<std::size_t>(got));
                 return static_cast<std::size_t>(got);
             }
             if (errno != EINTR)
@@ -639,11 +746,14 @@ public:
         }
     }
 
+    std::uint64_t Hash() const { return FHash.Value(); }
+
 private:
     int FDescriptor;
     const Progress& FProgress;
     std::size_t FSize = 0;
     std::size_t FRead = 0;
+    ContentHash FHash;
 };
 
 LogbookProblem Unreadable(std::string message) {
@@ -652,9 +762,12 @@ LogbookProblem Unreadable(std::string message) {
 
 }  // namespace
 
-Outcome<CsvReading> ReadCatchCsvFile(const std::string& fileName, char separator, const Progress& progress) {
+Outcome<FileFingerprint> ReadCatchCsvFile(const std::string& fileName, char separator,
+                                          const CsvVisitor& visitor, const Progress& progress,
+                                          const FileFingerprint* expected) {
     const std::string cannotRead =
         Format("Die Datei '%s' kann nicht als Tabelle von Fängen gelesen werden.", fileName);
+    const LogbookProblem changed = Unreadable(std::string(kChangedSincePreview));
     // Not waiting for a writer of a pipe, nor for a device.
     const int descriptor = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor == -1)
@@ -668,13 +781,24 @@ Outcome<CsvReading> ReadCatchCsvFile(const std::string& fileName, char separator
     if (static_cast<std::uintmax_t>(status.st_size) > kLargestImport)
         return Unreadable(
             Format("Die Datei '%s' ist größer als 256 MB und damit keine Tabelle von Fängen.", fileName));
+    FileFingerprint fingerprint;
+    fingerprint.size = static_cast<std::uintmax_t>(status.st_size);
+    fingerprint.modified =
+        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    if (expected != nullptr &&
+        (expected->size != fingerprint.size || expected->modified != fingerprint.modified))
+        return changed;
     source.SetSize(static_cast<std::size_t>(status.st_size));
     try {
-        Outcome<CsvReading> reading = ReadCatchCsv(source, separator);
-        if (!reading)
-            return Unreadable(Format("'%s': %s", fileName, reading.Problem().message));
+        const Done read = ReadCatchCsv(source, separator, visitor);
+        if (!read)
+            return Unreadable(Format("'%s': %s", fileName, read.Problem().message));
+        source.ReadToEnd();
+        fingerprint.hash = source.Hash();
+        if (expected != nullptr && expected->hash != fingerprint.hash)
+            return changed;
         Report(progress, static_cast<std::size_t>(status.st_size), static_cast<std::size_t>(status.st_size));
-        return reading;
+        return fingerprint;
     } catch (const FileFailure&) {
         return Unreadable(cannotRead);
     } catch (const Cancellation&) {
@@ -689,24 +813,24 @@ std::string ImportPreview::Question(std::size_t unusual) const {
     else if (unusual == 1)
         question += " 1 davon ist ungewöhnlich.";
     else if (unusual > 1)
-        question += " " + std::to_string(unusual) + " davon sind ungewöhnlich.";
+        question.append(" ").append(std::to_string(unusual)).append(" davon sind ungewöhnlich.");
     if (skipped.size() == 1)
         question += " 1 Zeile wird übersprungen:";
     else if (skipped.size() > 1)
-        question += " " + std::to_string(skipped.size()) + " Zeilen werden übersprungen:";
+        question.append(" ").append(std::to_string(skipped.size())).append(" Zeilen werden übersprungen:");
     return question;
 }
 
 std::string ImportPreview::NothingNewText() const {
-    if (fileCatches.empty())
+    if (fileCount == 0)
         return "Die Datei enthält keine Fänge, die noch nicht im Fangbuch stehen.";
-    if (fileCatches.size() == 1)
+    if (fileCount == 1)
         return "Der Fang dieser Datei steht schon im Fangbuch.";
-    return "Alle " + std::to_string(fileCatches.size()) + " Fänge dieser Datei stehen schon im Fangbuch.";
+    return "Alle " + std::to_string(fileCount) + " Fänge dieser Datei stehen schon im Fangbuch.";
 }
 
 bool ImportPreview::SomeUnreadable() const {
-    return skipped.size() > fileCatches.size() - toAdd;
+    return skipped.size() > fileCount - toAdd;
 }
 
 std::string ImportPreview::SkippedText() const {

@@ -19,10 +19,13 @@
 // formula; reading removes exactly that apostrophe again.
 
 #include "catch.h"
+#include "catch_source.h"
 #include "outcome.h"
 #include "progress.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +39,9 @@ std::string CatchesToCsv(const std::vector<Catch>& catches, char separator);
 // existing file is replaced only once the new one is complete; see
 // ReplacementFile). Refuses the log logFileName itself and SQLite's files
 // beside it, by whatever name they are reached. Progress counts catches
-// written.
+// written. The catches are taken one at a time as they are written.
+Done ExportCsv(CatchSource& catches, const std::string& fileName, char separator,
+               const std::string& logFileName = {}, const Progress& progress = {});
 Done ExportCsv(const std::vector<Catch>& catches, const std::string& fileName, char separator,
                const std::string& logFileName = {}, const Progress& progress = {});
 
@@ -58,6 +63,12 @@ struct CsvCatch {
 struct CsvReading {
     std::vector<CsvCatch> catches;     // in file order
     std::vector<SkippedLine> skipped;  // in file order
+};
+
+// Where a reading hands each line as it comes, in file order.
+struct CsvVisitor {
+    std::function<void(CsvCatch&&)> caught;
+    std::function<void(SkippedLine&&)> skipped;
 };
 
 // Bytes to read, a piece at a time.
@@ -85,20 +96,61 @@ public:
 // no such table at all: no header of those names, or a zero byte (not a
 // text file). The source is read a piece at a time: besides what is read
 // from it, memory holds no more than a few times its longest line.
+// A date after today skips its line; today is read once per reading.
+Done ReadCatchCsv(ByteSource& source, char separator, const CsvVisitor& visitor);
+// The same, every line kept.
 Outcome<CsvReading> ReadCatchCsv(ByteSource& source, char separator);
 Outcome<CsvReading> ReadCatchCsv(std::string_view bytes, char separator);
-// The same for a file, with messages naming it. Only a regular file is
-// read, and opening it never waits (for a pipe's writer, say). Progress
-// counts the file's bytes read.
-Outcome<CsvReading> ReadCatchCsvFile(const std::string& fileName, char separator,
-                                     const Progress& progress = {});
 
-// What an import would do, for the question before it.
+// What tells a file read twice from one changed in between.
+struct FileFingerprint {
+    std::uintmax_t size = 0;
+    std::int64_t modified = 0;  // nanoseconds since 1970
+    std::uint64_t hash = 0;     // of every byte
+
+    bool operator==(const FileFingerprint&) const = default;
+};
+
+// The message where the file has changed since it was read first.
+inline constexpr std::string_view kChangedSincePreview =
+    "Die Datei wurde seit der Vorschau geändert; bitte erneut importieren. Es wurde nichts importiert.";
+
+// Reads a file as ReadCatchCsv does, with messages naming it; the file's
+// fingerprint. Only a regular file is read, and opening it never waits
+// (for a pipe's writer, say). Progress counts the file's bytes read.
+// Where expected is given, a file whose size, time or bytes differ from it
+// is a problem (kChangedSincePreview): size and time are compared before
+// the first line, the bytes once all are read, so a caller that changed
+// something for the lines already handed out must undo it.
+Outcome<FileFingerprint> ReadCatchCsvFile(const std::string& fileName, char separator,
+                                          const CsvVisitor& visitor, const Progress& progress = {},
+                                          const FileFingerprint* expected = nullptr);
+
+// How many catches of a file name a species.
+struct SpeciesCount {
+    std::string species;
+    std::size_t catches = 0;
+};
+
+// What an import would do, for the question before it, and where its
+// catches come from: the file read for it, which the import reads again
+// (and refuses where it changed meanwhile), or, without a file name, the
+// catches in fileCatches.
 struct ImportPreview {
-    std::size_t toAdd = 0;             // how many catches of the file the log does not hold yet
-    std::vector<SkippedLine> skipped;  // in file order: bad lines and catches already in the log
-    std::vector<Catch> fileCatches;    // every usable catch of the file, in file order
-    std::vector<bool> inLog;           // for each of fileCatches: the log holds it already
+    std::size_t toAdd = 0;              // how many catches of the file the log does not hold yet
+    std::vector<SkippedLine> skipped;   // in file order: bad lines and catches already in the log
+    std::size_t fileCount = 0;          // usable catches of the file
+    std::vector<bool> inLog;            // for each usable catch of the file: the log holds it already
+    std::vector<SpeciesCount> species;  // of the usable catches, in the order first named
+    std::size_t unusual = 0;            // of the catches to add, those the preview's test found unusual
+
+    std::string fileName;  // the file read; empty for fileCatches
+    char separator = ',';  // the decimal separator it was read with
+    FileFingerprint fingerprint;
+    std::vector<Catch> fileCatches;  // without a file: the catches, in order
+
+    // Species whose catches are not to be added (say, unknown ones).
+    std::vector<std::string> leftOut;
 
     // The question before adding, as a sentence; where lines are skipped it
     // ends in a colon, for the lines below it. unusual: how many of the

@@ -4,10 +4,6 @@
 
 #include "numtext.h"
 
-#include <map>
-#include <string>
-#include <tuple>
-
 namespace squamora {
 
 namespace {
@@ -15,12 +11,11 @@ namespace {
 // Length and weight as the numbers that their general forms denote: equal
 // exactly when those forms are. Anzahl counts, Verbleib and the estimate
 // mark do not: an export from before them reads as kept and weighed, and
-// must still find its catches.
-using MatchKey = std::tuple<CatchDate, std::string, Extended, Extended, std::string, std::string, int>;
+// must still find its catches. The date is the day's own.
+using MatchKey = std::tuple<std::string, Extended, Extended, std::string, std::string, int>;
 
 MatchKey KeyOf(const Catch& logged) {
-    return {logged.date,
-            logged.species,
+    return {logged.species,
             GeneralFormValue(logged.length),
             GeneralFormValue(logged.weight),
             logged.water,
@@ -30,22 +25,32 @@ MatchKey KeyOf(const Catch& logged) {
 
 }  // namespace
 
-std::vector<bool> AlreadyInLog(const std::vector<Catch>& fileCatches, const std::vector<Catch>& logCatches) {
-    if (logCatches.empty())
-        return std::vector<bool>(fileCatches.size(), false);
+// The log's catches of a day not matched yet.
+struct LogMatcher::Day {
     std::map<MatchKey, std::size_t> unmatched;
-    for (const Catch& logged : logCatches)
-        ++unmatched[KeyOf(logged)];
-    std::vector<bool> already;
-    already.reserve(fileCatches.size());
-    for (const Catch& read : fileCatches) {
-        const auto match = unmatched.find(KeyOf(read));
-        const bool there = match != unmatched.end() && match->second > 0;
-        if (there)
-            --match->second;
-        already.push_back(there);
+};
+
+LogMatcher::LogMatcher(DayReader readDay) : FReadDay(std::move(readDay)) {}
+
+LogMatcher::~LogMatcher() = default;
+
+bool LogMatcher::AlreadyInLog(const Catch& read) {
+    if (!FReadDay)
+        return false;
+    const int dayNumber = static_cast<int>(std::chrono::sys_days(read.date).time_since_epoch().count());
+    std::unique_ptr<Day>& day = FDays[dayNumber];
+    if (!day) {
+        day = std::make_unique<Day>();
+        for (const Catch& logged : FReadDay(read.date))
+            ++day->unmatched[KeyOf(logged)];
     }
-    return already;
+    if (day->unmatched.empty())
+        return false;
+    const auto match = day->unmatched.find(KeyOf(read));
+    if (match == day->unmatched.end() || match->second == 0)
+        return false;
+    --match->second;
+    return true;
 }
 
 }  // namespace squamora

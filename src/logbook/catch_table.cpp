@@ -138,6 +138,34 @@ std::string InsertCatch(bool returning) {
     return sql;
 }
 
+namespace {
+
+// The columns an added catch is given: all but its id.
+constexpr std::size_t kAddedColumns = kColumns.size() - 1;
+static_assert(kColumns.front().role == Role::Id);
+
+}  // namespace
+
+std::string InsertCatches(std::size_t rows) {
+    std::string sql = "INSERT INTO catches (";
+    for (std::size_t i = 1; i < kColumns.size(); ++i)
+        sql.append(i > 1 ? ", " : "").append(kColumns[i].name);
+    sql += ") VALUES ";
+    int parameter = 1;
+    for (std::size_t row = 0; row < rows; ++row) {
+        sql += row > 0 ? ", (" : "(";
+        for (std::size_t i = 0; i < kAddedColumns; ++i)
+            sql += (i > 0 ? ", ?" : "?") + std::to_string(parameter++);
+        sql += ")";
+    }
+    return sql;
+}
+
+void BindCatchRow(Statement& statement, std::size_t row, const Catch& logged) {
+    for (std::size_t i = 1; i < kColumns.size(); ++i)
+        kColumns[i].bind(statement, static_cast<int>(row * kAddedColumns + i), logged);
+}
+
 std::string InsertCatchWithId() {
     std::string names;
     std::string values;
@@ -171,9 +199,19 @@ std::string RemoveCatch() {
 }
 
 void BindCatch(Statement& statement, const Catch& logged) {
+    CatchBinder(statement).Bind(statement, logged);
+}
+
+CatchBinder::CatchBinder(const Statement& statement) {
+    FParameters.reserve(std::size(kColumns));
     for (const StoredColumn& column : kColumns)
-        if (const int parameter = statement.Parameter(column.parameter); parameter > 0)
-            column.bind(statement, parameter, logged);
+        FParameters.push_back(statement.Parameter(column.parameter));
+}
+
+void CatchBinder::Bind(Statement& statement, const Catch& logged) const {
+    for (std::size_t i = 0; i < FParameters.size(); ++i)
+        if (FParameters[i] > 0)
+            kColumns[i].bind(statement, FParameters[i], logged);
 }
 
 }  // namespace squamora

@@ -12,7 +12,9 @@
 #include "catch.h"
 #include "sqlite_connection.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace squamora {
 
@@ -26,6 +28,13 @@ Catch ReadCatch(const sqlite::Statement& row, int version);
 // Adds a catch: its fields and its first revision; returning: the row as
 // saved, for ReadCatch.
 std::string InsertCatch(bool returning);
+// Adds rows catches at once, each with its fields and first revision,
+// without returning them: one statement where many catches are added, run
+// once for many. Its parameters are numbered, a row's after those of the
+// row before it (BindCatchRow).
+std::string InsertCatches(std::size_t rows);
+// Binds the catch to the parameters of a row of InsertCatches.
+void BindCatchRow(sqlite::Statement& statement, std::size_t row, const Catch& logged);
 // Adds a catch under its own id, where that is free: no row is returned
 // (and none written) where another catch holds it.
 std::string InsertCatchWithId();
@@ -39,6 +48,17 @@ std::string RemoveCatch();
 // Binds the catch's fields to those of the statement's parameters that
 // name a column; a statement's other parameters are left alone.
 void BindCatch(sqlite::Statement& statement, const Catch& logged);
+
+// BindCatch for a statement run for many catches: its parameters are
+// looked up by name once rather than once per catch.
+class CatchBinder {
+public:
+    explicit CatchBinder(const sqlite::Statement& statement);
+    void Bind(sqlite::Statement& statement, const Catch& logged) const;
+
+private:
+    std::vector<int> FParameters;  // per column of the table; 0 where the statement has none
+};
 
 // The revision of a catch as it is first saved.
 inline constexpr std::int64_t kFirstRevision = 1;

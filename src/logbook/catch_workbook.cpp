@@ -12,6 +12,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <filesystem>
 
 #include <locale.h>
 
@@ -113,7 +114,7 @@ struct WorkbookFailure {};
 // One workbook being written, with the cell formats its sheets share.
 class Workbook {
 public:
-    Workbook(const xlsx::Functions& f, const std::string& path) : F(f), FBook(f.new_workbook(path.c_str())) {
+    Workbook(const xlsx::Functions& f, const std::string& path) : F(f), FBook(New(f, path)) {
         if (FBook == nullptr)
             throw WorkbookFailure{};
         bold = F.add_format(FBook);
@@ -143,6 +144,18 @@ public:
     }
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;
+
+    // Rows leave memory once written; their scratch file lies in the
+    // workbook's folder rather than in a temporary folder that may be
+    // memory itself.
+    static lxw_workbook* New(const xlsx::Functions& f, const std::string& path) {
+        const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+        std::string folder = parent.empty() ? std::string(".") : parent.string();
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        options.tmpdir = folder.data();
+        return f.new_workbook(path.c_str(), &options);
+    }
 
     lxw_worksheet* AddSheet(const char* name) {
         lxw_worksheet* sheet = F.add_worksheet(FBook, name);
@@ -229,15 +242,16 @@ private:
 // Catches put on the sheet between two reports of progress.
 constexpr std::size_t kCatchesPerReport = 1024;
 
-void WriteCatchSheet(Workbook& book, const std::vector<Catch>& catches, const char* name,
-                     const Progress& progress = {}) {
+void WriteCatchSheet(Workbook& book, CatchSource& catches, const char* name, const Progress& progress = {}) {
     SheetWriter sheet(book, book.AddSheet(name));
     for (lxw_col_t column = 0; column < kCatchColumns.size(); ++column)
         sheet.Title(column, kCatchColumns[column]);
     lxw_row_t row = 1;
-    for (const Catch& logged : catches) {
+    const std::size_t total = catches.Count();
+    while (const Catch* next = catches.Next()) {
+        const Catch& logged = *next;
         if ((row - 1) % kCatchesPerReport == 0)
-            Report(progress, row - 1, catches.size());
+            Report(progress, std::min<std::size_t>(row - 1, total), total);
         sheet.Date(row, 0, logged.date);
         sheet.Text(row, 1, logged.species);
         sheet.Number(row, 2, logged.length);
@@ -252,7 +266,7 @@ void WriteCatchSheet(Workbook& book, const std::vector<Catch>& catches, const ch
         sheet.Text(row, 9, logged.weightEstimated ? "ja" : "");
         ++row;
     }
-    Report(progress, catches.size(), catches.size());
+    Report(progress, total, total);
     book.F.freeze_panes(sheet.Sheet(), 1, 0);
     book.F.autofilter(sheet.Sheet(), 0, 0, row - 1, kCatchColumns.size() - 1);
     sheet.SetWidths();
@@ -393,16 +407,22 @@ Done WriteWorkbook(const std::string& fileName, Write write) {
 
 }  // namespace
 
-Done ExportWorkbook(const std::vector<Catch>& catches, const std::string& fileName,
-                    const Progress& progress) {
+Done ExportWorkbook(CatchSource& catches, const std::string& fileName, const Progress& progress) {
     return WriteWorkbook(fileName,
                          [&](Workbook& book) { WriteCatchSheet(book, catches, "Fänge", progress); });
+}
+
+Done ExportWorkbook(const std::vector<Catch>& catches, const std::string& fileName,
+                    const Progress& progress) {
+    CatchListSource source(catches);
+    return ExportWorkbook(source, fileName, progress);
 }
 
 Done ExportReturnWorkbook(const CatchReturn& sums, const AnglerDetails& angler, const std::string& fileName) {
     return WriteWorkbook(fileName, [&](Workbook& book) {
         WriteSumSheet(book, sums, angler);
-        WriteCatchSheet(book, sums.catches, "Fänge");
+        CatchListSource catches(sums.catches);
+        WriteCatchSheet(book, catches, "Fänge");
     });
 }
 

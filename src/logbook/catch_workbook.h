@@ -10,9 +10,13 @@
 // ends in "…". A
 // workbook is written beside its file and put in its place only once it is
 // complete (replacement_file.h): a failure leaves the old file as it was.
+// Rows are written in order and leave memory as they are done (the
+// library's constant-memory mode, with its scratch file beside the
+// workbook's): a workbook of a long log never holds all of it.
 
 #include "catch.h"
 #include "catch_return.h"
+#include "catch_source.h"
 #include "fishing_day.h"
 #include "outcome.h"
 #include "progress.h"
@@ -25,7 +29,9 @@ namespace squamora {
 // The sheet's columns: those of the CSV table, then "Anzahl", "Verbleib"
 // and "Gewicht geschätzt". The header row is bold, stays in view and
 // carries an autofilter. Progress counts the catches put on the sheet;
-// the workbook's file is written after the last of them.
+// the workbook's file is written after the last of them. The catches are
+// taken one at a time as they are put on the sheet.
+Done ExportWorkbook(CatchSource& catches, const std::string& fileName, const Progress& progress = {});
 Done ExportWorkbook(const std::vector<Catch>& catches, const std::string& fileName,
                     const Progress& progress = {});
 

@@ -4,6 +4,7 @@
 
 #include "catch_matching.h"
 #include "catch_table.h"
+#include "catch_workbook.h"
 #include "logbook_file.h"
 #include "numtext.h"
 #include "progress.h"
@@ -19,6 +20,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <unordered_map>
 #include <utility>
 
 namespace squamora {
@@ -37,8 +39,13 @@ constexpr std::string_view kNotRenamed = "Das Gewässer wurde nicht umbenannt.";
 constexpr std::string_view kNotRestored = "Der Fang wurde nicht wiederhergestellt.";
 constexpr std::string_view kNotImported = "Es wurde nichts importiert.";
 constexpr std::string_view kNotBackedUp = "Die Sicherung wurde nicht geschrieben.";
+constexpr std::string_view kNotExported = "Die Tabelle wurde nicht geschrieben.";
+constexpr std::string_view kWorkbookNotExported = "Die Arbeitsmappe wurde nicht geschrieben.";
 // Catches added between two reports of an import's progress.
 constexpr std::size_t kCatchesPerReport = 1024;
+// Catches added by one statement of an import: SQLite takes up to 32,766
+// parameters, 12 a catch.
+constexpr std::size_t kCatchesPerInsert = 64;
 // The first schema version with fishing days and the angler's details; an
 // older log read as it stands has none.
 constexpr int kReturnVersion = 3;
@@ -126,28 +133,53 @@ std::vector<Catch> ChangeWater(Connection& connection, const std::vector<Catch>&
     return saved;
 }
 
-// The log's catches of the days from first to last, both included.
-std::vector<Catch> CatchesBetween(Connection& connection, int version, CatchDate first, CatchDate last) {
-    const std::string from = IsoDate(first);
-    const std::string to = IsoDate(last);
-    Statement query = connection.Prepare(SelectCatches(version) + " WHERE caught_on BETWEEN ?1 AND ?2");
-    query.Bind(1, std::string_view(from)).Bind(2, std::string_view(to));
-    std::vector<Catch> catches;
-    while (query.Step())
-        catches.push_back(ReadCatch(query, version));
-    return catches;
+// The log's catches of one day at a time, for LogMatcher; none at all
+// where there is no log or it holds no catch.
+LogMatcher::DayReader DayReaderOf(Connection* connection, int version) {
+    if (connection == nullptr || connection->QueryInteger("SELECT EXISTS (SELECT 1 FROM catches)") == 0)
+        return {};
+    const std::shared_ptr<Statement> query =
+        std::make_shared<Statement>(connection->Handle(), SelectCatches(version) + " WHERE caught_on = ?1");
+    return [query, version](CatchDate date) {
+        const std::string day = IsoDate(date);
+        query->Bind(1, std::string_view(day));
+        std::vector<Catch> catches;
+        while (query->Step())
+            catches.push_back(ReadCatch(*query, version));
+        query->Reset();
+        return catches;
+    };
 }
 
-// The log's catches that could equal one of the file's: those of its days.
-std::vector<Catch> CatchesOfTheSameDays(Connection* connection, int version,
-                                        const std::vector<Catch>& fileCatches) {
-    if (connection == nullptr || fileCatches.empty())
-        return {};
-    const auto [first, last] =
-        std::minmax_element(fileCatches.begin(), fileCatches.end(),
-                            [](const Catch& a, const Catch& b) { return a.date < b.date; });
-    return CatchesBetween(*connection, version, first->date, last->date);
-}
+// The log's catches newest first, one row at a time.
+class RowSource : public CatchSource {
+public:
+    RowSource(Connection* connection, int version) : FVersion(version) {
+        if (connection == nullptr)
+            return;
+        FCount = static_cast<std::size_t>(connection->QueryInteger("SELECT count(*) FROM catches"));
+        FQuery = std::make_unique<Statement>(connection->Handle(),
+                                             SelectCatches(version) + " ORDER BY caught_on DESC, id DESC");
+    }
+    std::size_t Count() override { return FCount; }
+    const Catch* Next() override {
+        while (FQuery && FQuery->Step()) {
+            FRow = ReadCatch(*FQuery, FVersion);
+            if (IsWellFormed(FRow))
+                return &FRow;
+            FDamaged = true;
+        }
+        return nullptr;
+    }
+    bool SawDamage() const { return FDamaged; }
+
+private:
+    int FVersion;
+    std::size_t FCount = 0;
+    std::unique_ptr<Statement> FQuery;
+    Catch FRow;
+    bool FDamaged = false;
+};
 
 // True where the database's pages are sound: rows that break the table's
 // checks (hand-made ones, shown as damage) are copied as they are, so that
@@ -659,64 +691,159 @@ Done Logbook::Remove(const Catch& shown) {
 }
 
 Outcome<ImportPreview> Logbook::PrepareImport(const std::string& csvFileName, char separator,
-                                              const Progress& progress) {
-    Outcome<CsvReading> reading = ReadCatchCsvFile(csvFileName, separator, progress);
-    if (!reading)
-        return reading.Problem();
+                                              const Progress& progress,
+                                              const std::function<bool(const Catch&)>& unusual) {
     return Guarded(*this, kNotImported, [&]() -> Outcome<ImportPreview> {
-        ImportPreview preview;
-        std::vector<CsvCatch>& read = reading.Value().catches;
-        preview.fileCatches.reserve(read.size());
-        for (CsvCatch& line : read)
-            preview.fileCatches.push_back(std::move(line.read));
         // Opened first: opening tells the version whose columns are read.
         Connection* connection = Open(Access::Read);
-        const std::vector<bool> already = AlreadyInLog(
-            preview.fileCatches, CatchesOfTheSameDays(connection, FVersion, preview.fileCatches));
-        preview.inLog = already;
-        preview.skipped = std::move(reading.Value().skipped);
-        for (std::size_t i = 0; i < read.size(); ++i) {
-            if (already[i])
-                preview.skipped.push_back({read[i].line, "Dieser Fang steht schon im Fangbuch."});
-            else
-                ++preview.toAdd;
-        }
-        std::stable_sort(preview.skipped.begin(), preview.skipped.end(),
-                         [](const SkippedLine& a, const SkippedLine& b) { return a.line < b.line; });
+        LogMatcher matcher(DayReaderOf(connection, FVersion));
+        ImportPreview preview;
+        preview.fileName = csvFileName;
+        preview.separator = separator;
+        std::unordered_map<std::string, std::size_t> speciesIndex;
+        const auto caught = [&](CsvCatch&& line) {
+            const Catch& read = line.read;
+            const bool there = matcher.AlreadyInLog(read);
+            preview.inLog.push_back(there);
+            ++preview.fileCount;
+            const auto [named, added] = speciesIndex.try_emplace(read.species, preview.species.size());
+            if (added)
+                preview.species.push_back({read.species, 0});
+            ++preview.species[named->second].catches;
+            if (there) {
+                preview.skipped.push_back({line.line, "Dieser Fang steht schon im Fangbuch."});
+                return;
+            }
+            ++preview.toAdd;
+            if (unusual && unusual(read))
+                ++preview.unusual;
+        };
+        const Outcome<FileFingerprint> read = ReadCatchCsvFile(
+            csvFileName, separator,
+            {caught, [&](SkippedLine&& line) { preview.skipped.push_back(std::move(line)); }}, progress);
+        if (!read)
+            return read.Problem();
+        preview.fingerprint = read.Value();
         return preview;
     });
 }
 
 Outcome<std::size_t> Logbook::Import(const ImportPreview& preview, const Progress& progress) {
-    Outcome<std::vector<Catch>> added = ImportCatches(preview, progress);
-    if (!added)
-        return added.Problem();
-    return added.Value().size();
+    std::size_t count = 0;
+    const Done done = ImportEach(preview, progress, false, [&](Catch&&) { ++count; });
+    if (!done)
+        return done.Problem();
+    return count;
 }
 
 Outcome<std::vector<Catch>> Logbook::ImportCatches(const ImportPreview& preview, const Progress& progress) {
-    return Guarded(*this, kNotImported, [&]() -> Outcome<std::vector<Catch>> {
+    std::vector<Catch> added;
+    const Done done =
+        ImportEach(preview, progress, true, [&](Catch&& saved) { added.push_back(std::move(saved)); });
+    if (!done)
+        return done.Problem();
+    return added;
+}
+
+Done Logbook::ImportEach(const ImportPreview& preview, const Progress& progress, bool returning,
+                         const std::function<void(Catch&&)>& added) {
+    return Guarded(*this, kNotImported, [&]() -> Done {
         Connection& connection = OpenForWriting();
         Transaction transaction(connection);
         // Compared once more under the write lock: the log may have changed since the preview.
-        const std::vector<bool> already = AlreadyInLog(
-            preview.fileCatches, CatchesOfTheSameDays(&connection, FVersion, preview.fileCatches));
-        Statement insert = connection.Prepare(InsertCatch(true));
-        std::vector<Catch> added;
-        const std::size_t total = preview.fileCatches.size();
+        LogMatcher matcher(DayReaderOf(&connection, FVersion));
+        Statement insert = connection.Prepare(InsertCatch(returning));
+        const CatchBinder binder(insert);
+        // Where the catches are not returned, they are added many at a
+        // time, which spares most of a statement's own work per catch.
+        std::unique_ptr<Statement> many;
+        if (!returning)
+            many = std::make_unique<Statement>(connection.Handle(), InsertCatches(kCatchesPerInsert));
+        std::vector<Catch> waiting;
+        waiting.reserve(kCatchesPerInsert);  // bound without copies: never moved while waiting
+        const auto addWaiting = [&] {
+            for (std::size_t row = 0; row < waiting.size(); ++row)
+                BindCatchRow(*many, row, waiting[row]);
+            many->Step();
+            many->Reset();
+            for (Catch& one : waiting)
+                added(std::move(one));
+            waiting.clear();
+        };
+        // The last few, fewer than a statement of many takes, one at a time.
+        const auto addRest = [&] {
+            for (Catch& one : waiting) {
+                binder.Bind(insert, one);
+                insert.Step();
+                insert.Reset();
+                added(std::move(one));
+            }
+            waiting.clear();
+        };
+        const bool fromFile = !preview.fileName.empty();
+        const std::size_t total = fromFile ? preview.fileCount : preview.fileCatches.size();
+        std::size_t seen = 0;
         Report(progress, 0, total);
-        for (std::size_t i = 0; i < total; ++i) {
-            if (i % kCatchesPerReport == 0)
-                Report(progress, i, total);
-            if (already[i])
-                continue;
-            added.push_back(Inserted(insert, preview.fileCatches[i]));
+        const auto take = [&](Catch&& read) {
+            if (seen % kCatchesPerReport == 0)
+                Report(progress, std::min(seen, total), total);
+            ++seen;
+            if (std::find(preview.leftOut.begin(), preview.leftOut.end(), read.species) !=
+                    preview.leftOut.end() ||
+                matcher.AlreadyInLog(read))
+                return;
+            read.revision = kFirstRevision;
+            if (many) {
+                waiting.push_back(std::move(read));
+                if (waiting.size() == kCatchesPerInsert)
+                    addWaiting();
+                return;
+            }
+            binder.Bind(insert, read);
+            insert.Step();
+            added(ReadCatch(insert, kCurrentSchemaVersion));
+            insert.Reset();
+        };
+        if (fromFile) {
+            const Outcome<FileFingerprint> read =
+                ReadCatchCsvFile(preview.fileName, preview.separator,
+                                 {[&](CsvCatch&& line) { take(std::move(line.read)); }, [](SkippedLine&&) {}},
+                                 {}, &preview.fingerprint);
+            if (!read)
+                return read.Problem();
+        } else {
+            for (const Catch& made : preview.fileCatches)
+                take(Catch(made));
         }
+        addRest();
         // The last word before the commit: stopped now, nothing is added.
         Report(progress, total, total);
         transaction.Commit();
-        return added;
+        return Nothing{};
     });
+}
+
+template <typename Write>
+Done Logbook::ExportRows(std::string_view consequence, Write&& write) {
+    return Guarded(*this, consequence, [&]() -> Done {
+        Connection* connection = Open(Access::Read);
+        RowSource rows(connection, FVersion);
+        Done written = write(rows);
+        if (rows.SawDamage())
+            MarkDamagedRows();
+        return written;
+    });
+}
+
+Done Logbook::ExportCsv(const std::string& fileName, char separator, const Progress& progress) {
+    return ExportRows(kNotExported, [&](CatchSource& rows) {
+        return squamora::ExportCsv(rows, fileName, separator, FFileName, progress);
+    });
+}
+
+Done Logbook::ExportWorkbook(const std::string& fileName, const Progress& progress) {
+    return ExportRows(kWorkbookNotExported,
+                      [&](CatchSource& rows) { return squamora::ExportWorkbook(rows, fileName, progress); });
 }
 
 Done Logbook::CanWrite() {

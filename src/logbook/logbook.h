@@ -51,6 +51,7 @@
 #include "progress.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,18 +118,25 @@ public:
     // since it was opened; also where it was opened anew meanwhile).
     bool ChangedElsewhere();
 
-    // Reads a CSV file (ReadCatchCsv) and compares it with the log: a catch
-    // of the file counts as already there while the log holds as many
-    // catches with equal date, species, length, weight, water, note and Anzahl as
-    // the file holds such lines so far (lengths and weights are equal when
-    // their general number forms are). The catches' texts take separator.
-    // Changes nothing. Progress counts the file's bytes read.
+    // Reads a CSV file (ReadCatchCsv) and compares it with the log
+    // (LogMatcher): a catch of the file counts as already there while the
+    // log holds as many catches with equal date, species, length, weight,
+    // water, note and Anzahl as the file holds such lines so far (lengths
+    // and weights are equal when their general number forms are). The
+    // catches' texts take separator. unusual, where given, tells the
+    // unusual ones among those to add. Changes nothing, and keeps of the
+    // file only what the preview says, not its catches. Progress counts the
+    // file's bytes read.
     Outcome<ImportPreview> PrepareImport(const std::string& csvFileName, char separator,
-                                         const Progress& progress = {});
-    // Adds the preview's catches in one transaction, comparing once more
-    // with the log as it is then, so that nothing is added twice; the
-    // number of catches added. Progress counts the preview's catches gone
-    // through; stopped, the transaction is rolled back.
+                                         const Progress& progress = {},
+                                         const std::function<bool(const Catch&)>& unusual = {});
+    // Adds the preview's catches but those of its left-out species in one
+    // transaction, reading its file once more (or taking its fileCatches),
+    // comparing once more with the log as it is then, so that nothing is
+    // added twice; the number of catches added. A file that changed since
+    // the preview adds nothing (kChangedSincePreview). Progress counts the
+    // catches of the file gone through; stopped, the transaction is rolled
+    // back.
     Outcome<std::size_t> Import(const ImportPreview& preview, const Progress& progress = {});
     // The same, with the catches added as saved, with their ids.
     Outcome<std::vector<Catch>> ImportCatches(const ImportPreview& preview, const Progress& progress = {});
@@ -165,6 +173,13 @@ public:
     // the rows come (CatchReturnBuilder).
     Outcome<CatchReturn> Return(int year, std::optional<std::string> water);
 
+    // Every catch, newest first (SortNewestFirst), written as the log's rows
+    // are read: as a CSV table (squamora::ExportCsv, refusing the log's own
+    // files) or a workbook (squamora::ExportWorkbook). Rows the log would
+    // never have written are left out, as List does.
+    Done ExportCsv(const std::string& fileName, char separator, const Progress& progress = {});
+    Done ExportWorkbook(const std::string& fileName, const Progress& progress = {});
+
     // Writes a consistent copy of the whole log to the file, with SQLite's
     // online backup, also while the log is in use. Refuses the log itself
     // (also by another path or link to it) and its "-wal", "-shm" and
@@ -199,6 +214,11 @@ private:
     void Create();
     void OpenExisting();
     void Opened(std::unique_ptr<sqlite::Connection> connection);
+    // Adds the preview's catches; added gets each as saved where returning.
+    Done ImportEach(const ImportPreview& preview, const Progress& progress, bool returning,
+                    const std::function<void(Catch&&)>& added);
+    template <typename Write>
+    Done ExportRows(std::string_view consequence, Write&& write);
 
     std::string FFileName;
     std::unique_ptr<sqlite::Connection> FConnection;

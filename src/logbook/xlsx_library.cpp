@@ -13,7 +13,7 @@ namespace {
 std::optional<Functions> Load() {
     LibraryLoader loader(kLibraryName);
     Functions f;
-    loader.Resolve(f.new_workbook, "workbook_new");
+    loader.Resolve(f.new_workbook, "workbook_new_opt");
     loader.Resolve(f.add_worksheet, "workbook_add_worksheet");
     loader.Resolve(f.add_format, "workbook_add_format");
     loader.Resolve(f.close, "workbook_close");

@@ -10,7 +10,7 @@
 namespace squamora::xlsx {
 
 struct Functions {
-    decltype(&workbook_new) new_workbook;
+    decltype(&workbook_new_opt) new_workbook;
     decltype(&workbook_add_worksheet) add_worksheet;
     decltype(&workbook_add_format) add_format;
     decltype(&workbook_close) close;

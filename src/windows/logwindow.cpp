@@ -118,24 +118,24 @@ QString CountOfCatches(std::size_t count) {
     return count == 1 ? u"1 Fang"_s : u"%1 Fänge"_s.arg(count);
 }
 
-// The file's catches of the catalogue's species only.
-squamora::ImportPreview WithoutUnknownSpecies(const squamora::ImportPreview& preview,
-                                              const squamora::StringList& factors) {
-    squamora::ImportPreview known = preview;
-    std::erase_if(known.fileCatches,
-                  [&](const Catch& read) { return !squamora::InCatalogue(factors, read.species); });
-    return known;
+// The file's species that the catalogue does not know, in the order first named.
+std::vector<squamora::SpeciesCount> UnknownSpecies(const squamora::ImportPreview& preview,
+                                                   const squamora::StringList& factors) {
+    std::vector<squamora::SpeciesCount> unknown;
+    for (const squamora::SpeciesCount& named : preview.species)
+        if (!squamora::InCatalogue(factors, named.species))
+            unknown.push_back(named);
+    return unknown;
 }
 
 // "2 dieser Fänge nennen eine unbekannte Art (Hering). Auch diese hinzufügen?"
-std::string UnknownSpeciesQuestion(const squamora::ImportPreview& all, const squamora::ImportPreview& known,
-                                   const squamora::StringList& factors) {
+std::string UnknownSpeciesQuestion(const std::vector<squamora::SpeciesCount>& unknown) {
     QStringList species;
-    for (const Catch& read : all.fileCatches)
-        if (!squamora::InCatalogue(factors, read.species) &&
-            !species.contains(QString::fromStdString(read.species)))
-            species.append(QString::fromStdString(read.species));
-    const std::size_t count = all.fileCatches.size() - known.fileCatches.size();
+    std::size_t count = 0;
+    for (const squamora::SpeciesCount& named : unknown) {
+        species.append(QString::fromStdString(named.species));
+        count += named.catches;
+    }
     const QString which = count == 1 ? u"1 dieser Fänge nennt"_s : u"%1 dieser Fänge nennen"_s.arg(count);
     const QString kind = species.size() == 1 ? u"eine unbekannte Art"_s : u"unbekannte Arten"_s;
     return (which + u" "_s + kind + u" ("_s + species.join(u", "_s) + u"). Auch diese hinzufügen?"_s)
@@ -725,7 +725,8 @@ void LogWindow::ImportierenClick() {
         if (file.isEmpty())
             return;
         const squamora::Outcome<squamora::ImportPreview> preview =
-            squamora::PrepareImportAtLength(this, FLog, FileNameOf(file), squamora::DecimalSeparator());
+            squamora::PrepareImportAtLength(this, FLog, FileNameOf(file), squamora::DecimalSeparator(),
+                                            [this](const Catch& read) { return IsUnusual(read); });
         if (!preview) {
             squamora::ShowProblem(preview.Problem());
             return;
@@ -738,14 +739,14 @@ void LogWindow::ImportierenClick() {
             squamora::ShowMessage(text);
             return;
         }
-        if (!squamora::AskYesNo(read.Question(UnusualToAdd(read)), read.SkippedText()))
+        if (!squamora::AskYesNo(read.Question(read.unusual), read.SkippedText()))
             return;
-        const squamora::ImportPreview known = WithoutUnknownSpecies(preview.Value(), FFactors);
-        const std::size_t unknown = preview.Value().fileCatches.size() - known.fileCatches.size();
-        const bool withUnknown =
-            unknown == 0 || squamora::AskYesNo(UnknownSpeciesQuestion(preview.Value(), known, FFactors));
-        squamora::Outcome<std::vector<Catch>> added =
-            squamora::ImportAtLength(this, FLog, withUnknown ? preview.Value() : known);
+        const std::vector<squamora::SpeciesCount> unknown = UnknownSpecies(read, FFactors);
+        squamora::ImportPreview chosen = read;
+        if (!unknown.empty() && !squamora::AskYesNo(UnknownSpeciesQuestion(unknown)))
+            for (const squamora::SpeciesCount& named : unknown)
+                chosen.leftOut.push_back(named.species);
+        squamora::Outcome<std::vector<Catch>> added = squamora::ImportAtLength(this, FLog, chosen);
         if (!added) {
             squamora::ShowProblem(added.Problem());
             return;
@@ -753,15 +754,6 @@ void LogWindow::ImportierenClick() {
         ShowStatus(CountOfCatches(added.Value().size()) + u" importiert: %1"_s, file);
         FUndo->Imported(std::move(added).Value());
     });
-}
-
-// How many of the catches that an import would add are unusual for their species.
-std::size_t LogWindow::UnusualToAdd(const squamora::ImportPreview& preview) const {
-    std::size_t unusual = 0;
-    for (std::size_t i = 0; i < preview.fileCatches.size(); ++i)
-        if (!preview.inLog[i] && IsUnusual(preview.fileCatches[i]))
-            ++unusual;
-    return unusual;
 }
 
 void LogWindow::SichernClick() {

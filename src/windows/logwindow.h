@@ -120,7 +120,6 @@ private:
     const squamora::Catch* CurrentCatch() const;
     double FactorOf(const std::string& species) const;
     bool IsUnusual(const squamora::Catch& logged) const;
-    std::size_t UnusualToAdd(const squamora::ImportPreview& preview) const;
     bool SaveEdit(const squamora::Catch& shown, const squamora::CatchEntry& edited);
     std::optional<std::string> SaveUndoably(const squamora::Catch& before,
                                             const squamora::CatchEntry& edited);

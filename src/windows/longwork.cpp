@@ -138,11 +138,12 @@ void RunLongWork(QWidget* parent, const QString& label, const std::function<void
 }
 
 Outcome<ImportPreview> PrepareImportAtLength(QWidget* parent, SharedLogbook& log,
-                                             const std::string& csvFileName, char separator) {
+                                             const std::string& csvFileName, char separator,
+                                             const std::function<bool(const Catch&)>& unusual) {
     const std::string fileName = log.FileName();
     return AtLength<ImportPreview>(parent, u"Die Datei wird gelesen …"_s, [&](const Progress& progress) {
         Logbook own(fileName);
-        return own.PrepareImport(csvFileName, separator, progress);
+        return own.PrepareImport(csvFileName, separator, progress, unusual);
     });
 }
 

@@ -39,8 +39,10 @@ inline constexpr int kShowProgressAfterMilliseconds = 500;
 void RunLongWork(QWidget* parent, const QString& label, const std::function<void(const Progress&)>& work);
 
 // As the log's calls of the same names, at length.
+// unusual is asked on the work's thread.
 Outcome<ImportPreview> PrepareImportAtLength(QWidget* parent, SharedLogbook& log,
-                                             const std::string& csvFileName, char separator);
+                                             const std::string& csvFileName, char separator,
+                                             const std::function<bool(const Catch&)>& unusual = {});
 // Announced through log once done; the catches added, as saved.
 Outcome<std::vector<Catch>> ImportAtLength(QWidget* parent, SharedLogbook& log, const ImportPreview& preview);
 // The catches are the work's own: the window's may change meanwhile.

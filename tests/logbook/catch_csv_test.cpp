@@ -498,14 +498,14 @@ TEST(ImportPreview, NothingNew) {
     preview.skipped = {{2, "Die Art fehlt."}};
     EXPECT_EQ(preview.NothingNewText(), "Die Datei enthält keine Fänge, die noch nicht im Fangbuch stehen.");
     EXPECT_TRUE(preview.SomeUnreadable());
-    preview.fileCatches.resize(28);
+    preview.fileCount = 28;
     preview.inLog.assign(28, true);
     preview.skipped.assign(28, {3, "Dieser Fang steht schon im Fangbuch."});
     EXPECT_EQ(preview.NothingNewText(), "Alle 28 Fänge dieser Datei stehen schon im Fangbuch.");
     EXPECT_FALSE(preview.SomeUnreadable());
     preview.skipped.push_back({31, "Die Art fehlt."});
     EXPECT_TRUE(preview.SomeUnreadable());
-    preview.fileCatches.resize(1);
+    preview.fileCount = 1;
     EXPECT_EQ(preview.NothingNewText(), "Der Fang dieser Datei steht schon im Fangbuch.");
 }
 

@@ -77,9 +77,13 @@ class Workbook:
         for c in root.iter("{%s}c" % NS["m"]):
             check(c.find("m:f", NS) is None, "cell %s holds a formula" % c.get("r"))
             value = c.find("m:v", NS)
+            number_format, bold = self.styles[int(c.get("s", 0))]
+            if c.get("t") == "inlineStr":
+                text = "".join(t.text or "" for t in c.find("m:is", NS).iter("{%s}t" % NS["m"]))
+                cells[c.get("r")] = ("text", decoded(text), number_format, bold)
+                continue
             if value is None:
                 continue
-            number_format, bold = self.styles[int(c.get("s", 0))]
             if c.get("t") == "s":
                 cells[c.get("r")] = ("text", self.strings[int(value.text)], number_format, bold)
             else:

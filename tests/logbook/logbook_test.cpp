@@ -5,6 +5,8 @@
 // duplicates, the CSV file, and the backup.
 
 #include "logbook.h"
+#include "catch_table.h"
+#include "catch_workbook.h"
 
 #include "schema.h"
 
@@ -284,6 +286,134 @@ TEST_F(LogbookTest, ImportComparesOnceMoreWhenItAdds) {
     EXPECT_EQ(List(log).size(), 2u);
 }
 
+// The import reads its file a second time: a file changed since the
+// preview, whether its size, its time or only its bytes tell it, adds
+// nothing, and the log stays as it was.
+TEST_F(LogbookTest, ImportRefusesAFileChangedSinceItsPreview) {
+    const std::string header = "Datum,Art,Länge/cm,Gewicht/g,K-Faktor,Gewässer,Notiz\r\n";
+    const std::string first = header + "01.06.2026,Barsch,25,200,,,\r\n02.06.2026,Hecht,70,2500,,,\r\n";
+    const std::string sameSize = header + "01.06.2026,Barsch,26,200,,,\r\n02.06.2026,Hecht,70,2500,,,\r\n";
+    ASSERT_EQ(first.size(), sameSize.size());
+    struct Change {
+        const char* what;
+        std::string bytes;
+        bool keepTime;  // the file's time put back as it was
+    };
+    const Change changes[] = {
+        {"a line more", first + "03.06.2026,Aal,60,500,,,\r\n", false},
+        {"the same size, a new time", sameSize, false},
+        {"only the bytes", sameSize, true},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Logbook log(LogFile());
+        const std::string file = FFolder.Write("fang.csv", first);
+        const Outcome<ImportPreview> preview = log.PrepareImport(file, '.');
+        ASSERT_TRUE(preview) << preview.Problem().message;
+        ASSERT_EQ(preview.Value().toAdd, 2u);
+        const auto time = std::filesystem::last_write_time(file);
+        FFolder.Write("fang.csv", change.bytes);
+        std::filesystem::last_write_time(file, change.keepTime ? time : time + std::chrono::seconds(2));
+        const Outcome<std::size_t> imported = log.Import(preview.Value());
+        ASSERT_FALSE(imported);
+        EXPECT_EQ(imported.Problem().kind, LogbookProblem::Kind::BadFile);
+        EXPECT_EQ(imported.Problem().message, kChangedSincePreview);
+        EXPECT_TRUE(List(log).empty());
+    }
+    // Unchanged, the same preview imports.
+    Logbook log(LogFile());
+    const std::string file = FFolder.Write("fang.csv", first);
+    const Outcome<ImportPreview> preview = log.PrepareImport(file, '.');
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(log.Import(preview.Value()).Value(), 2u);
+}
+
+// What the preview tells of the file's catches besides their number: the
+// species named and how often, the unusual among those to add; species
+// left out are not added.
+TEST_F(LogbookTest, ImportPreviewCountsSpeciesAndUnusualAndLeavesOutSpecies) {
+    Logbook log(LogFile());
+    Add(log, Entry(2026y / 6 / 1, "Barsch", "25", "200"));
+    const std::string file = FFolder.Write("fang.csv",
+                                           "Datum,Art,Länge/cm,Gewicht/g,K-Faktor,Gewässer,Notiz\r\n"
+                                           "01.06.2026,Barsch,25,200,,,\r\n"
+                                           "01.06.2026,Hering,20,90,,,\r\n"
+                                           "02.06.2026,Barsch,30,9000,,,\r\n"
+                                           "03.06.2026,Hering,21,95,,,\r\n"
+                                           "03.06.2026,Hecht,70,2500,,,\r\n");
+    const auto heavy = [](const Catch& read) { return read.weight > 5000; };
+    const Outcome<ImportPreview> preview = log.PrepareImport(file, '.', {}, heavy);
+    ASSERT_TRUE(preview) << preview.Problem().message;
+    const ImportPreview& read = preview.Value();
+    EXPECT_EQ(read.fileCount, 5u);
+    EXPECT_EQ(read.toAdd, 4u);
+    EXPECT_EQ(read.unusual, 1u);
+    ASSERT_EQ(read.species.size(), 3u);
+    const std::pair<std::string, std::size_t> species[] = {{"Barsch", 2}, {"Hering", 2}, {"Hecht", 1}};
+    for (std::size_t i = 0; i < read.species.size(); ++i) {
+        EXPECT_EQ(read.species[i].species, species[i].first);
+        EXPECT_EQ(read.species[i].catches, species[i].second);
+    }
+    EXPECT_TRUE(read.fileCatches.empty()) << "the file's catches are read again, not kept";
+
+    ImportPreview withoutHering = read;
+    withoutHering.leftOut = {"Hering"};
+    const Outcome<std::vector<Catch>> added = log.ImportCatches(withoutHering);
+    ASSERT_TRUE(added) << added.Problem().message;
+    ASSERT_EQ(added.Value().size(), 2u);
+    EXPECT_EQ(added.Value()[0].species, "Barsch");
+    EXPECT_EQ(added.Value()[0].weight, 9000);
+    EXPECT_EQ(added.Value()[1].species, "Hecht");
+    EXPECT_NE(added.Value()[0].id, 0);
+    EXPECT_TRUE(List(log, {"Hering", std::nullopt, std::nullopt}).empty());
+    EXPECT_EQ(List(log).size(), 3u);
+}
+
+// An import adds its catches many to a statement where it returns none,
+// one at a time where it returns them: both add every field of every
+// line, in the file's order, with a first revision, whatever the number of
+// catches beyond a whole statement's.
+TEST_F(LogbookTest, ImportAddsEveryFieldOfManyCatchesByEitherWay) {
+    std::string csv =
+        "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz;Anzahl;Verbleib;Gewicht geschätzt\r\n";
+    constexpr std::size_t kLines = 203;
+    for (std::size_t i = 0; i < kLines; ++i)
+        csv += std::to_string(1 + i % 28) + ".0" + std::to_string(1 + i % 9) + ".2025;" +
+               (i % 2 ? "Hecht;" : "Barsch;") + std::to_string(20 + i % 70) + "," + std::to_string(i % 10) +
+               ";" + std::to_string(300 + i) + ";;" + (i % 3 ? "Elbe" : "") + ";Fang " + std::to_string(i) +
+               ";" + std::to_string(1 + i % 4) + ";" + (i % 5 ? "entnommen" : "zurückgesetzt") + ";" +
+               (i % 7 ? "" : "ja") + "\r\n";
+    const std::string file = FFolder.Write("viele.csv", csv);
+    const Outcome<CsvReading> expected = ReadCatchCsv(csv, ',');
+    ASSERT_TRUE(expected);
+    ASSERT_EQ(expected.Value().catches.size(), kLines);
+    for (const bool returning : {false, true}) {
+        SCOPED_TRACE(returning ? "returning" : "counting");
+        Logbook log(FFolder.PathOf(returning ? "a/fangbuch.sqlite" : "b/fangbuch.sqlite"));
+        const Outcome<ImportPreview> preview = log.PrepareImport(file, ',');
+        ASSERT_TRUE(preview) << preview.Problem().message;
+        if (returning)
+            ASSERT_EQ(log.ImportCatches(preview.Value()).Value().size(), kLines);
+        else
+            ASSERT_EQ(log.Import(preview.Value()).Value(), kLines);
+        const std::vector<Catch> listed = List(log);
+        ASSERT_EQ(listed.size(), kLines);
+        std::vector<Catch> byId = listed;
+        std::sort(byId.begin(), byId.end(), [](const Catch& a, const Catch& b) { return a.id < b.id; });
+        for (std::size_t i = 0; i < kLines; ++i) {
+            const Catch& want = expected.Value().catches[i].read;
+            const Catch& got = byId[i];
+            EXPECT_EQ(got.revision, kFirstRevision);
+            EXPECT_EQ(
+                std::tie(got.date, got.species, got.length, got.lengthText, got.weight, got.weightText,
+                         got.water, got.note, got.count, got.released, got.weightEstimated),
+                std::tie(want.date, want.species, want.length, want.lengthText, want.weight, want.weightText,
+                         want.water, want.note, want.count, want.released, want.weightEstimated))
+                << "line " << i + 2;
+        }
+    }
+}
+
 TEST_F(LogbookTest, ImportOfAFileThatIsNoTable) {
     Logbook log(LogFile());
     const std::string missing = FFolder.PathOf("gibt-es-nicht.csv");
@@ -333,6 +463,27 @@ TEST_F(FilledLog, ExportedListImportsIntoAnEmptyLogAndNotTwiceIntoItsOwn) {
             EXPECT_EQ(imported[i].water, exported[i].water);
         }
     }
+}
+
+// The log's own export, read row by row: the same table as that of its
+// list, and a workbook of the same size; never into the log's own files.
+TEST_F(FilledLog, TheLogExportsItsRowsAsItsListWouldBe) {
+    Logbook log(LogFile());
+    for (const char separator : {',', '.'}) {
+        const std::string file = FFolder.PathOf(std::string("zeilen") + separator + ".csv");
+        ASSERT_TRUE(log.ExportCsv(file, separator));
+        EXPECT_EQ(FileBytes(file), CatchesToCsv(List(log), separator));
+    }
+    const Done refused = log.ExportCsv(LogFile() + "-wal", '.');
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.Problem().kind, LogbookProblem::Kind::SameFile);
+    Logbook none(FFolder.PathOf("leer/fangbuch.sqlite"));
+    ASSERT_TRUE(none.ExportCsv(FFolder.PathOf("leer.csv"), '.'));
+    EXPECT_EQ(FileBytes(FFolder.PathOf("leer.csv")), CatchesToCsv({}, '.'));
+    ASSERT_TRUE(log.ExportWorkbook(FFolder.PathOf("zeilen.xlsx")));
+    ASSERT_TRUE(ExportWorkbook(List(log), FFolder.PathOf("liste.xlsx")));
+    EXPECT_EQ(FileBytes(FFolder.PathOf("zeilen.xlsx"))->size(),
+              FileBytes(FFolder.PathOf("liste.xlsx"))->size());
 }
 
 TEST_F(FilledLog, ExportReplacesAFileWholeOrNotAtAll) {

@@ -99,8 +99,11 @@ public:
 
     // The file's catches, read once.
     const std::vector<Catch>& FileCatches() {
-        if (FFileCatches.empty())
-            FFileCatches = Logbook(LogFile()).PrepareImport(CsvFile, '.').Value().fileCatches;
+        if (FFileCatches.empty()) {
+            Outcome<CsvReading> reading = ReadCatchCsv(*FileBytes(CsvFile), '.');
+            for (CsvCatch& read : reading.Value().catches)
+                FFileCatches.push_back(std::move(read.read));
+        }
         return FFileCatches;
     }
 
