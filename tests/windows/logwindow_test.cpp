@@ -1317,6 +1317,14 @@ void LogWindowTest::tableAndPlotShareTheWidthThroughASplitter() {
 
     split.setSizes({480, 298});
     QCOMPARE(split.sizes(), (QList<int>{480, 298}));
+
+    // Made taller, the window gives the height to the table and the plot;
+    // the summary line stays right below them.
+    const int splitHigh = split.height();
+    window->resize(800, 900);
+    QTRY_COMPARE(split.height(), splitHigh + 400);
+    auto& summary = Find<QLabel>(*window, "Summary");
+    QCOMPARE(summary.sizeHint().height(), summary.height());
 }
 
 // Size, split, column widths, order and the filter's species and water come
