@@ -90,6 +90,7 @@ void CatchWindow::ApplyDesign() {
     completer.setCompletionMode(QCompleter::PopupCompletion);
     completer.setFilterMode(Qt::MatchContains);
     completer.setCaseSensitivity(Qt::CaseInsensitive);
+    squamora::CloseCompletionWithFocus(completer);
     // "Ins &Fangbuch" is disabled most of the time; its letter must not type.
     for (QObject* control : std::initializer_list<QObject*>{
              FUi->ComboBoxNames, FUi->ComboBoxNames->view(), FUi->EditLeng, FUi->EditGewi, FUi->EditDatum,

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "windowkeys.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -59,6 +62,17 @@ QShortcut& HelpKey(QWidget& window) {
 
 void DropUnclaimedAccelerators(QObject& control) {
     control.installEventFilter(new UnclaimedAccelerators(&control));
+}
+
+// An accelerator moves the focus while the list is open, but the list keeps
+// the keyboard and would go on typing into its field.
+void CloseCompletionWithFocus(QCompleter& completer) {
+    QObject::connect(qApp, &QApplication::focusChanged, &completer, [&completer](QWidget*, QWidget* now) {
+        QWidget* field = completer.widget();
+        QAbstractItemView* list = completer.popup();
+        if (list->isVisible() && field && now && now != field && !field->isAncestorOf(now) && now != list)
+            list->hide();
+    });
 }
 
 }  // namespace squamora

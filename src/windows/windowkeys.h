@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+class QCompleter;
 class QShortcut;
 class QWidget;
 
@@ -27,5 +28,9 @@ QShortcut& HelpKey(QWidget& window);
 // must not type into a field or pick an item by its first letter. Alt with
 // the arrow keys and other keys without a character keep their meaning.
 void DropUnclaimedAccelerators(QObject& control);
+
+// The completer's open list closes when the focus leaves its field, as by an
+// accelerator, so that what is typed next goes where the focus went.
+void CloseCompletionWithFocus(QCompleter& completer);
 
 }  // namespace squamora

@@ -995,6 +995,13 @@ void CatchWindowTest::watersOfEarlierCatchesAreOffered() {
     QVERIFY(offeredNow->isVisible());
     QCOMPARE(offeredNow->model()->rowCount(), 1);
     QCOMPARE(offeredNow->model()->index(0, 0).data().toString(), u"Mühlenteich"_s);
+
+    // Alt and a letter with the list open closes it and goes where it goes
+    // with the list closed; the field keeps what was typed.
+    QTest::keyClick(offeredNow->windowHandle(), Qt::Key_V, Qt::AltModifier);
+    QTRY_VERIFY(Find<QComboBox>(*window, "ComboBoxVerbleib").hasFocus());
+    QVERIFY(!offeredNow->isVisible());
+    QCOMPARE(water.currentText(), u"teich"_s);
 }
 
 // Alt with the letter of the disabled "Ins &Fangbuch" is no key for any
