@@ -296,10 +296,8 @@ void ReportWindow::PdfClick() {
             return;
         const squamora::ReturnPages pages(FShown, Angler(), QDate::currentDate(),
                                           squamora::DecimalSeparator());
-        if (!squamora::SaveReturnPdf(pages, file))
-            squamora::ShowMessage(
-                u"'%1' kann nicht geschrieben werden. Die Fangmeldung wurde nicht gespeichert."_s.arg(file)
-                    .toStdString());
+        if (const squamora::Done saved = squamora::SaveReturnPdf(pages, file); !saved)
+            squamora::ShowMessage(saved.Problem().message);
     });
 }
 

@@ -4,7 +4,10 @@
 
 #include "catch.h"
 #include "numtext.h"
+#include "replacement_file.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -13,8 +16,9 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
+#include <cerrno>
+#include <string_view>
 #include <vector>
 
 namespace squamora {
@@ -360,23 +364,30 @@ bool ReturnPages::Paint(QPagedPaintDevice& device) const {
     return painter.end();
 }
 
-bool SaveReturnPdf(const ReturnPages& pages, const QString& fileName) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+Done SaveReturnPdf(const ReturnPages& pages, const QString& fileName) {
+    constexpr std::string_view kNotSaved = "Die Fangmeldung wurde nicht gespeichert.";
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter));
         writer.setResolution(300);
         writer.setTitle(pages.Title());
         writer.setCreator(QStringLiteral("Squamora"));
-        if (!pages.Paint(writer)) {
-            file.cancelWriting();
-            return false;
-        }
+        if (!pages.Paint(writer))
+            return FileProblem(FileFailure{ENOMEM}, fileName.toStdString(), kNotSaved);
     }
-    return file.commit();
+    // Written as the log's exports are: in the file's place only once
+    // complete, private where new, through a link to the file it names.
+    try {
+        ReplacementFile file(QFile::encodeName(fileName).toStdString());
+        file.Write(std::string_view(pdf.data().constData(), static_cast<std::size_t>(pdf.data().size())));
+        file.Commit();
+    } catch (const FileFailure& failure) {
+        return FileProblem(failure, fileName.toStdString(), kNotSaved);
+    }
+    return Nothing{};
 }
 
 }  // namespace squamora

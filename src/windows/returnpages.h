@@ -16,6 +16,7 @@
 
 #include "catch_return.h"
 #include "fishing_day.h"
+#include "outcome.h"
 
 #include <QDate>
 #include <QString>
@@ -41,7 +42,8 @@ private:
 };
 
 // Writes the pages as an A4 PDF file, which is put in the file's place only
-// once complete. False where it cannot be written; the old file stays.
-bool SaveReturnPdf(const ReturnPages& pages, const QString& fileName);
+// once complete; a new file is private (0600). Where it cannot be written,
+// the problem in German, and the old file stays.
+Done SaveReturnPdf(const ReturnPages& pages, const QString& fileName);
 
 }  // namespace squamora

@@ -13,12 +13,16 @@
 #include "printing.h"
 #include "sample_return.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using namespace squamora;
@@ -92,6 +96,27 @@ private slots:
             QVERIFY2(page.contains(line), qPrintable(line + u"\n---\n"_s + text.first()));
         // Every day at one water only: no note on days at two waters.
         QVERIFY(!page.contains(u"zwei Gewässern"_s));
+    }
+
+    // Written as the log's exports are: a new file readable by its owner
+    // alone; where it cannot be written, a German sentence says so, and
+    // what stood there stays.
+    void aNewPdfIsPrivateAndAFailureSaysWhy() {
+        const ReturnPages pages(MakeCatchReturn(2026, std::nullopt, Season(), {}), kAngler, kCreated, kComma);
+        const QString file = FFolder.filePath(u"private.pdf"_s);
+        QVERIFY(SaveReturnPdf(pages, file));
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, 0600u);
+
+        const QString folder = FFolder.filePath(u"Fangmeldung.pdf"_s);
+        QVERIFY(QDir().mkdir(folder));
+        const squamora::Done refused = SaveReturnPdf(pages, folder);
+        QVERIFY(!refused);
+        QVERIFY2(QString::fromStdString(refused.Problem().message)
+                     .contains(u"Die Fangmeldung wurde nicht gespeichert."_s),
+                 refused.Problem().message.c_str());
+        QVERIFY(QFileInfo(folder).isDir());
     }
 
     void aDayAtTwoWatersIsNoted() {
