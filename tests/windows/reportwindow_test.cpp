@@ -199,9 +199,9 @@ private slots:
         Button("Pdf").click();
         QVERIFY(pdfAnswer.answered);
         QCOMPARE(boxes.size(), 1u);
-        QCOMPARE(
-            QString::fromStdString(boxes[0]),
-            u"'%1' kann nicht geschrieben werden. Die Fangmeldung wurde nicht gespeichert."_s.arg(missing));
+        QCOMPARE(QString::fromStdString(boxes[0]),
+                 u"Den Ordner '%1' gibt es nicht. Die Fangmeldung wurde nicht gespeichert."_s.arg(
+                     folder.filePath(u"fehlt"_s)));
         ModalAnswer bookAnswer("QFileDialog", folder.filePath(u"fehlt/meldung.xlsx"_s));
         Button("Tabelle").click();
         QCOMPARE(boxes.size(), 2u);
