@@ -3,20 +3,9 @@
 
 #include "clientsurface.h"
 
-#include "entryfield.h"
-
 #include <QMouseEvent>
 
 namespace squamora {
-
-QString ClientSurface::designStyleSheet() const {
-    return FDesignStyleSheet;
-}
-
-void ClientSurface::setDesignStyleSheet(const QString& rules) {
-    FDesignStyleSheet = rules;
-    setStyleSheet(rules + u'\n' + TooltipBackgroundRules(*this));
-}
 
 void ClientSurface::mousePressEvent(QMouseEvent* event) {
     FPressedOnSurface = event->button() == Qt::LeftButton && IsBareSurface(*event);

@@ -47,15 +47,11 @@ void SetTextIfChanged(QLineEdit& field, const QString& text) {
         field.setText(text);
 }
 
-QString TooltipBackgroundRules(const QWidget& area) {
+void UseTooltipBackground(QWidget& area) {
     const QColor pale = area.palette().color(QPalette::ToolTipBase);
     const QString paleFields =
         u"QLineEdit, QComboBox, QComboBox QAbstractItemView { background-color: %1; }"_s;
-    return paleFields.arg(pale.name());
-}
-
-void UseTooltipBackground(QWidget& area) {
-    area.setStyleSheet(area.styleSheet() + u'\n' + TooltipBackgroundRules(area));
+    area.setStyleSheet(area.styleSheet() + u'\n' + paleFields.arg(pale.name()));
 }
 
 void TypeSeparatorOnKeypad(QLineEdit& field) {

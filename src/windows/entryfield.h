@@ -24,8 +24,5 @@ void TypeSeparatorOnKeypad(QLineEdit& field);
 // The platform's pale tooltip colour behind every field and selector in area
 // and in the selectors' lists; the design data gives them their flat border.
 void UseTooltipBackground(QWidget& area);
-// The style-sheet rules behind UseTooltipBackground, for a window that joins
-// them with rules of its own in one change of its style sheet.
-QString TooltipBackgroundRules(const QWidget& area);
 
 }  // namespace squamora

@@ -13,6 +13,7 @@
 #include "entryfield.h"
 #include "fieldtext.h"
 #include "fishing_types.h"
+#include "flatfields.h"
 #include "helplaunch.h"
 #include "icons.h"
 #include "itemheight.h"
@@ -98,9 +99,10 @@ void FitListToNames(QComboBox& names) {
     list.setMinimumWidth(needed);
 }
 
-// The selector's list, once it is opened: rows of 13 pixels, as wide as the
-// longest name, and the same keys as the other controls.
+// The selector's list, once it is opened: the design's colours, rows of 13
+// pixels, as wide as the longest name, and the same keys as the other controls.
 void PrepareList(QComboBox& names) {
+    squamora::UseFlatList(names);
     squamora::SetItemHeight(names, 13);
     if (names.count() > 0)
         FitListToNames(names);
@@ -153,13 +155,13 @@ std::string TForm1::SettingsFileOfUser() {
 }
 
 // What the design data cannot hold: window frame and place, the fixed size,
-// the pictures and the keypad. (The colours taken from the platform join the
-// style sheet in the client surface.)
+// the controls' look and font, the pictures and the keypad.
 void TForm1::ApplyDesign() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowIcon(squamora::PictureIcon(u"gear"));
+    squamora::UseFlatFields(*FUi->ClientArea);
     SizeToText(*FUi->Label3);
     SizeToText(*FUi->Label4);
     FUi->Image1->setPixmap(QPixmap::fromImage(squamora::WindowPicture(u"decor")));

@@ -18,9 +18,9 @@ constexpr char DesignedDescription[] = "squamoraDesignedDescription";
 
 }  // namespace
 
-// The colour goes through the field's own style sheet: the window's style
-// sheet already draws the fields, and a palette set beside it would be lost
-// the next time the style polishes the field.
+// The colour goes through the field's own style sheet, which leaves the
+// field's palette and frame as the window gives them and is gone again with
+// the mark.
 void ShowStale(QLineEdit& field, bool stale) {
     if (stale == IsShownStale(field))
         return;

@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +26,7 @@
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <cstdlib>
 #include <utility>
@@ -154,6 +156,7 @@ private slots:
     void enterOrSpaceOnStartCloses_data();
     void enterOrSpaceOnStartCloses();
     void windowLayout();
+    void designDrawnWithoutStyleSheet();
     void buttonsLieOverTheSpeciesPicture_data();
     void buttonsLieOverTheSpeciesPicture();
     void dropDownRowsAre13PixelsHigh();
@@ -244,6 +247,42 @@ void MainWindowTest::windowLayout() {
     // Right of any text, inside the length, weight and K-factor fields and the selector.
     for (const QPoint inside : {QPoint(200, 82), QPoint(64, 82), QPoint(212, 36), QPoint(56, 36)})
         QCOMPARE(QColor(drawn.pixel(clientOrigin + inside)), pale);
+}
+
+// A style sheet would make every control pay for its rules at start; the
+// window's look comes from its style and palettes, tooltips in its font too.
+void MainWindowTest::designDrawnWithoutStyleSheet() {
+    MainWindowSession session;
+    const QList<QWidget*> controls = session.clientArea().findChildren<QWidget*>();
+    QVERIFY(controls.size() >= 13);
+    for (const QWidget* control : controls)
+        QVERIFY2(!control->style()->inherits("QStyleSheetStyle"), qPrintable(control->objectName()));
+
+    // Dark border, highlighted once focused; the selector's list pale as its field.
+    QLineEdit& length = session.field("EditLeng");
+    const QColor dark = session.clientArea().palette().color(QPalette::Dark);
+    QCOMPARE(length.grab().toImage().pixel(0, 5), dark.rgb());
+    length.setFocus();
+    QCOMPARE(length.grab().toImage().pixel(0, 5), length.palette().color(QPalette::Highlight).rgb());
+    session.names().showPopup();
+    const QColor pale = QApplication::palette().color(QPalette::ToolTipBase);
+    QCOMPARE(session.names().view()->palette().color(QPalette::Base), pale);
+    session.names().hidePopup();
+
+    QWidget& reset = session.button("Reset");
+    const QFont tipFontBefore = QApplication::font("QTipLabel");
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), reset.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&reset, &help);
+    QWidget* tip = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel") && window->isVisible())
+            tip = window;
+    QVERIFY(tip != nullptr);
+    QCOMPARE(qobject_cast<QLabel*>(tip)->text(), u"Felder Zurück setzen"_s);
+    QCOMPARE(tip->font().pixelSize(), 11);
+    QToolTip::hideText();
+    // Tooltips elsewhere keep the application's font for them.
+    QCOMPARE(QApplication::font("QTipLabel"), tipFontBefore);
 }
 
 // The species picture starts on the bottom row of "&Reset" and "&Beenden":
