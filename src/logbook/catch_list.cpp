@@ -22,8 +22,9 @@ constexpr std::string_view kLatin1Letters[64] = {
     "d", "n", "o", "o", "o", "o", "o",  "*", "o", "u", "u", "u", "u", "y", "th", "y",   //
 };
 
-// The text as German alphabetical order sees it.
-std::string SortKey(std::string_view text) {
+}  // namespace
+
+std::string GermanSortKey(std::string_view text) {
     std::string key;
     key.reserve(text.size());
     for (std::size_t pos = 0; pos < text.size();) {
@@ -39,6 +40,8 @@ std::string SortKey(std::string_view text) {
     }
     return key;
 }
+
+namespace {
 
 int CompareKeys(const std::string& keyA, std::string_view a, const std::string& keyB, std::string_view b) {
     const int byKey = keyA.compare(keyB);
@@ -115,7 +118,7 @@ bool CatchFilter::Admits(const Catch& logged) const {
 }
 
 int CompareGerman(std::string_view a, std::string_view b) {
-    return CompareKeys(SortKey(a), a, SortKey(b), b);
+    return CompareKeys(GermanSortKey(a), a, GermanSortKey(b), b);
 }
 
 void SortNewestFirst(std::vector<Catch>& catches) {
@@ -175,7 +178,7 @@ bool Precedes(const Catch& a, const Catch& b, CatchOrder order) {
     const int sign = order.descending ? -1 : 1;
     const int compared =
         order == CatchOrder{} ? 0 : sign * CompareIn(order.column, a, b, [&](const Catch& logged) {
-                                        return SortKey(TextOf(logged, order.column));
+                                        return GermanSortKey(TextOf(logged, order.column));
                                     });
     return compared != 0 ? compared < 0 : NewestFirst(a, b);
 }
@@ -190,7 +193,7 @@ void SortCatches(std::vector<Catch>& catches, CatchOrder order) {
     std::vector<std::string> keys;
     if (ByText(order.column))
         for (const Catch& logged : catches)
-            keys.push_back(SortKey(TextOf(logged, order.column)));
+            keys.push_back(GermanSortKey(TextOf(logged, order.column)));
     std::vector<std::size_t> positions(catches.size());
     std::iota(positions.begin(), positions.end(), 0);
     std::sort(positions.begin(), positions.end(), [&](std::size_t i, std::size_t j) {

@@ -42,6 +42,10 @@ class ChoiceTally {
 public:
     void Add(const Catch& logged);
     void Remove(const Catch& logged);
+    // As many catches counted at once.
+    void AddSpecies(const std::string& species, int catches) { FSpecies[species] += catches; }
+    void AddYear(int year, int catches) { FYears[year] += catches; }
+    void AddWater(const std::string& water, int catches) { FWaters[water] += catches; }
     FilterChoices Choices() const;
 
 private:
@@ -79,6 +83,9 @@ void SortNewestFirst(std::vector<Catch>& catches);
 // o, ü as u, ß as ss and other accented letters as their base letter;
 // texts equal so are ordered by their bytes. Negative, zero or positive.
 int CompareGerman(std::string_view a, std::string_view b);
+// The text as that order sees it: texts whose keys differ compare as their
+// keys do (bytes), equal keys by the texts' own bytes.
+std::string GermanSortKey(std::string_view text);
 
 // A sum of weights as the summary and the return show it: below 10 kg in
 // grams, rounded to hundredths ("9999,5 g"); from 10 kg on in kilograms

@@ -3,29 +3,16 @@
 #include "catch_return.h"
 
 #include "catch_list.h"
+#include "catch_rows.h"
 #include "numtext.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace squamora {
 
 namespace {
-
-// Of the catches that count for it, the one with the largest value; of
-// those equal the one saved first. Nothing where none counts.
-template <typename Counts>
-const Catch* Largest(const std::vector<Catch>& catches, double Catch::*measure, Counts counts) {
-    const Catch* largest = nullptr;
-    for (const Catch& logged : catches) {
-        if (!counts(logged))
-            continue;
-        if (largest == nullptr || logged.*measure > largest->*measure ||
-            (logged.*measure == largest->*measure && logged.id < largest->id))
-            largest = &logged;
-    }
-    return largest;
-}
 
 std::string WeightOf(const Catch& logged, char separator) {
     return (logged.weightEstimated ? "≈ " : "") + FloatToStr(logged.weight, separator) + " g";
@@ -141,36 +128,77 @@ CatchReturn MakeCatchReturn(int year, std::optional<std::string> water, const st
     return builder.Finish();
 }
 
-std::string SummaryLine(const std::vector<Catch>& catches, char separator) {
-    if (catches.empty())
+namespace {
+
+// Of the catches that count for it, the one with the largest value; of
+// those equal the one saved first.
+struct Largest {
+    std::optional<std::size_t> at;
+    double value = 0;
+    CatchId id = 0;
+
+    void Offer(std::size_t position, double offered, CatchId offeredId) {
+        if (!at || offered > value || (offered == value && offeredId < id)) {
+            at = position;
+            value = offered;
+            id = offeredId;
+        }
+    }
+};
+
+// The line of size catches in one pass: numbers(i) gives the i-th catch's
+// numbers, full(i) the whole of it.
+template <typename Numbers, typename Full>
+std::string SummaryOf(std::size_t size, Numbers&& numbers, Full&& full, char separator) {
+    if (size == 0)
         return "Keine Fänge";
-    if (catches.size() == 1)
-        return OneCatchLine(catches.front(), separator);
+    if (size == 1)
+        return OneCatchLine(full(0), separator);
     FishSum all;
     FishSum estimated;
-    for (const Catch& logged : catches) {
-        all.Add(logged);
-        if (logged.weightEstimated)
-            estimated.Add(logged);
-    }
-    std::string line = std::to_string(catches.size()) + " Fänge";
-    if (all.fish != static_cast<int>(catches.size()))
-        line += Format(" (%s Fische)", std::to_string(all.fish));
     // Summed in the extended type, as the line always summed: the same
     // catches give the same digits.
     Extended total = 0;
-    for (const Catch& logged : catches)
+    Largest longest;
+    Largest heaviest;
+    for (std::size_t i = 0; i < size; ++i) {
+        const Catch& logged = numbers(i);
+        all.Add(logged);
+        if (logged.weightEstimated)
+            estimated.Add(logged);
         total += logged.weight;
+        // "längster" of catches of Anzahl 1, "schwerster" of those weighed.
+        if (logged.count == 1)
+            longest.Offer(i, logged.length, logged.id);
+        if (logged.count == 1 && !logged.weightEstimated)
+            heaviest.Offer(i, logged.weight, logged.id);
+    }
+    std::string line = std::to_string(size) + " Fänge";
+    if (all.fish != static_cast<int>(size))
+        line += Format(" (%s Fische)", std::to_string(all.fish));
     line += ", zusammen " + TotalWeightText(total, separator);
     if (estimated.fish > 0)
         line += ", davon ≈ " + WeightTextInUnitOf(estimated.weight, total, separator) + " geschätzt";
-    const auto single = [](const Catch& logged) { return logged.count == 1; };
-    if (const Catch* longest = Largest(catches, &Catch::length, single))
-        line += Format("; längster: %s %s cm", longest->species, FloatToStr(longest->length, separator));
-    const auto weighed = [](const Catch& logged) { return logged.count == 1 && !logged.weightEstimated; };
-    if (const Catch* heaviest = Largest(catches, &Catch::weight, weighed))
-        line += Format("; schwerster: %s %s g", heaviest->species, FloatToStr(heaviest->weight, separator));
+    if (longest.at)
+        line +=
+            Format("; längster: %s %s cm", full(*longest.at).species, FloatToStr(longest.value, separator));
+    if (heaviest.at)
+        line += Format("; schwerster: %s %s g", full(*heaviest.at).species,
+                       FloatToStr(heaviest.value, separator));
     return line;
+}
+
+}  // namespace
+
+std::string SummaryLine(const std::vector<Catch>& catches, char separator) {
+    const auto at = [&catches](std::size_t i) -> const Catch& { return catches[i]; };
+    return SummaryOf(catches.size(), at, at, separator);
+}
+
+std::string SummaryLineOfRows(const CatchRows& rows, char separator) {
+    return SummaryOf(
+        rows.Size(), [&rows](std::size_t i) { return rows.NumbersAt(i); },
+        [&rows](std::size_t i) { return rows.At(i); }, separator);
 }
 
 }  // namespace squamora

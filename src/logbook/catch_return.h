@@ -30,6 +30,8 @@
 
 namespace squamora {
 
+class CatchRows;
+
 // The word the log window and the return use for the catches without a water.
 inline constexpr const char* kWithoutWater = "ohne Gewässer";
 // The return's footnotes, where a sum holds an estimated weight and where a
@@ -130,5 +132,7 @@ CatchReturn MakeCatchReturn(int year, std::optional<std::string> water, const st
 // part without such a catch is left out. Of catches equally long or heavy
 // the one saved first is named.
 std::string SummaryLine(const std::vector<Catch>& catches, char separator);
+// The same line of catches kept as rows.
+std::string SummaryLineOfRows(const CatchRows& rows, char separator);
 
 }  // namespace squamora

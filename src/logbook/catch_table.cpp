@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "catch_table.h"
 
+#include "catch_rows.h"
 #include "schema.h"
 
 #include <array>
@@ -26,6 +27,7 @@ struct StoredColumn {
     Role role;
     void (*bind)(Statement& statement, int parameter, const Catch& logged);
     void (*read)(const Statement& row, int column, Catch& logged);
+    void (*view)(const Statement& row, int column, CatchView& logged);
     bool (*same)(const Catch& a, const Catch& b);
 };
 
@@ -47,6 +49,9 @@ void BindValue(Statement& statement, int parameter, CatchDate value) {
 void ReadValue(const Statement& row, int column, std::string& value) {
     value = row.Text(column);
 }
+void ReadValue(const Statement& row, int column, std::string_view& value) {
+    value = row.TextView(column);
+}
 void ReadValue(const Statement& row, int column, double& value) {
     value = row.Real(column);
 }
@@ -56,10 +61,10 @@ void ReadValue(const Statement& row, int column, Number& value) {
 }
 // A text that is no date reads as no day, which the log reports as damage.
 void ReadValue(const Statement& row, int column, CatchDate& value) {
-    value = ReadIsoDate(row.Text(column)).value_or(CatchDate{});
+    value = ReadIsoDate(row.TextView(column)).value_or(CatchDate{});
 }
 
-template <auto Member>
+template <auto Member, auto ViewMember>
 constexpr StoredColumn Column(std::string_view name, const char* parameter, int since,
                               Role role = Role::Field) {
     return {name,
@@ -70,25 +75,28 @@ constexpr StoredColumn Column(std::string_view name, const char* parameter, int 
                 BindValue(statement, index, logged.*Member);
             },
             [](const Statement& row, int column, Catch& logged) { ReadValue(row, column, logged.*Member); },
+            [](const Statement& row, int column, CatchView& logged) {
+                ReadValue(row, column, logged.*ViewMember);
+            },
             [](const Catch& a, const Catch& b) { return a.*Member == b.*Member; }};
 }
 
 // The table's columns; a new field of Catch is one line here and the
 // schema step that adds its column.
 constexpr std::array kColumns = {
-    Column<&Catch::id>("id", ":id", 1, Role::Id),
-    Column<&Catch::revision>("revision", ":revision", 2, Role::Revision),
-    Column<&Catch::date>("caught_on", ":caught_on", 1),
-    Column<&Catch::species>("species", ":species", 1),
-    Column<&Catch::length>("length_cm", ":length_cm", 1),
-    Column<&Catch::lengthText>("length_text", ":length_text", 1),
-    Column<&Catch::weight>("weight_g", ":weight_g", 1),
-    Column<&Catch::weightText>("weight_text", ":weight_text", 1),
-    Column<&Catch::water>("water", ":water", 1),
-    Column<&Catch::note>("note", ":note", 1),
-    Column<&Catch::count>("count", ":count", 3),
-    Column<&Catch::released>("released", ":released", 3),
-    Column<&Catch::weightEstimated>("weight_estimated", ":weight_estimated", 3),
+    Column<&Catch::id, &CatchView::id>("id", ":id", 1, Role::Id),
+    Column<&Catch::revision, &CatchView::revision>("revision", ":revision", 2, Role::Revision),
+    Column<&Catch::date, &CatchView::date>("caught_on", ":caught_on", 1),
+    Column<&Catch::species, &CatchView::species>("species", ":species", 1),
+    Column<&Catch::length, &CatchView::length>("length_cm", ":length_cm", 1),
+    Column<&Catch::lengthText, &CatchView::lengthText>("length_text", ":length_text", 1),
+    Column<&Catch::weight, &CatchView::weight>("weight_g", ":weight_g", 1),
+    Column<&Catch::weightText, &CatchView::weightText>("weight_text", ":weight_text", 1),
+    Column<&Catch::water, &CatchView::water>("water", ":water", 1),
+    Column<&Catch::note, &CatchView::note>("note", ":note", 1),
+    Column<&Catch::count, &CatchView::count>("count", ":count", 3),
+    Column<&Catch::released, &CatchView::released>("released", ":released", 3),
+    Column<&Catch::weightEstimated, &CatchView::weightEstimated>("weight_estimated", ":weight_estimated", 3),
 };
 
 static_assert(kColumns.back().since <= kCurrentSchemaVersion);
@@ -118,6 +126,15 @@ Catch ReadCatch(const Statement& row, int version) {
     for (const StoredColumn& column : kColumns)
         if (column.since <= version)
             column.read(row, index++, logged);
+    return logged;
+}
+
+CatchView ReadCatchView(const Statement& row, int version) {
+    CatchView logged;
+    int index = 0;
+    for (const StoredColumn& column : kColumns)
+        if (column.since <= version)
+            column.view(row, index++, logged);
     return logged;
 }
 

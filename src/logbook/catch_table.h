@@ -10,6 +10,7 @@
 // and a log of an older version with the ones it has.
 
 #include "catch.h"
+#include "catch_rows.h"
 #include "sqlite_connection.h"
 
 #include <cstddef>
@@ -24,6 +25,8 @@ std::string SelectCatches(int version);
 // The catch of a row of SelectCatches(version) or of a RETURNING clause of
 // the current version.
 Catch ReadCatch(const sqlite::Statement& row, int version);
+// The same, its texts borrowed from the row until the next step.
+CatchView ReadCatchView(const sqlite::Statement& row, int version);
 
 // Adds a catch: its fields and its first revision; returning: the row as
 // saved, for ReadCatch.

@@ -60,7 +60,8 @@ constexpr std::string_view kDayStale =
     "Dieser Angeltag wurde inzwischen in einem anderen Fenster eingetragen, geändert oder gelöscht.";
 
 // A row that the log's own checks would never have written is damage.
-bool IsWellFormed(const Catch& logged) {
+template <typename Read>
+bool IsWellFormed(const Read& logged) {
     return logged.date.ok() && logged.length > 0 && logged.weight > 0;
 }
 
@@ -543,44 +544,52 @@ Outcome<std::optional<Catch>> Logbook::Find(CatchId id) {
     });
 }
 
+namespace {
+
+// Reads the catches the filter admits, each as read reads it from its row,
+// and gives them to keep; true where some row was damaged and left out.
+template <typename Read, typename Keep>
+bool ScanCatches(Connection& connection, int version, const CatchFilter& filter, Read&& read, Keep&& keep) {
+    std::string sql = SelectCatches(version) + " WHERE 1";
+    if (filter.species)
+        sql += " AND species = ?1";
+    if (filter.year)
+        sql += " AND caught_on BETWEEN ?2 AND ?3";
+    if (filter.water)
+        sql += " AND water = ?4";
+    Statement query = connection.Prepare(sql);
+    if (filter.species)
+        query.Bind(1, std::string_view(*filter.species));
+    if (filter.year) {
+        const std::chrono::year year(*filter.year);
+        query.BindCopy(2, IsoDate(year / 1 / 1)).BindCopy(3, IsoDate(year / 12 / 31));
+    }
+    if (filter.water)
+        query.Bind(4, std::string_view(*filter.water));
+    bool damaged = false;
+    while (query.Step()) {
+        auto row = read(query, version);
+        if (!IsWellFormed(row)) {
+            damaged = true;
+            continue;
+        }
+        // Checked on the catch read: an older schema has no column to ask.
+        if (!filter.released || row.released == *filter.released)
+            keep(std::move(row));
+    }
+    return damaged;
+}
+
+}  // namespace
+
 Outcome<std::vector<Catch>> Logbook::List(const CatchFilter& filter) {
     return Guarded(*this, kNotShown, [&]() -> Outcome<std::vector<Catch>> {
         Connection* connection = Open(Access::Read);
         std::vector<Catch> catches;
         if (connection == nullptr)
             return catches;
-        std::string sql = SelectCatches(FVersion) + " WHERE 1";
-        if (filter.species)
-            sql += " AND species = ?1";
-        if (filter.year)
-            sql += " AND caught_on BETWEEN ?2 AND ?3";
-        if (filter.water)
-            sql += " AND water = ?4";
-        Statement query = connection->Prepare(sql);
-        std::string yearStart;
-        std::string yearEnd;
-        if (filter.species)
-            query.Bind(1, std::string_view(*filter.species));
-        if (filter.year) {
-            const std::chrono::year year(*filter.year);
-            yearStart = IsoDate(year / 1 / 1);
-            yearEnd = IsoDate(year / 12 / 31);
-            query.Bind(2, std::string_view(yearStart)).Bind(3, std::string_view(yearEnd));
-        }
-        if (filter.water)
-            query.Bind(4, std::string_view(*filter.water));
-        bool damaged = false;
-        while (query.Step()) {
-            Catch row = ReadCatch(query, FVersion);
-            // Checked on the catch read: an older schema has no column to ask.
-            if (filter.released && IsWellFormed(row) && row.released != *filter.released)
-                continue;
-            if (IsWellFormed(row))
-                catches.push_back(std::move(row));
-            else
-                damaged = true;
-        }
-        if (damaged)
+        if (ScanCatches(*connection, FVersion, filter, ReadCatch,
+                        [&catches](Catch&& row) { catches.push_back(std::move(row)); }))
             MarkDamagedRows();
         // Sorted here rather than by the date index: reading the rows in the
         // index's order visits the table at random wherever catches were not
@@ -589,6 +598,49 @@ Outcome<std::vector<Catch>> Logbook::List(const CatchFilter& filter) {
         SortNewestFirst(catches);
         return catches;
     });
+}
+
+Outcome<CatchRows> Logbook::Rows(const CatchFilter& filter) {
+    bool damaged = false;
+    return ReadRows(filter, damaged);
+}
+
+Outcome<CatchRows> Logbook::ReadRows(const CatchFilter& filter, bool& damaged) {
+    return Guarded(*this, kNotShown, [&]() -> Outcome<CatchRows> {
+        Connection* connection = Open(Access::Read);
+        CatchRows rows;
+        if (connection == nullptr)
+            return rows;
+        damaged = ScanCatches(*connection, FVersion, filter, ReadCatchView,
+                              [&rows](const CatchView& row) { rows.Append(row); });
+        if (damaged)
+            MarkDamagedRows();
+        rows.Sort();  // as List sorts, and for the same reason
+        return rows;
+    });
+}
+
+Outcome<std::pair<CatchRows, ChoiceTally>> Logbook::RowsAndTally(const CatchFilter& filter) {
+    using Read = std::pair<CatchRows, ChoiceTally>;
+    if (filter != CatchFilter{}) {
+        // The choices count every catch, the rows only those admitted.
+        Outcome<ChoiceTally> tally = Tally();
+        if (!tally)
+            return tally.Problem();
+        Outcome<CatchRows> rows = Rows(filter);
+        if (!rows)
+            return rows.Problem();
+        return Read{std::move(rows).Value(), std::move(tally).Value()};
+    }
+    bool damaged = false;
+    Outcome<CatchRows> rows = ReadRows({}, damaged);
+    if (!rows)
+        return rows.Problem();
+    // A damaged row, left out of the rows, still counts among the choices.
+    Outcome<ChoiceTally> tally = damaged ? Tally() : Outcome<ChoiceTally>(rows.Value().Tally());
+    if (!tally)
+        return tally.Problem();
+    return Read{std::move(rows).Value(), std::move(tally).Value()};
 }
 
 Outcome<ChoiceTally> Logbook::Tally() {

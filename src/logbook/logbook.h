@@ -45,6 +45,7 @@
 #include "catch_csv.h"
 #include "catch_list.h"
 #include "catch_return.h"
+#include "catch_rows.h"
 #include "fishing_day.h"
 #include "logbook_file.h"
 #include "outcome.h"
@@ -55,6 +56,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace squamora {
@@ -79,6 +81,11 @@ public:
 
     // The catches the filter admits, newest first (see SortNewestFirst).
     Outcome<std::vector<Catch>> List(const CatchFilter& filter = {});
+    // The same catches in the same order, kept small (CatchRows).
+    Outcome<CatchRows> Rows(const CatchFilter& filter = {});
+    // Those rows and the filter's tally of the whole log; without a filter
+    // both from one reading of the log.
+    Outcome<std::pair<CatchRows, ChoiceTally>> RowsAndTally(const CatchFilter& filter = {});
     // The species, years and waters for the filter row, and how many
     // catches have each.
     Outcome<FilterChoices> Choices();
@@ -228,6 +235,8 @@ private:
     bool IsKnownDamaged() const;
     // Where rows were read that the log would never have written.
     void MarkDamagedRows();
+    // Rows; damaged: whether a row of the log was damaged and left out.
+    Outcome<CatchRows> ReadRows(const CatchFilter& filter, bool& damaged);
 
     bool FReadOnly = false;
     std::string FReadOnlyNotice;

@@ -66,10 +66,14 @@ void Statement::Reset() {
 }
 
 std::string Statement::Text(int column) const {
+    return std::string(TextView(column));
+}
+
+std::string_view Statement::TextView(int column) const {
     const auto* text = reinterpret_cast<const char*>(Library().column_text(FStatement, column));
     if (text == nullptr)
         return {};
-    return std::string(text, static_cast<std::size_t>(Library().column_bytes(FStatement, column)));
+    return {text, static_cast<std::size_t>(Library().column_bytes(FStatement, column))};
 }
 
 double Statement::Real(int column) const {

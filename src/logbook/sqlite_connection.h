@@ -48,6 +48,8 @@ public:
 
     // Columns count from 0.
     std::string Text(int column) const;
+    // The text without a copy: valid until the next Step or Reset.
+    std::string_view TextView(int column) const;
     double Real(int column) const;
     std::int64_t Integer(int column) const;
 

@@ -6,18 +6,32 @@
 
 namespace squamora {
 
+namespace {
+
+void Put(PlottedCatches& plotted, const Catch& one) {
+    if (one.weightEstimated)
+        return;
+    if (one.count == 1) {
+        plotted.own.push_back({one.length, one.weight});
+        plotted.details.push_back({one.id, QString::fromStdString(DescribedCatch(one))});
+    } else {
+        plotted.masses.push_back({one.length, one.weight, one.count});
+    }
+}
+
+}  // namespace
+
 PlottedCatches PlottedOf(const std::vector<Catch>& logged) {
     PlottedCatches plotted;
-    for (const Catch& one : logged) {
-        if (one.weightEstimated)
-            continue;
-        if (one.count == 1) {
-            plotted.own.push_back({one.length, one.weight});
-            plotted.details.push_back({one.id, QString::fromStdString(DescribedCatch(one))});
-        } else {
-            plotted.masses.push_back({one.length, one.weight, one.count});
-        }
-    }
+    for (const Catch& one : logged)
+        Put(plotted, one);
+    return plotted;
+}
+
+PlottedCatches PlottedOf(const CatchRows& logged) {
+    PlottedCatches plotted;
+    for (std::size_t row = 0; row < logged.Size(); ++row)
+        Put(plotted, logged.At(row));
     return plotted;
 }
 

@@ -8,6 +8,7 @@
 // all (it says nothing of what the angler's fish weigh).
 
 #include "catch.h"
+#include "catch_rows.h"
 #include "catchplot.h"
 
 #include <string>
@@ -22,6 +23,7 @@ struct PlottedCatches {
 };
 
 PlottedCatches PlottedOf(const std::vector<Catch>& logged);
+PlottedCatches PlottedOf(const CatchRows& logged);
 
 // The catch in one line, with the decimal separator in force:
 // "03.05.2026, Hecht, 98 cm, 5200 g, Mühlenteich", the water only where

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -158,7 +159,7 @@ CatchColumn ColumnOf(const QModelIndex& index) {
 CatchTableModel::CatchTableModel(const StringList& factors, QObject* parent)
     : QAbstractTableModel(parent), FFactors(factors) {}
 
-void CatchTableModel::SetCatches(std::vector<Catch> catches) {
+void CatchTableModel::SetCatches(CatchRows catches) {
     beginResetModel();
     FCatches = std::move(catches);
     if (FOrder != CatchOrder{} || FByDeviation)
@@ -185,12 +186,43 @@ bool CatchTableModel::Before(const Catch& a, const Catch& b) const {
 }
 
 void CatchTableModel::SortRows() {
-    if (!FByDeviation) {
-        SortCatches(FCatches, FOrder);
-        return;
+    if (FByDeviation)
+        SortByDeviation();
+    else
+        FCatches.Sort(FOrder);
+}
+
+// In the order of Before, each catch's percentage worked out once rather
+// than at every comparison.
+void CatchTableModel::SortByDeviation() {
+    struct Key {
+        std::optional<double> percent;
+        CatchDate date;
+        CatchId id;
+        std::uint32_t position;
+    };
+    std::vector<Key> keys;
+    keys.reserve(FCatches.Size());
+    for (std::size_t row = 0; row < FCatches.Size(); ++row) {
+        Catch logged = FCatches.NumbersAt(row);
+        logged.species = FCatches.SpeciesAt(row);
+        const std::optional<CatchDeviation> deviation = Deviation(logged);
+        keys.push_back({deviation ? std::optional(deviation->percent) : std::nullopt, logged.date, logged.id,
+                        static_cast<std::uint32_t>(row)});
     }
-    std::stable_sort(FCatches.begin(), FCatches.end(),
-                     [this](const Catch& a, const Catch& b) { return Before(a, b); });
+    const bool largestFirst = *FByDeviation;
+    std::sort(keys.begin(), keys.end(), [largestFirst](const Key& a, const Key& b) {
+        if (a.percent.has_value() != b.percent.has_value())
+            return a.percent.has_value();
+        if (a.percent && *a.percent != *b.percent)
+            return largestFirst ? *a.percent > *b.percent : *a.percent < *b.percent;
+        return a.date != b.date ? a.date > b.date : a.id > b.id;
+    });
+    std::vector<std::uint32_t> positions;
+    positions.reserve(keys.size());
+    for (const Key& key : keys)
+        positions.push_back(key.position);
+    FCatches.Reorder(std::move(positions));
 }
 
 void CatchTableModel::Apply(const LogChange& change, const CatchFilter& filter) {
@@ -202,7 +234,7 @@ void CatchTableModel::Apply(const LogChange& change, const CatchFilter& filter) 
             Put(*one.after, row);
         } else if (row >= 0) {
             beginRemoveRows({}, row, row);
-            FCatches.erase(FCatches.begin() + row);
+            FCatches.Erase(static_cast<std::size_t>(row));
             endRemoveRows();
         }
     }
@@ -215,46 +247,51 @@ void CatchTableModel::Put(const Catch& logged, int row) {
     const int place = PlaceOf(logged, row);
     if (row < 0) {
         beginInsertRows({}, place, place);
-        FCatches.insert(FCatches.begin() + place, logged);
+        FCatches.Insert(static_cast<std::size_t>(place), logged);
         endInsertRows();
         return;
     }
     if (place != row) {
         beginMoveRows({}, row, row, {}, place > row ? place + 1 : place);
-        const auto from = FCatches.begin() + row;
-        const auto to = FCatches.begin() + place;
-        if (place > row)
-            std::rotate(from, from + 1, to + 1);
-        else
-            std::rotate(to, from, from + 1);
-        FCatches[static_cast<std::size_t>(place)] = logged;
+        FCatches.Move(static_cast<std::size_t>(row), static_cast<std::size_t>(place));
+        FCatches.Replace(static_cast<std::size_t>(place), logged);
         endMoveRows();
     } else {
-        FCatches[static_cast<std::size_t>(row)] = logged;
+        FCatches.Replace(static_cast<std::size_t>(row), logged);
     }
     emit dataChanged(index(place, 0), index(place, kColumns - 1));
 }
 
 int CatchTableModel::PlaceOf(const Catch& logged, int skipped) const {
-    const auto before = [&](const Catch& other) { return Before(other, logged); };
-    const auto begin = FCatches.begin();
+    // The first row from begin to end whose catch does not come before.
+    const auto firstAfter = [&](int begin, int end) {
+        while (begin < end) {
+            const int middle = begin + (end - begin) / 2;
+            if (Before(FCatches.At(static_cast<std::size_t>(middle)), logged))
+                begin = middle + 1;
+            else
+                end = middle;
+        }
+        return begin;
+    };
+    const int size = rowCount();
     if (skipped < 0)
-        return static_cast<int>(std::partition_point(begin, FCatches.end(), before) - begin);
-    const auto left = std::partition_point(begin, begin + skipped, before);
-    if (left != begin + skipped)
-        return static_cast<int>(left - begin);
-    return static_cast<int>(std::partition_point(begin + skipped + 1, FCatches.end(), before) - begin) - 1;
+        return firstAfter(0, size);
+    const int left = firstAfter(0, skipped);
+    if (left != skipped)
+        return left;
+    return firstAfter(skipped + 1, size) - 1;
 }
 
-const Catch* CatchTableModel::CatchAt(int row) const {
+std::optional<Catch> CatchTableModel::CatchAt(int row) const {
     if (row < 0 || row >= rowCount())
-        return nullptr;
-    return &FCatches[static_cast<std::size_t>(row)];
+        return std::nullopt;
+    return FCatches.At(static_cast<std::size_t>(row));
 }
 
 int CatchTableModel::RowOf(CatchId id) const {
-    for (std::size_t row = 0; row < FCatches.size(); ++row)
-        if (FCatches[row].id == id)
+    for (std::size_t row = 0; row < FCatches.Size(); ++row)
+        if (FCatches.IdAt(row) == id)
             return static_cast<int>(row);
     return -1;
 }
@@ -264,7 +301,7 @@ void CatchTableModel::SetEditor(Editor editor) {
 }
 
 int CatchTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(FCatches.size());
+    return parent.isValid() ? 0 : static_cast<int>(FCatches.Size());
 }
 
 int CatchTableModel::columnCount(const QModelIndex& parent) const {
@@ -272,8 +309,11 @@ int CatchTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant CatchTableModel::data(const QModelIndex& index, int role) const {
-    const Catch* logged = CatchAt(index.row());
-    if (logged == nullptr)
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole &&
+        role != Qt::TextAlignmentRole && role != Qt::AccessibleDescriptionRole)
+        return {};  // asked for every cell painted: answered without reading the catch
+    const std::optional<Catch> logged = CatchAt(index.row());
+    if (!logged)
         return {};
     const CatchColumn column = ColumnOf(index);
     if (index.column() == kDeviationColumn && (role == Qt::DisplayRole || role == Qt::ToolTipRole)) {
@@ -331,8 +371,8 @@ Qt::ItemFlags CatchTableModel::flags(const QModelIndex& index) const {
 }
 
 bool CatchTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    const Catch* before = CatchAt(index.row());
-    if (role != Qt::EditRole || before == nullptr || !(flags(index) & Qt::ItemIsEditable))
+    const std::optional<Catch> before = CatchAt(index.row());
+    if (role != Qt::EditRole || !before || !(flags(index) & Qt::ItemIsEditable))
         return false;
     const CatchEntry unchanged = EntryOf(*before, DecimalSeparator());
     CatchEntry edited = unchanged;
@@ -352,7 +392,7 @@ void CatchTableModel::sort(int column, Qt::SortOrder order) {
     const QModelIndexList kept = persistentIndexList();
     std::vector<CatchId> keptIds;
     for (const QModelIndex& index : kept)
-        keptIds.push_back(FCatches[static_cast<std::size_t>(index.row())].id);
+        keptIds.push_back(FCatches.IdAt(static_cast<std::size_t>(index.row())));
     if (column == kDeviationColumn) {
         FByDeviation = order == Qt::DescendingOrder;
     } else {
@@ -362,8 +402,8 @@ void CatchTableModel::sort(int column, Qt::SortOrder order) {
     SortRows();
     std::unordered_map<CatchId, int> rows;
     if (!kept.isEmpty())
-        for (std::size_t row = 0; row < FCatches.size(); ++row)
-            rows.emplace(FCatches[row].id, static_cast<int>(row));
+        for (std::size_t row = 0; row < FCatches.Size(); ++row)
+            rows.emplace(FCatches.IdAt(row), static_cast<int>(row));
     for (qsizetype i = 0; i < kept.size(); ++i)
         changePersistentIndex(kept[i],
                               index(rows.at(keptIds[static_cast<std::size_t>(i)]), kept[i].column()));

@@ -12,9 +12,12 @@
 // weight. After the log's columns, "Abweichung": the catch against its
 // species' expected weight in percent (see DeviationOf), its verdict as
 // the cell's tooltip, sorted by the percentage, catches without one last.
+// The rows are kept small (CatchRows), so that a club's log of a million
+// catches is shown without holding a Catch object for each.
 
 #include "catch.h"
 #include "catch_list.h"
+#include "catch_rows.h"
 #include "catchdeviation.h"
 #include "log_change.h"
 #include "stringlist.h"
@@ -41,15 +44,15 @@ public:
     // factors: the species catalogue for "Abweichung"; it outlives the model.
     explicit CatchTableModel(const StringList& factors, QObject* parent = nullptr);
 
-    // Shows these catches, given in the log's own order (as Logbook::List
+    // Shows these catches, given in the log's own order (as Logbook::Rows
     // gives them), in the order chosen last (at first the log's own).
-    void SetCatches(std::vector<Catch> catches);
+    void SetCatches(CatchRows catches);
     // Applies the change to the rows: a catch that the filter admits is
     // shown at its place in the order, one that it does not is not.
     void Apply(const LogChange& change, const CatchFilter& filter);
-    const std::vector<Catch>& Catches() const { return FCatches; }
-    // The catch shown in the row, nullptr where there is none.
-    const Catch* CatchAt(int row) const;
+    const CatchRows& Catches() const { return FCatches; }
+    // The catch shown in the row, nothing where there is none.
+    std::optional<Catch> CatchAt(int row) const;
     // The row that shows the catch, -1 where none does.
     int RowOf(CatchId id) const;
     // Without an editor no field can be edited.
@@ -70,9 +73,10 @@ private:
     // Whether a comes before b in the order chosen.
     bool Before(const Catch& a, const Catch& b) const;
     void SortRows();
+    void SortByDeviation();
     std::optional<CatchDeviation> Deviation(const Catch& logged) const;
 
-    std::vector<Catch> FCatches;
+    CatchRows FCatches;
     CatchOrder FOrder;
     const StringList& FFactors;
     // Sorted by "Abweichung": the direction, true for the largest first.

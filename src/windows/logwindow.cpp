@@ -338,7 +338,7 @@ void LogWindow::LogChanged(const squamora::LogChange& change) {
         ShowList();
         return;
     }
-    const Catch* current = CurrentCatch();
+    const std::optional<Catch> current = CurrentCatch();
     const squamora::CatchId currentId = current ? current->id : 0;
     const int currentRow = FUi->TableFaenge->currentIndex().row();
     FModel->Apply(change, filter);
@@ -349,33 +349,43 @@ void LogWindow::LogChanged(const squamora::LogChange& change) {
 // the chosen catch stay where they still can.
 std::optional<LogbookProblem> LogWindow::Reload() {
     FStale = false;
-    squamora::Outcome<squamora::ChoiceTally> tally = FLog.Tally();
-    if (!tally)
-        return ShowUnreadable(tally.Problem());
-    FTally = std::move(tally).Value();
+    // Rows and choices from one reading of the log.
+    const squamora::CatchFilter filter = Filter();
+    squamora::Outcome<std::pair<squamora::CatchRows, squamora::ChoiceTally>> read = FLog.RowsAndTally(filter);
+    if (!read)
+        return ShowUnreadable(read.Problem());
+    FTally = std::move(read.Value().second);
     FillChoices(FTally.Choices());
-    return ShowList();
+    // A choice whose last catch went: the filter falls back to all catches.
+    if (Filter() != filter)
+        return ShowList();
+    ShowRows(std::move(read.Value().first));
+    return std::nullopt;
 }
 
 std::optional<LogbookProblem> LogWindow::ShowList() {
-    const Catch* current = CurrentCatch();
-    const squamora::CatchId currentId = current ? current->id : 0;
-    const int currentRow = FUi->TableFaenge->currentIndex().row();
-    squamora::Outcome<std::vector<Catch>> listed = FLog.List(Filter());
+    squamora::Outcome<squamora::CatchRows> listed = FLog.Rows(Filter());
     if (!listed)
         return ShowUnreadable(listed.Problem());
+    ShowRows(std::move(listed).Value());
+    return std::nullopt;
+}
+
+void LogWindow::ShowRows(squamora::CatchRows rows) {
+    const std::optional<Catch> current = CurrentCatch();
+    const squamora::CatchId currentId = current ? current->id : 0;
+    const int currentRow = FUi->TableFaenge->currentIndex().row();
     FReadable = true;
     if (std::string privacy = FLog.TakePrivacyNotice(); !privacy.empty())
         FPrivacyNotice = std::move(privacy);
-    FModel->SetCatches(std::move(listed).Value());
+    FModel->SetCatches(std::move(rows));
     ShowCatches(currentId, currentRow);
-    return std::nullopt;
 }
 
 // What follows the catches shown: the summary, the plot, the chosen catch.
 void LogWindow::ShowCatches(squamora::CatchId currentId, int currentRow) {
     FUi->Summary->setText(
-        QString::fromStdString(squamora::SummaryLine(FModel->Catches(), squamora::DecimalSeparator())));
+        QString::fromStdString(squamora::SummaryLineOfRows(FModel->Catches(), squamora::DecimalSeparator())));
     ShowPlot();
     MakeCurrent(currentId, currentRow);
     ShowAccess();
@@ -421,7 +431,7 @@ void LogWindow::ShowAccess() {
 }
 
 void LogWindow::UpdateDeleteButton() {
-    FUi->Loeschen->setEnabled(FReadable && FLog.ReadOnlyNotice().empty() && CurrentCatch() != nullptr);
+    FUi->Loeschen->setEnabled(FReadable && FLog.ReadOnlyNotice().empty() && CurrentCatch().has_value());
 }
 
 void LogWindow::UpdateUndoButtons() {
@@ -435,7 +445,7 @@ QList<int> LogWindow::ChosenRows() const {
     QList<int> rows;
     for (const QModelIndex& index : FUi->TableFaenge->selectionModel()->selectedRows())
         rows.append(index.row());
-    if (rows.isEmpty() && CurrentCatch() != nullptr)
+    if (rows.isEmpty() && CurrentCatch().has_value())
         rows.append(FUi->TableFaenge->currentIndex().row());
     std::sort(rows.begin(), rows.end());
     return rows;
@@ -557,7 +567,7 @@ void LogWindow::MakeCurrent(squamora::CatchId id, int formerRow) {
     table.setCurrentIndex(FModel->index(row, column));
 }
 
-const Catch* LogWindow::CurrentCatch() const {
+std::optional<Catch> LogWindow::CurrentCatch() const {
     return FModel->CatchAt(FUi->TableFaenge->currentIndex().row());
 }
 
@@ -708,14 +718,14 @@ void LogWindow::ExportierenClick() {
         // A workbook unless the user asked for CSV by its ending.
         const bool csv = QFileInfo(file).suffix().compare(u"csv"_s, Qt::CaseInsensitive) == 0;
         const squamora::Done written =
-            csv ? squamora::ExportCsvAtLength(this, FModel->Catches(), FileNameOf(file),
+            csv ? squamora::ExportCsvAtLength(this, FModel->Catches().ToCatches(), FileNameOf(file),
                                               squamora::DecimalSeparator(), FLog.FileName())
-                : squamora::ExportWorkbookAtLength(this, FModel->Catches(), FileNameOf(file));
+                : squamora::ExportWorkbookAtLength(this, FModel->Catches().ToCatches(), FileNameOf(file));
         if (!written) {
             squamora::ShowProblem(written.Problem());
             return;
         }
-        ShowStatus(CountOfCatches(FModel->Catches().size()) + u" exportiert: %1"_s, file);
+        ShowStatus(CountOfCatches(FModel->Catches().Size()) + u" exportiert: %1"_s, file);
     });
 }
 

@@ -62,6 +62,7 @@ class LogWindow;
 
 namespace squamora {
 struct ImportPreview;
+class CatchRows;
 class CatchTableModel;
 class LogUndo;
 class SharedLogbook;
@@ -104,6 +105,7 @@ private:
     void LogChanged(const squamora::LogChange& change);
     std::optional<squamora::LogbookProblem> Reload();
     std::optional<squamora::LogbookProblem> ShowList();
+    void ShowRows(squamora::CatchRows rows);
     void ShowCatches(squamora::CatchId currentId, int currentRow);
     squamora::LogbookProblem ShowUnreadable(const squamora::LogbookProblem& problem);
     void FillChoices(const squamora::FilterChoices& choices);
@@ -117,7 +119,7 @@ private:
     QList<int> ChosenRows() const;
     void MakeCurrent(squamora::CatchId id, int formerRow);
     void ChooseCatch(squamora::CatchId id);
-    const squamora::Catch* CurrentCatch() const;
+    std::optional<squamora::Catch> CurrentCatch() const;
     double FactorOf(const std::string& species) const;
     bool IsUnusual(const squamora::Catch& logged) const;
     bool SaveEdit(const squamora::Catch& shown, const squamora::CatchEntry& edited);

@@ -34,6 +34,10 @@ public:
 
     // Reading, as Logbook does it.
     Outcome<std::vector<Catch>> List(const CatchFilter& filter = {}) { return FLog.List(filter); }
+    Outcome<CatchRows> Rows(const CatchFilter& filter = {}) { return FLog.Rows(filter); }
+    Outcome<std::pair<CatchRows, ChoiceTally>> RowsAndTally(const CatchFilter& filter = {}) {
+        return FLog.RowsAndTally(filter);
+    }
     Outcome<FilterChoices> Choices() { return FLog.Choices(); }
     Outcome<ChoiceTally> Tally() { return FLog.Tally(); }
     Outcome<std::vector<std::string>> Waters() { return FLog.Waters(); }
