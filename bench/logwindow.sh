@@ -13,7 +13,8 @@
 # counted by callgrind in those spans alone, against the sqlite3 tool's full
 # ordered query of all columns and its query of one species on a log of as
 # many catches; and the benchmark's peak resident memory with N catches
-# minus that with one, per catch. A BUILD_DIRECTORY that is no CMake build,
+# minus that with one, per catch (the logs saved beforehand by a process of
+# their own, so that only the window's memory counts). A BUILD_DIRECTORY that is no CMake build,
 # only holding bench/logwindow_bench and bench/logbook_bench, measures those
 # programs as they are: an earlier build's, say.
 # usage: bench/logwindow.sh BUILD_DIRECTORY [RUNS] [CATCHES]
@@ -39,16 +40,24 @@ cd "$workdir"
 sizes=${SIZES:-10000 100000}
 [ "${MILLION:-0}" = 0 ] || sizes="$sizes 1000000"
 order="ORDER BY caught_on DESC, id DESC"
-window /usr/bin/time -f %M -o peak.none "$build/bench/logwindow_bench" 1 1 >/dev/null 2>&1
+# The logs of N catches saved in the folder logs.N by a process of their own.
+fill() {
+  rm -rf "logs.$1"
+  window "$build/bench/logwindow_bench" fill "$PWD/logs.$1" "$1" >/dev/null 2>&1
+}
+fill 1
+window /usr/bin/time -f %M -o peak.none "$build/bench/logwindow_bench" 1 1 "$PWD/logs.1" >/dev/null 2>&1
 : >counts.txt
 for size in $sizes; do
   # Each span is a part of its own (logwindow_bench.cpp): 1 to 3 the
   # unsorted log's open, scroll, filter; 4 to 6 the same on the other.
   rm -f callgrind.out*
-  window valgrind --tool=callgrind --dump-instr=no --callgrind-out-file=callgrind.out "$build/bench/logwindow_bench" 1 "$size" >/dev/null 2>valgrind.err ||
+  fill "$size"
+  window valgrind --tool=callgrind --dump-instr=no --callgrind-out-file=callgrind.out "$build/bench/logwindow_bench" 1 "$size" "$PWD/logs.$size" >/dev/null 2>valgrind.err ||
     { cat valgrind.err; echo "window: not counted"; exit 1; }
   part() { sed -n 's/^totals: *//p' "callgrind.out.$1"; }
-  window /usr/bin/time -f %M -o peak.txt "$build/bench/logwindow_bench" 1 "$size" >/dev/null 2>&1
+  window /usr/bin/time -f %M -o peak.txt "$build/bench/logwindow_bench" 1 "$size" "$PWD/logs.$size" >/dev/null 2>&1
+  rm -rf "logs.$size"
   rm -f log.sqlite*
   "$build/bench/logbook_bench" generate log.sqlite "$size" >/dev/null
   valgrind --tool=callgrind --dump-instr=no --callgrind-out-file=query.out \

@@ -15,7 +15,12 @@
 // counts zeroed at its start, dumped at its end): open, scroll and filter,
 // first on the unsorted log, then on the other (bench/logwindow.sh).
 //
-// usage: logwindow_bench [RUNS] [CATCHES]   (defaults: 7 runs, 100000 catches)
+// Given a FOLDER, the logs are those that "logwindow_bench fill FOLDER
+// CATCHES" saved there before, in a process of its own: the memory that
+// generating and saving them takes is then not counted as the window's.
+//
+// usage: logwindow_bench [RUNS] [CATCHES] [FOLDER]   (defaults: 7 runs, 100000 catches)
+//        logwindow_bench fill FOLDER CATCHES
 
 #include "catch.h"
 #include "decimalseparator.h"
@@ -154,7 +159,7 @@ double MillisecondsUntilPainted(TablePaint& paint, const char* span, const std::
     while (!paint.painted) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         if (clock.elapsed() > 60000) {
-            std::fprintf(stderr, "the table was never painted\n");
+            std::fprintf(stderr, "the table was never painted (%s)\n", span);
             std::exit(1);
         }
     }
@@ -169,8 +174,14 @@ struct Figures {
     int rows = 0;
 };
 
-Figures MeasureOnce(TablePaint& paint, const QString& settings) {
-    TForm1 main(settings.toStdString());
+// Each run in settings and window state of its own: a filter that the
+// window remembers from the run before would open it filtered, and choosing
+// the species already chosen would change nothing to paint.
+Figures MeasureOnce(TablePaint& paint) {
+    QTemporaryDir state;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(state.filePath(u"konfiguration"_s)));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.filePath(u"zustand"_s)));
+    TForm1 main(state.filePath(u"squamora.ini"_s).toStdString());
     main.show();
     while (!main.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -207,19 +218,33 @@ struct Measured {
     std::vector<double> filter;
 };
 
-// Fills a log in a data folder of its own and measures the window on it.
-Measured MeasureLog(const QTemporaryDir& folder, const QString& name, std::vector<squamora::Catch> catches,
-                    int runs, TablePaint& paint) {
-    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(name)));
+// Fills a log in a data folder of its own.
+void FillFolder(const QString& folder, const QString& name, std::vector<squamora::Catch> catches) {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder + u'/' + name));
     const int count = static_cast<int>(catches.size());
     QElapsedTimer generation;
     generation.start();
     FillLog(squamora::LogbookFileName(), std::move(catches));
     std::printf("%s: log of %d catches saved in %.0f ms\n", qPrintable(name), count,
                 generation.nsecsElapsed() / 1e6);
+}
+
+// Both logs: the catches in no order, and the same saved day after day.
+void FillLogs(const QString& folder, int count) {
+    std::vector<squamora::Catch> catches = GeneratedCatches(count);
+    FillFolder(folder, u"unsortiert"_s, catches);
+    std::stable_sort(catches.begin(), catches.end(),
+                     [](const squamora::Catch& a, const squamora::Catch& b) { return a.date < b.date; });
+    FillFolder(folder, u"tageweise"_s, std::move(catches));
+}
+
+// Measures the window on the log of the data folder.
+Measured MeasureLog(const QString& logs, const QString& name, int count, int runs, TablePaint& paint) {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(logs + u'/' + name));
+    std::printf("%s: log of %d catches\n", qPrintable(name), count);
     Measured measured;
     for (int run = 1; run <= runs; ++run) {
-        const Figures figures = MeasureOnce(paint, folder.filePath(u"squamora.ini"_s));
+        const Figures figures = MeasureOnce(paint);
         std::printf("  run %d: open %.1f ms, scroll %.1f ms, filter %.1f ms (%d of %d catches: Hecht)\n", run,
                     figures.open, figures.scroll, figures.filter, figures.rows, count);
         measured.open.push_back(figures.open);
@@ -232,24 +257,31 @@ Measured MeasureLog(const QTemporaryDir& folder, const QString& name, std::vecto
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-    const int count = argc > 2 ? std::max(1, std::atoi(argv[2])) : 100000;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as soon as it is measured
+    const bool fill = argc > 1 && std::string(argv[1]) == "fill";
+    if (fill && argc != 4) {
+        std::fprintf(stderr, "usage: logwindow_bench fill FOLDER CATCHES\n");
+        return 2;
+    }
+    const int runs = fill ? 0 : argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const int count = std::max(1, std::atoi(argc > (fill ? 3 : 2) ? argv[fill ? 3 : 2] : "100000"));
 
     QTemporaryDir folder;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(u"konfiguration"_s)));
-    qputenv("XDG_STATE_HOME", QFile::encodeName(folder.filePath(u"zustand"_s)));
     QApplication application(argc, argv);
     squamora::SetFloatingPointSettings();
     squamora::ReadDecimalSeparator();
     TablePaint paint;
     application.installEventFilter(&paint);
 
-    std::vector<squamora::Catch> catches = GeneratedCatches(count);
-    const Measured unordered = MeasureLog(folder, u"unsortiert"_s, catches, runs, paint);
-    std::stable_sort(catches.begin(), catches.end(),
-                     [](const squamora::Catch& a, const squamora::Catch& b) { return a.date < b.date; });
-    const Measured dayByDay = MeasureLog(folder, u"tageweise"_s, std::move(catches), runs, paint);
+    if (fill) {
+        FillLogs(QString::fromLocal8Bit(argv[2]), count);
+        return 0;
+    }
+    const QString logs = argc > 3 ? QString::fromLocal8Bit(argv[3]) : folder.filePath(u"fangbuecher"_s);
+    if (argc <= 3)
+        FillLogs(logs, count);
+    const Measured unordered = MeasureLog(logs, u"unsortiert"_s, count, runs, paint);
+    const Measured dayByDay = MeasureLog(logs, u"tageweise"_s, count, runs, paint);
 
     std::printf("\n%-22s %8s %8s %8s   (ms to a painted table, %d runs, %d catches)\n", "", "median", "min",
                 "max", runs, count);
