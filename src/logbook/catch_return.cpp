@@ -34,12 +34,6 @@ bool BeforeInWaterOrder(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-void FishSum::Add(const Catch& logged) {
-    fish += logged.count;
-    weight += logged.weight;
-    estimated = estimated || logged.weightEstimated;
-}
-
 void FishSum::Add(const FishSum& other) {
     fish += other.fish;
     weight += other.weight;
@@ -162,7 +156,7 @@ std::string SummaryOf(std::size_t size, Numbers&& numbers, Full&& full, char sep
     Largest longest;
     Largest heaviest;
     for (std::size_t i = 0; i < size; ++i) {
-        const Catch& logged = numbers(i);
+        const auto& logged = numbers(i);
         all.Add(logged);
         if (logged.weightEstimated)
             estimated.Add(logged);
@@ -197,7 +191,7 @@ std::string SummaryLine(const std::vector<Catch>& catches, char separator) {
 
 std::string SummaryLineOfRows(const CatchRows& rows, char separator) {
     return SummaryOf(
-        rows.Size(), [&rows](std::size_t i) { return rows.NumbersAt(i); },
+        rows.Size(), [&rows](std::size_t i) -> const CatchRows::Row& { return rows.RowAt(i); },
         [&rows](std::size_t i) { return rows.At(i); }, separator);
 }
 

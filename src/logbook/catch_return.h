@@ -47,7 +47,13 @@ struct FishSum {
     double weight = 0;       // g
     bool estimated = false;  // some of the weight is estimated from the length
 
-    void Add(const Catch& logged);
+    // A Catch, or anything else with its count, weight and weightEstimated.
+    template <typename Fish>
+    void Add(const Fish& logged) {
+        fish += logged.count;
+        weight += logged.weight;
+        estimated = estimated || logged.weightEstimated;
+    }
     void Add(const FishSum& other);
     bool operator==(const FishSum&) const = default;
 };

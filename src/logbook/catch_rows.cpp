@@ -3,7 +3,9 @@
 #include "catch_rows.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <numeric>
 
@@ -15,11 +17,36 @@ CatchView ViewOf(const Catch& logged) {
             logged.count,      logged.released, logged.weightEstimated};
 }
 
+namespace {
+
+// A hash of a text taken eight bytes at a time: the log's texts are short,
+// and every catch read asks for five of them.
+std::size_t HashOf(std::string_view text) {
+    std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ text.size();
+    const auto mix = [&hash](std::uint64_t word) {
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDULL;
+        hash ^= hash >> 32;
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, 8);
+        mix(word);
+    }
+    std::uint64_t rest = 0;
+    if (at < text.size())  // an empty text may have no bytes at all
+        std::memcpy(&rest, text.data() + at, text.size() - at);
+    mix(rest);
+    return static_cast<std::size_t>(hash);
+}
+
+}  // namespace
+
 TextPool::Number TextPool::Intern(std::string_view text) {
     if (FSlots.size() < 2 * (Size() + 1))
         Grow();
     const std::size_t mask = FSlots.size() - 1;
-    for (std::size_t slot = std::hash<std::string_view>{}(text)&mask;; slot = (slot + 1) & mask) {
+    for (std::size_t slot = HashOf(text) & mask;; slot = (slot + 1) & mask) {
         const Number held = FSlots[slot];
         if (held == 0) {
             const auto number = static_cast<Number>(Size());
@@ -38,7 +65,7 @@ void TextPool::Grow() {
     std::vector<Number> slots(std::max<std::size_t>(16, FSlots.size() * 2), 0);
     const std::size_t mask = slots.size() - 1;
     for (Number number = 0; number < Size(); ++number) {
-        std::size_t slot = std::hash<std::string_view>{}(Text(number)) & mask;
+        std::size_t slot = HashOf(Text(number)) & mask;
         while (slots[slot] != 0)
             slot = (slot + 1) & mask;
         slots[slot] = number + 1;
@@ -200,19 +227,46 @@ std::vector<std::uint32_t> PositionsOf(const std::vector<DayKey>& keys) {
 
 }  // namespace
 
-// A log saved day after day is read oldest first: its rows are only turned
-// round.
+// The log reads its rows in the order of their ids. Of a log saved day
+// after day they are only turned round; of days not far apart they are
+// counted into their days, the last read first, in time proportional to
+// their number; any others are sorted by their keys.
 void CatchRows::SortNewestFirst() {
+    bool byId = true;
+    bool byDay = true;
+    std::int32_t first = std::numeric_limits<std::int32_t>::max();
+    std::int32_t last = std::numeric_limits<std::int32_t>::min();
+    for (std::size_t at = 0; at < Size(); ++at) {
+        const std::int32_t day = DayOf(FRows[at].date);
+        if (at > 0) {
+            byId = byId && FRows[at - 1].id < FRows[at].id;
+            byDay = byDay && DayOf(FRows[at - 1].date) <= day;
+        }
+        first = std::min(first, day);
+        last = std::max(last, day);
+    }
+    if (byId && byDay) {
+        std::reverse(FRows.begin(), FRows.end());
+        return;
+    }
+    if (byId && Size() > 0 &&
+        static_cast<std::int64_t>(last) - first < 2 * static_cast<std::int64_t>(Size())) {
+        // starts[d]: where the rows of the d-th day from the newest begin.
+        std::vector<std::uint32_t> starts(static_cast<std::size_t>(last - first) + 2, 0);
+        for (const Row& row : FRows)
+            ++starts[static_cast<std::size_t>(last - DayOf(row.date)) + 1];
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        std::vector<std::uint32_t> positions(Size());
+        for (std::size_t at = Size(); at-- > 0;)
+            positions[starts[static_cast<std::size_t>(last - DayOf(FRows[at].date))]++] =
+                static_cast<std::uint32_t>(at);
+        Reorder(std::move(positions));
+        return;
+    }
     std::vector<DayKey> keys;
     keys.reserve(Size());
     for (std::size_t at = 0; at < Size(); ++at)
         keys.push_back({DayOf(FRows[at].date), static_cast<std::uint32_t>(at), FRows[at].id});
-    if (std::is_sorted(keys.begin(), keys.end(), NewestFirst))
-        return;
-    if (std::is_sorted(keys.rbegin(), keys.rend(), NewestFirst)) {
-        std::reverse(FRows.begin(), FRows.end());
-        return;
-    }
     std::sort(keys.begin(), keys.end(), NewestFirst);
     Reorder(PositionsOf(keys));
 }

@@ -63,36 +63,7 @@ private:
 
 class CatchRows {
 public:
-    std::size_t Size() const { return FRows.size(); }
-    bool Empty() const { return FRows.empty(); }
-
-    void Append(const CatchView& logged);
-    void Append(const Catch& logged) { Append(ViewOf(logged)); }
-    void Insert(std::size_t at, const Catch& logged);
-    void Replace(std::size_t at, const Catch& logged);
-    void Erase(std::size_t at);
-    // The row at from moved to to, those between moving up or down by one.
-    void Move(std::size_t from, std::size_t to);
-
-    Catch At(std::size_t at) const;
-    // The catch's numbers, date, id and flags, without its texts: enough for
-    // sums, K-factors and the plot.
-    Catch NumbersAt(std::size_t at) const;
-    CatchId IdAt(std::size_t at) const { return FRows[at].id; }
-    std::string_view SpeciesAt(std::size_t at) const { return FTexts.Text(FRows[at].species); }
-    std::string_view WaterAt(std::size_t at) const { return FTexts.Text(FRows[at].water); }
-    std::string_view NoteAt(std::size_t at) const { return FTexts.Text(FRows[at].note); }
-    std::vector<Catch> ToCatches() const;
-    // Every row counted, as ChoiceTally::Add counts a catch.
-    ChoiceTally Tally() const;
-
-    // In the order of SortCatches.
-    void Sort(CatchOrder order = {});
-    // The rows rearranged so that the i-th is the one that stood at
-    // positions[i] (a permutation of all rows).
-    void Reorder(std::vector<std::uint32_t> positions);
-
-private:
+    // A catch's fields, its texts by their numbers in the pool.
     struct Row {
         CatchId id;
         std::int64_t revision;
@@ -109,6 +80,37 @@ private:
         bool weightEstimated;
     };
 
+    std::size_t Size() const { return FRows.size(); }
+    bool Empty() const { return FRows.empty(); }
+
+    void Append(const CatchView& logged);
+    void Append(const Catch& logged) { Append(ViewOf(logged)); }
+    void Insert(std::size_t at, const Catch& logged);
+    void Replace(std::size_t at, const Catch& logged);
+    void Erase(std::size_t at);
+    // The row at from moved to to, those between moving up or down by one.
+    void Move(std::size_t from, std::size_t to);
+
+    Catch At(std::size_t at) const;
+    // The catch's numbers, date, id and flags, without its texts: enough for
+    // sums, K-factors and the plot.
+    Catch NumbersAt(std::size_t at) const;
+    const Row& RowAt(std::size_t at) const { return FRows[at]; }
+    CatchId IdAt(std::size_t at) const { return FRows[at].id; }
+    std::string_view SpeciesAt(std::size_t at) const { return FTexts.Text(FRows[at].species); }
+    std::string_view WaterAt(std::size_t at) const { return FTexts.Text(FRows[at].water); }
+    std::string_view NoteAt(std::size_t at) const { return FTexts.Text(FRows[at].note); }
+    std::vector<Catch> ToCatches() const;
+    // Every row counted, as ChoiceTally::Add counts a catch.
+    ChoiceTally Tally() const;
+
+    // In the order of SortCatches.
+    void Sort(CatchOrder order = {});
+    // The rows rearranged so that the i-th is the one that stood at
+    // positions[i] (a permutation of all rows).
+    void Reorder(std::vector<std::uint32_t> positions);
+
+private:
     Row RowOf(const CatchView& logged);
     void SortNewestFirst();
     // The German alphabetical place of every text of the pool.

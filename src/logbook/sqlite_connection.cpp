@@ -69,11 +69,15 @@ std::string Statement::Text(int column) const {
     return std::string(TextView(column));
 }
 
+// Through the column's value: one call that takes the connection's lock
+// instead of two, which a long list feels. The value is read at once, on
+// the thread that steps the statement, as an unprotected value may be.
 std::string_view Statement::TextView(int column) const {
-    const auto* text = reinterpret_cast<const char*>(Library().column_text(FStatement, column));
+    sqlite3_value* value = Library().column_value(FStatement, column);
+    const auto* text = reinterpret_cast<const char*>(Library().value_text(value));
     if (text == nullptr)
         return {};
-    return {text, static_cast<std::size_t>(Library().column_bytes(FStatement, column))};
+    return {text, static_cast<std::size_t>(Library().value_bytes(value))};
 }
 
 double Statement::Real(int column) const {

@@ -30,10 +30,11 @@ namespace squamora::sqlite {
     X(step)                          \
     X(reset)                         \
     X(clear_bindings)                \
-    X(column_text)                   \
-    X(column_bytes)                  \
     X(column_double)                 \
     X(column_int64)                  \
+    X(column_value)                  \
+    X(value_text)                    \
+    X(value_bytes)                   \
     X(db_readonly)                   \
     X(last_insert_rowid)             \
     X(changes)                       \

@@ -220,9 +220,14 @@ void LogWindow::ApplyDesign() {
     // Narrowed, the window takes from the table and the plot alike.
     FUi->TableAndPlot->setStretchFactor(0, 3);
     FUi->TableAndPlot->setStretchFactor(1, 2);
-    FUi->ComboBoxVerbleib->addItem(u"alle"_s);
-    FUi->ComboBoxVerbleib->addItem(u"entnommen"_s, false);
-    FUi->ComboBoxVerbleib->addItem(u"zurückgesetzt"_s, true);
+    {
+        // Its first item would be a choice of the filter, and read the whole
+        // log before the window is shown, which reads it anyway.
+        const QSignalBlocker quiet(*FUi->ComboBoxVerbleib);
+        FUi->ComboBoxVerbleib->addItem(u"alle"_s);
+        FUi->ComboBoxVerbleib->addItem(u"entnommen"_s, false);
+        FUi->ComboBoxVerbleib->addItem(u"zurückgesetzt"_s, true);
+    }
     connect(table.selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &LogWindow::UpdateDeleteButton);
     auto* deleteKey = new QShortcut(QKeySequence::Delete, &table, nullptr, nullptr, Qt::WidgetShortcut);

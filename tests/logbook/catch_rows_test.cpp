@@ -100,18 +100,35 @@ TEST(CatchRows, SortedAsSortCatchesSortsForEveryColumnAndDirection) {
     }
 }
 
-TEST(CatchRows, OfOneDayOrOfDaysInOrderTurnedRoundOrLeft) {
-    // As the log reads a log saved day after day: oldest first.
-    std::vector<Catch> ascending = Cases();
-    std::sort(ascending.begin(), ascending.end(), [](const Catch& a, const Catch& b) {
+// As the log reads them, in the order of their ids: saved day after day,
+// of days close together in no order, of days far apart; and in no order.
+TEST(CatchRows, NewestFirstHoweverTheyWereRead) {
+    std::vector<Catch> dayByDay = Cases();
+    std::sort(dayByDay.begin(), dayByDay.end(), [](const Catch& a, const Catch& b) {
         return a.date != b.date ? a.date < b.date : a.id < b.id;
     });
-    std::vector<Catch> newestFirst = ascending;
-    SortNewestFirst(newestFirst);
-    for (const std::vector<Catch>* given : {&ascending, &newestFirst}) {
-        CatchRows rows = RowsOf(*given);
+    for (std::size_t i = 0; i < dayByDay.size(); ++i)
+        dayByDay[i].id = static_cast<CatchId>(i + 1);
+    std::vector<Catch> closeDays;
+    std::mt19937 random(3);
+    for (CatchId id = 1; id <= 60; ++id) {
+        Catch logged = Cases()[static_cast<std::size_t>(id) % Cases().size()];
+        logged.id = id;
+        logged.date = std::chrono::sys_days(2026y / 6 / 1) + std::chrono::days(random() % 12);
+        closeDays.push_back(logged);
+    }
+    std::vector<Catch> shuffled = Cases();
+    std::shuffle(shuffled.begin(), shuffled.end(), random);
+    for (const std::vector<Catch>& read : {dayByDay, closeDays, Cases(), shuffled}) {
+        std::vector<Catch> expected = read;
+        SortNewestFirst(expected);
+        CatchRows rows = RowsOf(read);
         rows.Sort();
-        EXPECT_EQ(rows.ToCatches(), newestFirst);
+        EXPECT_EQ(rows.ToCatches(), expected);
+        // Sorted already, they stay.
+        CatchRows sorted = RowsOf(expected);
+        sorted.Sort();
+        EXPECT_EQ(sorted.ToCatches(), expected);
     }
 }
 
