@@ -158,7 +158,7 @@ double MillisecondsUntilPainted(TablePaint& paint, const char* span, const std::
     action();
     while (!paint.painted) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (clock.elapsed() > 60000) {
+        if (clock.elapsed() > 1200000) {  // under valgrind a million catches take minutes
             std::fprintf(stderr, "the table was never painted (%s)\n", span);
             std::exit(1);
         }
