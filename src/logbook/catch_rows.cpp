@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
-#include <limits>
 #include <map>
 #include <numeric>
 
@@ -19,24 +18,39 @@ CatchView ViewOf(const Catch& logged) {
 
 namespace {
 
-// A hash of a text taken eight bytes at a time: the log's texts are short,
-// and every catch read asks for five of them.
+// A hash of a text taken eight bytes at a time, the last eight (or four)
+// overlapping the others: the log's texts are short, and every catch read
+// asks for five of them, so no byte is read alone.
+std::uint64_t Word(const char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, 8);
+    return word;
+}
+
+std::uint64_t HalfWord(const char* at) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, at, 4);
+    return word;
+}
+
 std::size_t HashOf(std::string_view text) {
     std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ text.size();
     const auto mix = [&hash](std::uint64_t word) {
         hash = (hash ^ word) * 0xFF51AFD7ED558CCDULL;
         hash ^= hash >> 32;
     };
-    std::size_t at = 0;
-    for (; at + 8 <= text.size(); at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + at, 8);
-        mix(word);
+    const char* bytes = text.data();
+    const std::size_t size = text.size();
+    if (size >= 8) {
+        for (std::size_t at = 0; at + 8 < size; at += 8)
+            mix(Word(bytes + at));
+        mix(Word(bytes + size - 8));
+    } else if (size >= 4) {
+        mix(HalfWord(bytes) | HalfWord(bytes + size - 4) << 32);
+    } else {
+        for (std::size_t at = 0; at < size; ++at)
+            mix(static_cast<unsigned char>(bytes[at]));
     }
-    std::uint64_t rest = 0;
-    if (at < text.size())  // an empty text may have no bytes at all
-        std::memcpy(&rest, text.data() + at, text.size() - at);
-    mix(rest);
     return static_cast<std::size_t>(hash);
 }
 
@@ -232,34 +246,34 @@ std::vector<std::uint32_t> PositionsOf(const std::vector<DayKey>& keys) {
 // counted into their days, the last read first, in time proportional to
 // their number; any others are sorted by their keys.
 void CatchRows::SortNewestFirst() {
+    std::vector<std::int32_t> days;
+    days.reserve(Size());
     bool byId = true;
     bool byDay = true;
-    std::int32_t first = std::numeric_limits<std::int32_t>::max();
-    std::int32_t last = std::numeric_limits<std::int32_t>::min();
     for (std::size_t at = 0; at < Size(); ++at) {
-        const std::int32_t day = DayOf(FRows[at].date);
+        days.push_back(DayOf(FRows[at].date));
         if (at > 0) {
             byId = byId && FRows[at - 1].id < FRows[at].id;
-            byDay = byDay && DayOf(FRows[at - 1].date) <= day;
+            byDay = byDay && days[at - 1] <= days[at];
         }
-        first = std::min(first, day);
-        last = std::max(last, day);
     }
     if (byId && byDay) {
         std::reverse(FRows.begin(), FRows.end());
         return;
     }
-    if (byId && Size() > 0 &&
-        static_cast<std::int64_t>(last) - first < 2 * static_cast<std::int64_t>(Size())) {
+    const auto [first, last] = std::minmax_element(days.begin(), days.end());
+    if (byId && !days.empty() &&
+        static_cast<std::int64_t>(*last) - *first < 2 * static_cast<std::int64_t>(Size())) {
         // starts[d]: where the rows of the d-th day from the newest begin.
-        std::vector<std::uint32_t> starts(static_cast<std::size_t>(last - first) + 2, 0);
-        for (const Row& row : FRows)
-            ++starts[static_cast<std::size_t>(last - DayOf(row.date)) + 1];
+        const std::int32_t newest = *last;
+        std::vector<std::uint32_t> starts(static_cast<std::size_t>(newest - *first) + 2, 0);
+        for (const std::int32_t day : days)
+            ++starts[static_cast<std::size_t>(newest - day) + 1];
         std::partial_sum(starts.begin(), starts.end(), starts.begin());
         std::vector<std::uint32_t> positions(Size());
         for (std::size_t at = Size(); at-- > 0;)
-            positions[starts[static_cast<std::size_t>(last - DayOf(FRows[at].date))]++] =
-                static_cast<std::uint32_t>(at);
+            positions[starts[static_cast<std::size_t>(newest - days[at])]++] = static_cast<std::uint32_t>(at);
+        days = {};
         Reorder(std::move(positions));
         return;
     }
