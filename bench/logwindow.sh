@@ -81,10 +81,13 @@ awk '
     b = ($8 - $9) * 1024 / size
     printf "%-8d %-22s %11.1f MiB peak, %.0f bytes per catch above one catch (aim <= 150)  %s\n", size, "memory", $8 / 1024, b, b <= 150 ? "met" : "NOT MET"
     per[size] = open / size
+    unsorted[size] = $2 / size
   }
   END {
     if ((1000000 in per) && (100000 in per)) {
       g = per[1000000] / per[100000]
       printf "open: per catch at 1,000,000 %.2f x that at 100,000 (aim <= 1.2)  %s\n", g, g <= 1.2 ? "met" : "NOT MET"
+      g = unsorted[1000000] / unsorted[100000]
+      printf "open, unsorted: per catch at 1,000,000 %.2f x that at 100,000 (aim <= 1.2)  %s\n", g, g <= 1.2 ? "met" : "NOT MET"
     }
   }' counts.txt
