@@ -10,6 +10,9 @@
 
 namespace squamora {
 
+// What keeps a million catches in some 64 MiB.
+static_assert(sizeof(CatchRows::Row) <= 64);
+
 CatchView ViewOf(const Catch& logged) {
     return {logged.id,         logged.revision, logged.date,           logged.species, logged.length,
             logged.lengthText, logged.weight,   logged.weightText,     logged.water,   logged.note,
@@ -98,7 +101,7 @@ CatchRows::Row CatchRows::RowOf(const CatchView& logged) {
             FTexts.Intern(logged.weightText),
             FTexts.Intern(logged.water),
             FTexts.Intern(logged.note),
-            static_cast<std::uint16_t>(logged.count),
+            logged.count,
             logged.released,
             logged.weightEstimated};
 }

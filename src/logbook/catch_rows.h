@@ -75,7 +75,7 @@ public:
         TextPool::Number weightText;
         TextPool::Number water;
         TextPool::Number note;
-        std::uint16_t count;
+        int count;  // as read: a row written by another program may hold any
         bool released;
         bool weightEstimated;
     };

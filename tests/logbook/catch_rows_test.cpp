@@ -78,6 +78,14 @@ TEST(CatchRows, EachCatchComesBackExactly) {
         EXPECT_EQ(numbers.count, catches[i].count);
     }
     EXPECT_EQ(rows.ToCatches(), catches);
+    // A row that another program wrote may hold numbers no entry allows.
+    Catch odd = catches[1];
+    odd.count = 100000;
+    odd.revision = 5000000000;
+    odd.id = 9000000000;
+    CatchRows one;
+    one.Append(odd);
+    EXPECT_EQ(one.At(0), odd);
 }
 
 TEST(CatchRows, SortedAsSortCatchesSortsForEveryColumnAndDirection) {
