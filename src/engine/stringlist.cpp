@@ -5,6 +5,8 @@
 
 #include "utf8.h"
 
+#include <algorithm>
+
 namespace squamora {
 
 namespace {
@@ -75,6 +77,12 @@ std::string StringList::Values(std::string_view name) const {
 }
 
 std::string_view Trim(std::string_view text, std::string_view blanks) {
+    // Most texts have nothing to trim: a look at both ends instead of two searches.
+    const auto isBlank = [blanks](char c) {
+        return std::find(blanks.begin(), blanks.end(), c) != blanks.end();
+    };
+    if (!text.empty() && !isBlank(text.front()) && !isBlank(text.back()))
+        return text;
     const std::size_t first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos)
         return {};

@@ -4,6 +4,8 @@
 #include "utf8.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace squamora {
 
@@ -67,6 +69,19 @@ Utf8Step DecodeUtf8(std::string_view text, std::size_t pos) {
 
 bool IsValidUtf8(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
+        // ASCII, most of any text, eight bytes at a time where they are.
+        std::uint64_t word;
+        if (pos + sizeof word <= text.size()) {
+            std::memcpy(&word, text.data() + pos, sizeof word);
+            if ((word & 0x8080808080808080u) == 0) {
+                pos += sizeof word;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
         const Utf8Step step = DecodeUtf8(text, pos);
         if (!step.valid)
             return false;

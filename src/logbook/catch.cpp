@@ -95,6 +95,23 @@ CatchDate Today() {
 }
 
 Outcome<Catch> CheckEntry(const CatchEntry& entry, CatchDate today) {
+    return CheckEntry(CatchEntry(entry), today);
+}
+
+namespace {
+
+// The trimmed part of text into a catch's field, taken from text where
+// nothing is trimmed away.
+void TakeTrimmed(std::string& field, std::string& text, std::string_view trimmed) {
+    if (trimmed.size() == text.size())
+        field = std::move(text);
+    else
+        field.assign(trimmed);
+}
+
+}  // namespace
+
+Outcome<Catch> CheckEntry(CatchEntry&& entry, CatchDate today) {
     if (!IsUsableDate(entry.date))
         return Rejection(CatchField::Date, std::string(kBadDate));
     if (sys_days(entry.date) > sys_days(today))
@@ -132,19 +149,21 @@ Outcome<Catch> CheckEntry(const CatchEntry& entry, CatchDate today) {
                          Format("Das Gewicht %s g ist zu groß: Das Fangbuch nimmt höchstens %s g auf.",
                                 weightText, FloatToStr(kHeaviestCatch, entry.decimalSeparator)));
 
-    Catch checked;
+    // Made in its place: a catch's texts are moved once, not thrice.
+    Outcome<Catch> outcome{Catch{}};
+    Catch& checked = outcome.Value();
     checked.date = entry.date;
-    checked.species = species;
+    TakeTrimmed(checked.species, entry.species, species);
     checked.length = assessment.measured.length;
-    checked.lengthText = lengthText;
+    TakeTrimmed(checked.lengthText, entry.lengthText, lengthText);
     checked.weight = assessment.measured.weight;
-    checked.weightText = weightText;
-    checked.water = TrimName(entry.water);
-    checked.note = entry.note;
+    TakeTrimmed(checked.weightText, entry.weightText, weightText);
+    TakeTrimmed(checked.water, entry.water, TrimName(entry.water));
+    checked.note = std::move(entry.note);
     checked.count = entry.count;
     checked.released = entry.released;
     checked.weightEstimated = entry.weightEstimated;
-    return checked;
+    return outcome;
 }
 
 CatchEntry EntryOf(const Catch& logged, char separator) {

@@ -75,8 +75,9 @@ CatchDate Today();
 // gives the same message as there), the date a real calendar date from
 // year 1 to 9999 and not after today, the species not empty, every text
 // valid UTF-8, the count from 1 to 999. Saving, editing and importing all
-// pass here.
+// pass here; an entry given to keep gives its texts to the catch.
 Outcome<Catch> CheckEntry(const CatchEntry& entry, CatchDate today = Today());
+Outcome<Catch> CheckEntry(CatchEntry&& entry, CatchDate today = Today());
 
 // The entry that shows a catch for editing: its texts as typed, to be read
 // with separator, the one they are shown and edited with.

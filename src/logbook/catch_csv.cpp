@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -128,6 +129,22 @@ constexpr std::size_t kKeptFields = kColumnNames.size() + 1;
 // How much of the file is read at a time.
 constexpr std::size_t kPieceBytes = 64 * 1024;
 
+// True where every byte is ASCII, eight at a time: most fields are, and
+// need no decoding then.
+bool IsAscii(std::string_view text) {
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if ((word & 0x8080808080808080u) != 0)
+            return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return false;
+    return true;
+}
+
 // One record of the file: its fields, and where it begins.
 struct Record {
     std::size_t line = 0;
@@ -137,6 +154,7 @@ struct Record {
     bool unclosedQuote = false;
     bool tooLong = false;       // more than kLongestLine bytes
     bool fieldTooLong = false;  // a field of more than kLongestField bytes
+    bool ascii = false;         // known to hold nothing but ASCII
 };
 
 // Splits bytes into records as RFC 4180 describes them, accepting any line
@@ -170,9 +188,12 @@ public:
             return false;
         record.fields.clear();
         record.usedBeyond = 0;
-        record.strayQuote = record.unclosedQuote = record.tooLong = record.fieldTooLong = false;
+        record.strayQuote = record.unclosedQuote = record.tooLong = record.fieldTooLong = record.ascii =
+            false;
         record.line = FLine;
         record.fields.reserve(kKeptFields);
+        if (TakePlainLine(record))
+            return true;
         FRecordBytes = 0;
         for (std::size_t index = 0;; ++index) {
             // Fields beyond those kept are read only to see whether they hold text.
@@ -199,11 +220,12 @@ private:
     std::size_t Available(std::size_t wanted = 1) {
         if (FEnd - FPos >= wanted || FEndOfSource)
             return FEnd - FPos;
-        FBuffer.erase(0, FPos);
+        std::memmove(FBuffer.data(), FBuffer.data() + FPos, FEnd - FPos);
         FEnd -= FPos;
         FPos = 0;
         while (FEnd < wanted && !FEndOfSource) {
-            FBuffer.resize(FEnd + kPieceBytes);
+            if (FBuffer.size() < FEnd + kPieceBytes)
+                FBuffer.resize(FEnd + kPieceBytes);
             const std::size_t got = FSource.Read(FBuffer.data() + FEnd, kPieceBytes);
             if (got == 0)
                 FEndOfSource = true;
@@ -213,12 +235,19 @@ private:
         }
         return FEnd - FPos;
     }
-    char Peek() { return Available() > 0 ? FBuffer[FPos] : '\0'; }
+    char Peek() {
+        if (FPos < FEnd)
+            return FBuffer[FPos];
+        return Available() > 0 ? FBuffer[FPos] : '\0';
+    }
     void Advance() {
         ++FPos;
         ++FRecordBytes;
     }
-    bool AtLineEnd() { return Peek() == '\n' || Peek() == '\r'; }
+    bool AtLineEnd() {
+        const char c = Peek();
+        return c == '\n' || c == '\r';
+    }
 
     bool TakeLineEnd() {
         if (!AtLineEnd())
@@ -232,7 +261,7 @@ private:
     }
 
     void PassByteOrderMarks() {
-        while (Available(kByteOrderMark.size()) >= kByteOrderMark.size() &&
+        while (Peek() == kByteOrderMark[0] && Available(kByteOrderMark.size()) >= kByteOrderMark.size() &&
                std::string_view(FBuffer).substr(FPos, kByteOrderMark.size()) == kByteOrderMark) {
             FPos += kByteOrderMark.size();
             FRecordBytes += kByteOrderMark.size();
@@ -249,13 +278,74 @@ private:
             field += bytes;
     }
 
-    // Where the piece holds the character or a line end first; a plain
-    // loop, several times as fast as a search for any of a set.
-    static std::size_t FindStop(std::string_view piece, char stop) {
-        for (std::size_t i = 0; i < piece.size(); ++i)
-            if (piece[i] == stop || piece[i] == '\n' || piece[i] == '\r')
+    // A line of the piece at hand without quotes, byte-order marks or a
+    // lone carriage return, split at the separators: most lines are such,
+    // and need none of the reading below. False, and nothing taken, where
+    // the line is none, or is not yet whole in the piece.
+    bool TakePlainLine(Record& record) {
+        const char* begin = FBuffer.data() + FPos;
+        const auto* newline =
+            static_cast<const char*>(std::memchr(begin, '\n', std::min(FEnd - FPos, kLongestField)));
+        if (newline == nullptr)
+            return false;
+        std::string_view line(begin, static_cast<std::size_t>(newline - begin));
+        const std::size_t taken = line.size() + 1;
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (FindAny(line, '"', '\r', kByteOrderMark[0]) != std::string_view::npos)
+            return false;
+        record.ascii = IsAscii(line);
+        for (std::size_t index = 0;; ++index) {
+            const auto* end = static_cast<const char*>(std::memchr(line.data(), FSeparator, line.size()));
+            const std::string_view text = line.substr(0, end == nullptr ? line.size() : end - line.data());
+            if (record.fields.size() < kKeptFields)
+                record.fields.emplace_back(text);
+            else if (text.find_first_not_of(' ') != std::string_view::npos)
+                record.usedBeyond = index + 1;
+            if (end == nullptr)
+                break;
+            line.remove_prefix(text.size() + 1);
+        }
+        FPos += taken;
+        ++FLine;
+        return true;
+    }
+
+    // The bytes of a word that are zero, each marked by its high bit; exact
+    // for the first of them (a borrow only runs towards the later ones).
+    static std::uint64_t ZeroBytes(std::uint64_t word) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        return (word - kOnes) & ~word & (kOnes << 7);
+    }
+
+    // Where the piece holds one of three bytes first, eight bytes at a
+    // time: every byte of the file passes here, twice.
+    static std::size_t FindAny(std::string_view piece, char a, char b, char c) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        const std::uint64_t as = kOnes * static_cast<unsigned char>(a);
+        const std::uint64_t bs = kOnes * static_cast<unsigned char>(b);
+        const std::uint64_t cs = kOnes * static_cast<unsigned char>(c);
+        std::size_t i = 0;
+        for (; i + sizeof(std::uint64_t) <= piece.size(); i += sizeof(std::uint64_t)) {
+            std::uint64_t word;
+            std::memcpy(&word, piece.data() + i, sizeof word);
+            const std::uint64_t found = ZeroBytes(word ^ as) | ZeroBytes(word ^ bs) | ZeroBytes(word ^ cs);
+            if (found != 0) {
+                if constexpr (std::endian::native == std::endian::little)
+                    return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+                else
+                    break;  // the bytes in order below
+            }
+        }
+        for (; i < piece.size(); ++i)
+            if (piece[i] == a || piece[i] == b || piece[i] == c)
                 return i;
         return std::string_view::npos;
+    }
+
+    // Where the piece holds the character or a line end first.
+    static std::size_t FindStop(std::string_view piece, char stop) {
+        return FindAny(piece, stop, '\n', '\r');
     }
 
     // From the opening quote to the closing one, line breaks included.
@@ -371,24 +461,10 @@ private:
 // "Länge" and "Gewässer" and so is never plain ASCII.
 enum class Encoding { Utf8, Windows1252 };
 
-// True where every byte is ASCII, eight at a time: most fields are, and
-// need no decoding then.
-bool IsAscii(std::string_view text) {
-    std::size_t i = 0;
-    for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i, sizeof word);
-        if ((word & 0x8080808080808080u) != 0)
-            return false;
-    }
-    for (; i < text.size(); ++i)
-        if (static_cast<unsigned char>(text[i]) >= 0x80)
-            return false;
-    return true;
-}
-
 // The record's fields as UTF-8; false where a field of a UTF-8 file is not.
 bool DecodeFields(Record& record, Encoding encoding) {
+    if (record.ascii)
+        return true;
     for (std::string& field : record.fields) {
         if (IsAscii(field))
             continue;
@@ -511,12 +587,12 @@ Outcome<Catch> ReadCatch(Record& record, CsvForm form, Encoding encoding, char s
     if (std::optional<LogbookProblem> bad = ReadReturnFields(record, entry))
         return *bad;
 
-    Outcome<Catch> checked = CheckEntry(entry, today);
+    Outcome<Catch> checked = CheckEntry(std::move(entry), today);
     if (!checked)
         return reject(checked.Problem().message);
     Catch& read = checked.Value();
-    read.lengthText = ReplaceAll(read.lengthText, form.decimal, separator);
-    read.weightText = ReplaceAll(read.weightText, form.decimal, separator);
+    read.lengthText = ReplaceAll(std::move(read.lengthText), form.decimal, separator);
+    read.weightText = ReplaceAll(std::move(read.weightText), form.decimal, separator);
     return checked;
 }
 

@@ -102,5 +102,27 @@ TEST(StringListTest, ValuesComesFromTheFirstLineOfThatNameIgnoringCase) {
     EXPECT_EQ(list.Values("Zander"), "");
 }
 
+TEST(TrimTest, RemovesTheBlanksAtEitherEndOnly) {
+    const struct {
+        std::string_view text;
+        std::string_view blanks;
+        std::string_view trimmed;
+    } cases[] = {
+        {"Hecht", " ", "Hecht"},
+        {" Hecht", " ", "Hecht"},
+        {"Hecht ", " ", "Hecht"},
+        {"  Hecht  ", " ", "Hecht"},
+        {"Große Hecht", " ", "Große Hecht"},
+        {"", " ", ""},
+        {"   ", " ", ""},
+        {" ", " ", ""},
+        {"\tHecht\r\n", " \t\r\n", "Hecht"},
+        {"\tHecht", " ", "\tHecht"},
+        {"x", " \t\r\n", "x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Trim(c.text, c.blanks), c.trimmed) << '[' << c.text << ']';
+}
+
 }  // namespace
 }  // namespace squamora
