@@ -448,6 +448,72 @@ private:
 
 // Memory stays near what one line needs, however many lines or fields a
 // file has: read with little room to spare in a process of its own.
+// The bytes of a text one at a time, so that no line is ever whole in
+// what the reader holds.
+class ByteByByte : public ByteSource {
+public:
+    explicit ByteByByte(std::string_view text) : FText(text) {}
+    std::size_t Read(char* buffer, std::size_t size) override {
+        if (FText.empty() || size == 0)
+            return 0;
+        buffer[0] = FText[0];
+        FText.remove_prefix(1);
+        return 1;
+    }
+
+private:
+    std::string_view FText;
+};
+
+// A line whole at hand is split at once where it holds no quote, mark or
+// lone carriage return; read a byte at a time it takes the general way.
+// Both must read every line alike.
+TEST(ReadCatchCsv, LinesReadWholeOrByteByByteAlike) {
+    const std::string header =
+        kBom + "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz;Anzahl;Verbleib;Gewicht geschätzt\r\n";
+    const std::string lines[] = {
+        "01.06.2026;Rotauge;18;540;;Mosel;Made;2;zurückgesetzt;ja",
+        "01.06.2026; Äsche ;35,5; 400 ;;Lech;;;;",
+        "01.06.2026;Rotauge;18;540;;;;;;;",
+        "01.06.2026;Rotauge;18;540;;;;;;;;;;  ;",
+        "01.06.2026;Rotauge;18;540;;;;;;;;;x;",
+        "01.06.2026;Rotauge;18;540;;;;;;;x",
+        "01.06.2026;Rotauge;18;540",
+        "01.06.2026;Rotauge;18",
+        ";;;;;;;;;;;;",
+        "   ",
+        "2026-06-01;Hecht;98,50;5200;;Rhein;'=SUMME(A1);1;entnommen;",
+        "01.06.2026;Hecht;98,5;5200;;Rhein;Bad \xFF Byte",
+        "01.06.2026;Hecht;98,5;5200;;Rhein;\"Blinker; rot\"",
+        "01.06.2026;Hecht;98,5;5200;;Rh\rein",
+        "01.06.2026;Hecht;x;5200",
+        "31.12.2999;Hecht;50;1000",
+    };
+    for (const std::string& line : lines) {
+        for (const std::string_view end : {"\r\n", "\n", "\r\n\n"}) {
+            const std::string text = header + line + std::string(end) + "02.06.2026;Lachs;50;1600\r\n";
+            ByteByByte slowly(text);
+            const Outcome<CsvReading> whole = ReadCatchCsv(text, ',');
+            const Outcome<CsvReading> bytes = ReadCatchCsv(slowly, ',');
+            ASSERT_TRUE(whole && bytes) << line;
+            ASSERT_EQ(whole.Value().catches.size(), bytes.Value().catches.size()) << line;
+            for (std::size_t i = 0; i < whole.Value().catches.size(); ++i) {
+                EXPECT_EQ(whole.Value().catches[i].line, bytes.Value().catches[i].line) << line;
+                EXPECT_EQ(whole.Value().catches[i].read, bytes.Value().catches[i].read) << line;
+            }
+            ASSERT_EQ(whole.Value().skipped.size(), bytes.Value().skipped.size()) << line;
+            for (std::size_t i = 0; i < whole.Value().skipped.size(); ++i)
+                EXPECT_EQ(whole.Value().skipped[i].Text(), bytes.Value().skipped[i].Text()) << line;
+            // The line after it is always read, and counted from where it
+            // begins: a lone carriage return ends a line too.
+            const std::size_t ends = (end == "\r\n\n" ? 2 : 1) + std::count(line.begin(), line.end(), '\r');
+            ASSERT_FALSE(whole.Value().catches.empty()) << line;
+            EXPECT_EQ(whole.Value().catches.back().read.species, "Lachs") << line;
+            EXPECT_EQ(whole.Value().catches.back().line, 2 + ends) << line;
+        }
+    }
+}
+
 TEST(ReadCatchCsv, ReadingNeedsLittleMemoryWhateverTheFileHolds) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer reserves far more address space than any limit";
