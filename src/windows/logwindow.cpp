@@ -259,6 +259,10 @@ void LogWindow::ApplyDesign() {
     }
     squamora::DropUnclaimedAccelerators(table);
     connect(FUi->Plot, &squamora::CatchPlot::DotClicked, this, &LogWindow::ChooseCatch);
+    FUi->Plot->SetDescriber([this](qint64 id) {
+        const std::optional<Catch> shown = FModel->CatchAt(FModel->RowOf(id));
+        return shown ? QString::fromStdString(squamora::DescribedCatch(*shown)) : QString();
+    });
 }
 
 // A dot clicked in the plot: its row becomes the current one, in sight.
