@@ -159,6 +159,14 @@ void Fill(QComboBox& box, const QString& all, const QList<std::pair<QString, QVa
     box.setCurrentIndex(std::max(found, 0));
 }
 
+// Whether every catch that narrower admits, wider admits too: each part
+// of it is either open in wider or the same there.
+bool Within(const squamora::CatchFilter& narrower, const squamora::CatchFilter& wider) {
+    const auto part = [](const auto& narrow, const auto& wide) { return !wide || wide == narrow; };
+    return part(narrower.species, wider.species) && part(narrower.year, wider.year) &&
+           part(narrower.water, wider.water) && part(narrower.released, wider.released);
+}
+
 }  // namespace
 
 LogWindow::LogWindow(const squamora::StringList& factors, squamora::SharedLogbook& log, QWidget* mainWindow)
@@ -385,6 +393,7 @@ void LogWindow::ShowRows(squamora::CatchRows rows) {
     const squamora::CatchId currentId = current ? current->id : 0;
     const int currentRow = FUi->TableFaenge->currentIndex().row();
     FReadable = true;
+    FRowsFilter = Filter();
     if (std::string privacy = FLog.TakePrivacyNotice(); !privacy.empty())
         FPrivacyNotice = std::move(privacy);
     FModel->SetCatches(std::move(rows));
@@ -403,6 +412,7 @@ void LogWindow::ShowCatches(squamora::CatchId currentId, int currentRow) {
 // The window shows nothing of a log it cannot read, and says why.
 LogbookProblem LogWindow::ShowUnreadable(const LogbookProblem& problem) {
     FReadable = false;
+    FRowsFilter.reset();
     FModel->SetCatches({});
     FUi->Summary->clear();
     ShowPlot();
@@ -646,9 +656,33 @@ void LogWindow::ShowPlot() {
 
 void LogWindow::FilterChange() {
     squamora::RunHandler([this] {
+        if (Narrowed())
+            return;
         if (const std::optional<LogbookProblem> problem = ShowList())
             squamora::ShowMessage(problem->message);
     });
+}
+
+// A filter within the one that the rows shown were read with keeps those
+// of them that it admits: the same rows, in the same order, as reading the
+// log anew, for as long as the log is as it was read. A change by another
+// program is read anew (LogChanged), and with it the filter.
+bool LogWindow::Narrowed() {
+    const squamora::CatchFilter filter = Filter();
+    if (FStale || !FRowsFilter || !Within(filter, *FRowsFilter))
+        return false;
+    FLog.CheckElsewhere();
+    if (FStale || !FRowsFilter)
+        return false;
+    if (*FRowsFilter == filter)
+        return true;
+    const std::optional<Catch> current = CurrentCatch();
+    const squamora::CatchId currentId = current ? current->id : 0;
+    const int currentRow = FUi->TableFaenge->currentIndex().row();
+    FRowsFilter = filter;
+    FModel->Narrow(filter);
+    ShowCatches(currentId, currentRow);
+    return true;
 }
 
 // The log refused the change: the box comes once the table has closed the
