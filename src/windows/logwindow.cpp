@@ -669,13 +669,12 @@ void LogWindow::FilterChange() {
 // program is read anew (LogChanged), and with it the filter.
 bool LogWindow::Narrowed() {
     const squamora::CatchFilter filter = Filter();
-    if (FStale || !FRowsFilter || !Within(filter, *FRowsFilter))
+    if (FStale || !FRowsFilter || *FRowsFilter == filter || !Within(filter, *FRowsFilter))
         return false;
     FLog.CheckElsewhere();
-    if (FStale || !FRowsFilter)
-        return false;
-    if (*FRowsFilter == filter)
-        return true;
+    // Found unreadable, or read anew (LogChanged) with this filter.
+    if (!FRowsFilter || *FRowsFilter == filter)
+        return FRowsFilter.has_value();
     const std::optional<Catch> current = CurrentCatch();
     const squamora::CatchId currentId = current ? current->id : 0;
     const int currentRow = FUi->TableFaenge->currentIndex().row();
