@@ -200,6 +200,15 @@ ChoiceTally CatchRows::Tally() const {
 
 // Following each cycle of the permutation, every row is moved once and no
 // second list of rows is needed.
+void CatchRows::KeepAdmitted(const CatchFilter& filter) {
+    std::erase_if(FRows, [this, &filter](const Row& row) {
+        return (filter.species && FTexts.Text(row.species) != *filter.species) ||
+               (filter.year && static_cast<int>(row.date.year()) != *filter.year) ||
+               (filter.water && FTexts.Text(row.water) != *filter.water) ||
+               (filter.released && row.released != *filter.released);
+    });
+}
+
 void CatchRows::Reorder(std::vector<std::uint32_t> positions) {
     for (std::uint32_t start = 0; start < positions.size(); ++start) {
         if (positions[start] == start)

@@ -109,6 +109,9 @@ public:
     // The rows rearranged so that the i-th is the one that stood at
     // positions[i] (a permutation of all rows).
     void Reorder(std::vector<std::uint32_t> positions);
+    // Only the rows that the filter admits (CatchFilter::Admits), in their
+    // order; the pool keeps the texts of those left out.
+    void KeepAdmitted(const CatchFilter& filter);
 
 private:
     Row RowOf(const CatchView& logged);

@@ -8,12 +8,14 @@ namespace squamora {
 
 namespace {
 
-void Put(PlottedCatches& plotted, const Catch& one) {
+// described: whether each dot's tooltip is made now, or only when shown.
+void Put(PlottedCatches& plotted, const Catch& one, bool described) {
     if (one.weightEstimated)
         return;
     if (one.count == 1) {
         plotted.own.push_back({one.length, one.weight});
-        plotted.details.push_back({one.id, QString::fromStdString(DescribedCatch(one))});
+        plotted.details.push_back(
+            {one.id, described ? QString::fromStdString(DescribedCatch(one)) : QString()});
     } else {
         plotted.masses.push_back({one.length, one.weight, one.count});
     }
@@ -24,14 +26,14 @@ void Put(PlottedCatches& plotted, const Catch& one) {
 PlottedCatches PlottedOf(const std::vector<Catch>& logged) {
     PlottedCatches plotted;
     for (const Catch& one : logged)
-        Put(plotted, one);
+        Put(plotted, one, true);
     return plotted;
 }
 
 PlottedCatches PlottedOf(const CatchRows& logged) {
     PlottedCatches plotted;
     for (std::size_t row = 0; row < logged.Size(); ++row)
-        Put(plotted, logged.At(row));
+        Put(plotted, logged.NumbersAt(row), false);
     return plotted;
 }
 

@@ -23,6 +23,9 @@ struct PlottedCatches {
 };
 
 PlottedCatches PlottedOf(const std::vector<Catch>& logged);
+// The same dots with their ids alone: the tooltips, made for each of
+// thousands of rows, would cost more than the table; the plot's describer
+// makes the one pointed at (DescribedCatch).
 PlottedCatches PlottedOf(const CatchRows& logged);
 
 // The catch in one line, with the decimal separator in force:

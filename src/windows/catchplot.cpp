@@ -172,7 +172,7 @@ bool CatchPlot::event(QEvent* event) {
         return QWidget::event(event);
     const auto& help = *static_cast<QHelpEvent*>(event);
     const int dot = FDetails.empty() ? -1 : DotAt(help.pos());
-    const QString tip = dot >= 0 ? FDetails[static_cast<std::size_t>(dot)].text : TipAt(help.pos());
+    const QString tip = dot >= 0 ? DotTip(FDetails[static_cast<std::size_t>(dot)]) : TipAt(help.pos());
     if (tip.isEmpty()) {
         QToolTip::hideText();
         event->ignore();
@@ -180,6 +180,10 @@ bool CatchPlot::event(QEvent* event) {
         QToolTip::showText(help.globalPos(), tip, this);
     }
     return true;
+}
+
+QString CatchPlot::DotTip(const DotDetail& detail) const {
+    return detail.text.isEmpty() && FDescribe ? FDescribe(detail.id) : detail.text;
 }
 
 void CatchPlot::mouseReleaseEvent(QMouseEvent* event) {

@@ -22,6 +22,7 @@
 #include <QColor>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -47,11 +48,13 @@ public:
     static const QColor kOwnColour;
     static const QColor kCatchColour;
 
-    // What a dot stands for: the catch's id in the log and its tooltip.
+    // What a dot stands for: the catch's id in the log and its tooltip;
+    // without a text, the describer gives it when the tip is asked for.
     struct DotDetail {
         qint64 id = 0;
         QString text;
     };
+    using Describer = std::function<QString(qint64 id)>;
 
     explicit CatchPlot(QWidget* parent = nullptr);
 
@@ -63,6 +66,9 @@ public:
     // "12 × 45 g (zusammen 540 g)", and never fitted.
     void SetSpecies(double kFactor, std::vector<MeasuredCatch> ownCatches,
                     std::vector<DotDetail> details = {}, std::vector<MassCatch> masses = {});
+    // The tooltip of a dot given with its id alone, made only when shown:
+    // thousands of dots, of which the user points at a few.
+    void SetDescriber(Describer describe) { FDescribe = std::move(describe); }
     // The assessed catch as the marker, or none.
     void SetCatch(std::optional<MeasuredCatch> measured);
     // No species chosen: empty axes and "Art wählen". SetSpecies ends it.
@@ -99,6 +105,7 @@ public:
 
     // The tip of the mass catch drawn at the point, empty where none is.
     QString TipAt(QPointF point) const;
+    QString DotTip(const DotDetail& detail) const;
 
 signals:
     // A click on the dot of a catch given with its details.
@@ -142,6 +149,7 @@ private:
     double FK = 0;
     std::vector<MeasuredCatch> FOwn;
     std::vector<DotDetail> FDetails;  // empty, or one for each of FOwn
+    Describer FDescribe;
     std::vector<MassCatch> FMasses;
     std::optional<PowerCurve> FOwnCurve;
     std::optional<MeasuredCatch> FCatch;

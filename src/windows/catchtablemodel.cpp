@@ -167,6 +167,12 @@ void CatchTableModel::SetCatches(CatchRows catches) {
     endResetModel();
 }
 
+void CatchTableModel::Narrow(const CatchFilter& filter) {
+    beginResetModel();
+    FCatches.KeepAdmitted(filter);
+    endResetModel();
+}
+
 std::optional<CatchDeviation> CatchTableModel::Deviation(const Catch& logged) const {
     return DeviationOf(logged, FFactors, DecimalSeparator());
 }

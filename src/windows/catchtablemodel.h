@@ -47,6 +47,8 @@ public:
     // Shows these catches, given in the log's own order (as Logbook::Rows
     // gives them), in the order chosen last (at first the log's own).
     void SetCatches(CatchRows catches);
+    // Only the rows shown that the filter admits, in the order they stand.
+    void Narrow(const CatchFilter& filter);
     // Applies the change to the rows: a catch that the filter admits is
     // shown at its place in the order, one that it does not is not.
     void Apply(const LogChange& change, const CatchFilter& filter);

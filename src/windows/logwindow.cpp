@@ -159,6 +159,14 @@ void Fill(QComboBox& box, const QString& all, const QList<std::pair<QString, QVa
     box.setCurrentIndex(std::max(found, 0));
 }
 
+// Whether every catch that narrower admits, wider admits too: each part
+// of it is either open in wider or the same there.
+bool Within(const squamora::CatchFilter& narrower, const squamora::CatchFilter& wider) {
+    const auto part = [](const auto& narrow, const auto& wide) { return !wide || wide == narrow; };
+    return part(narrower.species, wider.species) && part(narrower.year, wider.year) &&
+           part(narrower.water, wider.water) && part(narrower.released, wider.released);
+}
+
 }  // namespace
 
 LogWindow::LogWindow(const squamora::StringList& factors, squamora::SharedLogbook& log, QWidget* mainWindow)
@@ -259,6 +267,10 @@ void LogWindow::ApplyDesign() {
     }
     squamora::DropUnclaimedAccelerators(table);
     connect(FUi->Plot, &squamora::CatchPlot::DotClicked, this, &LogWindow::ChooseCatch);
+    FUi->Plot->SetDescriber([this](qint64 id) {
+        const std::optional<Catch> shown = FModel->CatchAt(FModel->RowOf(id));
+        return shown ? QString::fromStdString(squamora::DescribedCatch(*shown)) : QString();
+    });
 }
 
 // A dot clicked in the plot: its row becomes the current one, in sight.
@@ -381,6 +393,7 @@ void LogWindow::ShowRows(squamora::CatchRows rows) {
     const squamora::CatchId currentId = current ? current->id : 0;
     const int currentRow = FUi->TableFaenge->currentIndex().row();
     FReadable = true;
+    FRowsFilter = Filter();
     if (std::string privacy = FLog.TakePrivacyNotice(); !privacy.empty())
         FPrivacyNotice = std::move(privacy);
     FModel->SetCatches(std::move(rows));
@@ -399,6 +412,7 @@ void LogWindow::ShowCatches(squamora::CatchId currentId, int currentRow) {
 // The window shows nothing of a log it cannot read, and says why.
 LogbookProblem LogWindow::ShowUnreadable(const LogbookProblem& problem) {
     FReadable = false;
+    FRowsFilter.reset();
     FModel->SetCatches({});
     FUi->Summary->clear();
     ShowPlot();
@@ -642,9 +656,32 @@ void LogWindow::ShowPlot() {
 
 void LogWindow::FilterChange() {
     squamora::RunHandler([this] {
+        if (Narrowed())
+            return;
         if (const std::optional<LogbookProblem> problem = ShowList())
             squamora::ShowMessage(problem->message);
     });
+}
+
+// A filter within the one that the rows shown were read with keeps those
+// of them that it admits: the same rows, in the same order, as reading the
+// log anew, for as long as the log is as it was read. A change by another
+// program is read anew (LogChanged), and with it the filter.
+bool LogWindow::Narrowed() {
+    const squamora::CatchFilter filter = Filter();
+    if (FStale || !FRowsFilter || *FRowsFilter == filter || !Within(filter, *FRowsFilter))
+        return false;
+    FLog.CheckElsewhere();
+    // Found unreadable, or read anew (LogChanged) with this filter.
+    if (!FRowsFilter || *FRowsFilter == filter)
+        return FRowsFilter.has_value();
+    const std::optional<Catch> current = CurrentCatch();
+    const squamora::CatchId currentId = current ? current->id : 0;
+    const int currentRow = FUi->TableFaenge->currentIndex().row();
+    FRowsFilter = filter;
+    FModel->Narrow(filter);
+    ShowCatches(currentId, currentRow);
+    return true;
 }
 
 // The log refused the change: the box comes once the table has closed the

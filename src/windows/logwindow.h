@@ -105,6 +105,7 @@ private:
     void LogChanged(const squamora::LogChange& change);
     std::optional<squamora::LogbookProblem> Reload();
     std::optional<squamora::LogbookProblem> ShowList();
+    bool Narrowed();
     void ShowRows(squamora::CatchRows rows);
     void ShowCatches(squamora::CatchId currentId, int currentRow);
     squamora::LogbookProblem ShowUnreadable(const squamora::LogbookProblem& problem);
@@ -134,12 +135,13 @@ private:
     squamora::SharedLogbook& FLog;
     squamora::CatchTableModel* FModel;
     squamora::LogUndo* FUndo;
-    QString FRenamedWater;         // the water of the cell whose menu was opened last
-    squamora::ChoiceTally FTally;  // of the whole log, for the filter's choices
-    bool FReadable = false;        // the last reading of the log succeeded
-    std::string FPrivacyNotice;    // shown from the first reading on that found the log readable by others
-    bool FStale = true;            // the log changed while the window was hidden
-    QString FFolder;               // where the last file was chosen
+    QString FRenamedWater;                             // the water of the cell whose menu was opened last
+    squamora::ChoiceTally FTally;                      // of the whole log, for the filter's choices
+    bool FReadable = false;                            // the last reading of the log succeeded
+    std::optional<squamora::CatchFilter> FRowsFilter;  // what the rows shown were read with, if readable
+    std::string FPrivacyNotice;  // shown from the first reading on that found the log readable by others
+    bool FStale = true;          // the log changed while the window was hidden
+    QString FFolder;             // where the last file was chosen
     squamora::LogWindowLayout FLayout;
 };
 

@@ -3,7 +3,8 @@
 // The compact rows of the log window: every catch comes back as it went in,
 // they sort as SortCatches sorts Catch objects, count as ChoiceTally counts
 // them and sum up as SummaryLine sums them; and the log reads them, with
-// the tally, as List and Tally read the catches.
+// the tally, as List and Tally read the catches; and kept to a narrower
+// filter, as the log reads that filter.
 
 #include "catch_rows.h"
 #include "catch_return.h"
@@ -227,6 +228,52 @@ TEST(CatchRows, TheLogReadsThemAsItListsAndTalliesTheCatches) {
         EXPECT_EQ(both.Value().second.Choices().years, tally.Value().Choices().years);
         EXPECT_EQ(both.Value().second.Choices().waters, tally.Value().Choices().waters);
     }
+}
+
+// A filter within the one the rows were read with: the rows kept, in any
+// order they were sorted into, are the log's rows of that filter in that
+// order; texts compared exactly ("hecht" is not "Hecht", "" is no water).
+TEST(CatchRows, KeptAsTheLogReadsANarrowerFilter) {
+    TempFolder folder;
+    Logbook log((folder.Path() / "fangbuch.sqlite").string());
+    for (const Catch& logged : Cases())
+        ASSERT_TRUE(log.Add(EntryOf(logged, '.')));
+    const CatchFilter filters[] = {
+        {},
+        {"Hecht", std::nullopt, std::nullopt},
+        {"hecht", std::nullopt, std::nullopt},
+        {"Hecht", 2026, std::nullopt},
+        {std::nullopt, 2026, "Rhein"},
+        {std::nullopt, std::nullopt, ""},
+        {std::nullopt, std::nullopt, "Große Röder"},
+        {std::nullopt, std::nullopt, std::nullopt, false},
+        {"Hecht", 2026, "Rhein", true},
+        {"Wels", std::nullopt, std::nullopt},
+    };
+    const CatchOrder orders[] = {{}, {CatchColumn::Species, false}, {CatchColumn::Weight, true}};
+    const Outcome<CatchRows> all = log.Rows();
+    ASSERT_TRUE(all);
+    for (const CatchFilter& filter : filters) {
+        Outcome<CatchRows> read = log.Rows(filter);
+        ASSERT_TRUE(read);
+        for (const CatchOrder& order : orders) {
+            CatchRows kept = all.Value();
+            kept.Sort(order);
+            kept.KeepAdmitted(filter);
+            CatchRows expected = read.Value();
+            expected.Sort(order);
+            EXPECT_EQ(kept.ToCatches(), expected.ToCatches())
+                << filter.species.value_or("-") << " " << filter.water.value_or("-");
+        }
+    }
+    // Narrowed twice, as the filter row is chosen part by part.
+    CatchRows twice = all.Value();
+    twice.KeepAdmitted({std::nullopt, 2026, std::nullopt});
+    twice.KeepAdmitted({"Hecht", 2026, std::nullopt});
+    const Outcome<CatchRows> read = log.Rows({"Hecht", 2026, std::nullopt});
+    ASSERT_TRUE(read);
+    EXPECT_EQ(twice.ToCatches(), read.Value().ToCatches());
+    EXPECT_EQ(twice.Size(), 2U);
 }
 
 }  // namespace

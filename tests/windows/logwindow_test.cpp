@@ -216,6 +216,7 @@ private slots:
     void filterChoosesAndTheLineSumsUp_data();
     void filterChoosesAndTheLineSumsUp();
     void filterStaysWhenTheLogChanges();
+    void aNarrowerFilterShowsWhatTheLogHoldsNow();
     void plotShowsTheCatchesOfTheChosenSpecies();
     void plotDotsTellTheirCatchAndChooseItsRow();
     void plotPictureIsSavedFromItsMenu();
@@ -628,6 +629,44 @@ void LogWindowTest::filterStaysWhenTheLogChanges() {
              (QStringList{u"Alle Gewässer"_s, u"Alster"_s, u"Elbe"_s, u"Mühlenteich"_s, u"ohne Gewässer"_s}));
     QCOMPARE(Summary(*window),
              u"3 Fänge, zusammen 11,5 kg; längster: Hecht 98 cm; schwerster: Hecht 5200 g"_s);
+}
+
+// A filter chosen within the one shown keeps the rows it admits without
+// reading the log: it shows what reading anew shows, in the order chosen,
+// with what another program saved meanwhile; a wider one reads the log.
+void LogWindowTest::aNarrowerFilterShowsWhatTheLogHoldsNow() {
+    MainWindowSession session;
+    FillSeason(session);
+    squamora::LogWindow* window = OpenFromMenu(session);
+    QVERIFY(BecomesActive(window));
+    ClickHeader(*window, 3);  // Gewicht/g
+    {
+        squamora::Logbook other(Local(session.LogFileName()));
+        QVERIFY(other.Add(CatchEntryOf({"20.05.2026", "Hecht", "60", "1500", "Elbe"})));
+    }
+    Choose(*window, "ComboBoxArt", u"Hecht"_s);
+    QCOMPARE(Column(*window, 3), (QStringList{u"1500"_s, u"3900"_s, u"5200"_s}));
+    QCOMPARE(Column(*window, 0), (QStringList{u"20.05.2026"_s, u"01.06.2025"_s, u"03.05.2026"_s}));
+
+    Choose(*window, "ComboBoxJahr", u"2026"_s);
+    QCOMPARE(Column(*window, 3), (QStringList{u"1500"_s, u"5200"_s}));
+    QCOMPARE(Summary(*window),
+             u"2 Fänge, zusammen 6700 g; längster: Hecht 98 cm; schwerster: Hecht 5200 g"_s);
+    const QStringList narrowed = Rows(*window);
+    QVERIFY(window->close());
+    QCOMPARE(OpenFromMenu(session), window);
+    QCOMPARE(Rows(*window), narrowed);
+
+    QVERIFY(BecomesActive(window));
+    Choose(*window, "ComboBoxGewaesser", u"Mühlenteich"_s);
+    QCOMPARE(Column(*window, 0), QStringList{u"03.05.2026"_s});
+    // Wider again: the log is read, with what another program saved.
+    Fill(session, {{"21.05.2026", "Hecht", "65", "2000", "Mühlenteich"}});
+    Choose(*window, "ComboBoxArt", u"Alle Arten"_s);
+    QCOMPARE(Column(*window, 3), (QStringList{u"2000"_s, u"5200"_s}));
+    Choose(*window, "ComboBoxGewaesser", u"Alle Gewässer"_s);
+    QCOMPARE(Column(*window, 3), (QStringList{u"749"_s, u"1500"_s, u"2000"_s, u"5200"_s, u"6000"_s}));
+    QVERIFY(session.boxes.isEmpty());
 }
 
 // Under "Alle Arten" the plot asks for a species; for one it shows the
