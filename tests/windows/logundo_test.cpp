@@ -277,16 +277,7 @@ void LogUndoTest::anUnusualEditConfirmedIsUndoneToo() {
     const std::vector<Catch> before = LoggedCatches(session.LogFileName());
     QuestionRecorder questions;
     questions.answers = {true};
-    QTableView& table = Table(*window);
-    table.setFocus();
-    table.setCurrentIndex(table.model()->index(0, 3));
-    QTest::keyClick(&table, Qt::Key_F2);
-    auto* editor = table.viewport()->findChild<QLineEdit*>();
-    QVERIFY(editor);
-    editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Backspace);
-    QTest::keyClicks(editor, u"60000"_s);
-    QTest::keyClick(editor, Qt::Key_Return);
+    EditCell(*window, 0, 3, u"60000"_s);
     QTRY_COMPARE(LoggedCatches(session.LogFileName()).front().weightText, std::string("60000"));
     QCOMPARE(questions.asked.size(), 1);
     QVERIFY(BecomesActive(window));
@@ -345,16 +336,7 @@ void LogUndoTest::anUndoAfterAnotherProgramChangedTheCatchIsRefused() {
     squamora::LogWindow* window = OpenFromMenu(session);
     QVERIFY(BecomesActive(window));
 
-    QTableView& table = Table(*window);
-    table.setFocus();
-    table.setCurrentIndex(table.model()->index(0, 6));
-    QTest::keyClick(&table, Qt::Key_F2);
-    auto* editor = table.viewport()->findChild<QLineEdit*>();
-    QVERIFY(editor);
-    editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Backspace);
-    QTest::keyClicks(editor, u"Boilie"_s);
-    QTest::keyClick(editor, Qt::Key_Return);
+    EditCell(*window, 0, 6, u"Boilie"_s);
     QTRY_COMPARE(LoggedCatches(session.LogFileName()).front().note, std::string("Boilie"));
     {
         squamora::Logbook other(Local(session.LogFileName()));

@@ -145,31 +145,6 @@ private:
     DialogAnswer<QFileDialog> FAnswer{[this](QFileDialog& dialog) { Answer(dialog); }};
 };
 
-// Types text into the field of the table's cell as the user would: F2,
-// the old text replaced, Enter.
-void EditCell(squamora::LogWindow& window, int row, int column, const QString& text) {
-    QTableView& table = Table(window);
-    table.setFocus();
-    table.setCurrentIndex(table.model()->index(row, column));
-    QTest::keyClick(&table, Qt::Key_F2);
-    // A species is chosen from the catalogue's list.
-    if (auto* list = table.viewport()->findChild<QComboBox*>()) {
-        const int item = list->findText(text);
-        if (item < 0)
-            qFatal("no such species in the list: %s", qPrintable(text));
-        list->setCurrentIndex(item);
-        QTest::keyClick(list, Qt::Key_Return);
-        return;
-    }
-    auto* editor = table.viewport()->findChild<QLineEdit*>();
-    if (!editor)
-        qFatal("no field opened in the cell");
-    editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Backspace);
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-}
-
 // The log's version set as a newer program would set it.
 void SetSchemaVersion(const QString& fileName, int version) {
     sqlite3* db = nullptr;
