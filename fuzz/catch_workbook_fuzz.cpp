@@ -13,7 +13,7 @@
 // text, 0xFF k stands for the byte before it repeated k × 256 times more.
 #include "catch_workbook.h"
 
-#include <zlib.h>
+#include "zip_parts.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -93,57 +93,6 @@ std::vector<Catch> CatchesOf(Input& input) {
     return catches;
 }
 
-std::uint32_t Little(const std::string& bytes, std::size_t pos, int size) {
-    Require(pos + size <= bytes.size());
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | static_cast<unsigned char>(bytes[pos + i]);
-    return value;
-}
-
-std::string Inflated(const std::string& zip, std::size_t pos, std::size_t packed, std::size_t size,
-                     int method) {
-    Require(pos + packed <= zip.size());
-    if (method == 0)
-        return zip.substr(pos, packed);
-    Require(method == 8);
-    std::string out(size, '\0');
-    z_stream stream{};
-    Require(inflateInit2(&stream, -MAX_WBITS) == Z_OK);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zip.data() + pos));
-    stream.avail_in = static_cast<uInt>(packed);
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(size);
-    const int status = inflate(&stream, Z_FINISH);
-    inflateEnd(&stream);
-    Require(status == Z_STREAM_END && stream.total_out == size);
-    return out;
-}
-
-// The files of a zip archive by name, read from its central directory.
-std::map<std::string, std::string> Unzipped(const std::string& zip) {
-    const std::size_t end = zip.rfind(std::string_view("PK\x05\x06", 4));
-    Require(end != std::string::npos);
-    const std::size_t entries = Little(zip, end + 10, 2);
-    std::size_t pos = Little(zip, end + 16, 4);
-    std::map<std::string, std::string> files;
-    for (std::size_t i = 0; i < entries; ++i) {
-        Require(Little(zip, pos, 4) == 0x02014b50);
-        const int method = static_cast<int>(Little(zip, pos + 10, 2));
-        const std::size_t packed = Little(zip, pos + 20, 4);
-        const std::size_t size = Little(zip, pos + 24, 4);
-        const std::size_t nameLength = Little(zip, pos + 28, 2);
-        const std::size_t local = Little(zip, pos + 42, 4);
-        Require(pos + 46 + nameLength <= zip.size());
-        const std::string name = zip.substr(pos + 46, nameLength);
-        Require(Little(zip, local, 4) == 0x04034b50);
-        const std::size_t data = local + 30 + Little(zip, local + 26, 2) + Little(zip, local + 28, 2);
-        files[name] = Inflated(zip, data, packed, size, method);
-        pos += 46 + nameLength + Little(zip, pos + 30, 2) + Little(zip, pos + 32, 2);
-    }
-    return files;
-}
-
 // An XML text as a spreadsheet reads it: entities, and characters written
 // as _xHHHH_.
 std::string Unescaped(std::string_view xml) {
@@ -211,8 +160,8 @@ bool InCell(const std::string& text, const std::set<std::string>& texts) {
 
 void CheckWorkbook(const std::vector<Catch>& catches, const std::string& fileName) {
     std::ifstream file(fileName, std::ios::binary);
-    const std::string zip{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    const std::map<std::string, std::string> parts = Unzipped(zip);
+    const std::string archive{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::map<std::string, std::string> parts = zip::Parts(archive);
     const auto sheet = parts.find("xl/worksheets/sheet1.xml");
     Require(sheet != parts.end());
     Require(sheet->second.find("<f>") == std::string::npos && sheet->second.find("<f ") == std::string::npos);

@@ -13,11 +13,13 @@
 #include "../engine/temp_folder.h"
 #include "logbook_fixture.h"
 #include "raw_database.h"
+#include "zip_parts.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <map>
 #include <tuple>
 
 namespace squamora {
@@ -466,7 +468,7 @@ TEST_F(FilledLog, ExportedListImportsIntoAnEmptyLogAndNotTwiceIntoItsOwn) {
 }
 
 // The log's own export, read row by row: the same table as that of its
-// list, and a workbook of the same size; never into the log's own files.
+// list, and a workbook of the same parts; never into the log's own files.
 TEST_F(FilledLog, TheLogExportsItsRowsAsItsListWouldBe) {
     Logbook log(LogFile());
     for (const char separator : {',', '.'}) {
@@ -482,8 +484,12 @@ TEST_F(FilledLog, TheLogExportsItsRowsAsItsListWouldBe) {
     EXPECT_EQ(FileBytes(FFolder.PathOf("leer.csv")), CatchesToCsv({}, '.'));
     ASSERT_TRUE(log.ExportWorkbook(FFolder.PathOf("zeilen.xlsx")));
     ASSERT_TRUE(ExportWorkbook(List(log), FFolder.PathOf("liste.xlsx")));
-    EXPECT_EQ(FileBytes(FFolder.PathOf("zeilen.xlsx"))->size(),
-              FileBytes(FFolder.PathOf("liste.xlsx"))->size());
+    std::map<std::string, std::string> byRows = zip::Parts(*FileBytes(FFolder.PathOf("zeilen.xlsx")));
+    std::map<std::string, std::string> byList = zip::Parts(*FileBytes(FFolder.PathOf("liste.xlsx")));
+    // The document's properties say when it was written, to the second.
+    EXPECT_EQ(byRows.erase("docProps/core.xml"), 1u);
+    EXPECT_EQ(byList.erase("docProps/core.xml"), 1u);
+    EXPECT_EQ(byRows, byList);
 }
 
 TEST_F(FilledLog, ExportReplacesAFileWholeOrNotAtAll) {
