@@ -863,10 +863,11 @@ void LogWindow::AngeltagOhneFangClick() {
             const bool before = !added && added.Problem().kind == LogbookProblem::Kind::Stale;
             if (added || before) {
                 const squamora::FishingDay& day = added ? added.Value() : asked;
-                FUi->Status->setText((before ? u"Angeltag ohne Fang schon eingetragen: %1, %2"_s
-                                             : u"Angeltag ohne Fang eingetragen: %1, %2"_s)
-                                         .arg(QString::fromStdString(squamora::ShownDate(day.date)),
-                                              QString::fromStdString(day.water)));
+                FUi->Status->setText(
+                    (before ? u"Angeltag ohne Fang schon eingetragen: %1, %2"_s
+                            : u"Angeltag ohne Fang eingetragen: %1, %2 – Strg+Z nimmt ihn zurück."_s)
+                        .arg(QString::fromStdString(squamora::ShownDate(day.date)),
+                             QString::fromStdString(day.water)));
                 FUi->Status->setToolTip({});
                 if (added)
                     FUndo->DayEntered(day);

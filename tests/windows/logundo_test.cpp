@@ -438,7 +438,8 @@ void LogUndoTest::aFishingDayEnteredIsOneStep() {
     EnterDay(*window, QDate(2025, 9, 20), u" Altrhein "_s);
     const std::vector<FishingDay> entered{{2025y / 9 / 20, "Altrhein"}};
     QCOMPARE(DaysOf(session.LogFileName(), 2025), entered);
-    QCOMPARE(Status(*window), u"Angeltag ohne Fang eingetragen: 20.09.2025, Altrhein"_s);
+    QCOMPARE(Status(*window),
+             u"Angeltag ohne Fang eingetragen: 20.09.2025, Altrhein – Strg+Z nimmt ihn zurück."_s);
     QVERIFY(BecomesActive(window));
     QVERIFY(undo.isEnabled() && !redo.isEnabled());
 
