@@ -29,8 +29,8 @@ inline std::uint32_t Little(const std::string& bytes, std::size_t pos, int size)
     return value;
 }
 
-inline std::string Inflated(const std::string& zip, std::size_t pos, std::size_t packed,
-                            std::size_t size, int method) {
+inline std::string Inflated(const std::string& zip, std::size_t pos, std::size_t packed, std::size_t size,
+                            int method) {
     Expect(pos + packed <= zip.size());
     if (method == 0)
         return zip.substr(pos, packed);
