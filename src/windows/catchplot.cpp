@@ -6,6 +6,7 @@
 #include "decimalseparator.h"
 #include "messages.h"
 #include "numtext.h"
+#include "pixellines.h"
 #include "plotlabels.h"
 
 #include <QAction>
@@ -468,11 +469,11 @@ void CatchPlot::DrawGrid(QPainter& painter, const Frame& frame) const {
     const double toGrams = frame.kilograms ? 1000 : 1;
     for (std::size_t i = 1; i < frame.lengthTicks.values.size(); ++i) {
         const double x = PixelCentre(frame.Map(frame.lengthTicks.values[i], 0).x());
-        painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+        DrawPixelLine(painter, QPointF(x, area.top()), QPointF(x, area.bottom()));
     }
     for (std::size_t i = 1; i < frame.weightTicks.values.size(); ++i) {
         const double y = PixelCentre(frame.Map(0, frame.weightTicks.values[i] * toGrams).y());
-        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        DrawPixelLine(painter, QPointF(area.left(), y), QPointF(area.right(), y));
     }
 }
 
@@ -512,15 +513,16 @@ void CatchPlot::DrawOwnCurve(QPainter& painter, const Frame& frame) const {
 // The own catches as dots; an unusual one, left out of the curve, as a ring.
 void CatchPlot::DrawOwnCatches(QPainter& painter, const Frame& frame) const {
     painter.save();
+    // The pen and brush change only between a dot and a ring: thousands of
+    // dots, each setting them anew, would cost the painter as much again.
+    std::optional<bool> rings;
     for (const MeasuredCatch& fish : FOwn) {
         if (!IsUsable(fish))
             continue;
-        if (IsUnusual(fish)) {
-            painter.setPen(QPen(kOwnColour, 1.5));
-            painter.setBrush(Qt::NoBrush);
-        } else {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(kOwnColour);
+        if (const bool ring = IsUnusual(fish); ring != rings) {
+            rings = ring;
+            painter.setPen(ring ? QPen(kOwnColour, 1.5) : QPen(Qt::NoPen));
+            painter.setBrush(ring ? QBrush(Qt::NoBrush) : QBrush(kOwnColour));
         }
         painter.drawEllipse(Near(frame.area, frame.Map(fish.length, fish.weight)), kDotRadius, kDotRadius);
     }
@@ -572,12 +574,13 @@ void CatchPlot::DrawAxes(QPainter& painter, const Frame& frame) const {
     const QRectF& area = frame.area;
     painter.save();
     painter.setPen(axis);
-    painter.drawLine(QPointF(area.left() + 0.5, area.top()), QPointF(area.left() + 0.5, area.bottom()));
-    painter.drawLine(QPointF(area.left(), area.bottom() - 0.5), QPointF(area.right(), area.bottom() - 0.5));
+    DrawPixelLine(painter, QPointF(area.left() + 0.5, area.top()), QPointF(area.left() + 0.5, area.bottom()));
+    DrawPixelLine(painter, QPointF(area.left(), area.bottom() - 0.5),
+                  QPointF(area.right(), area.bottom() - 0.5));
     for (const double value : frame.lengthTicks.values) {
         const double x = PixelCentre(frame.Map(value, 0).x());
         painter.setPen(axis);
-        painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + kTickLength));
+        DrawPixelLine(painter, QPointF(x, area.bottom()), QPointF(x, area.bottom() + kTickLength));
         const QString label = NumberText(value);
         const int labelWidth = metrics.horizontalAdvance(label);
         const double labelLeft = std::min(x - labelWidth / 2.0, width() - labelWidth - 1.0);
@@ -589,7 +592,7 @@ void CatchPlot::DrawAxes(QPainter& painter, const Frame& frame) const {
     for (const double value : frame.weightTicks.values) {
         const double y = PixelCentre(frame.Map(0, value * toGrams).y());
         painter.setPen(axis);
-        painter.drawLine(QPointF(area.left() - kTickLength, y), QPointF(area.left(), y));
+        DrawPixelLine(painter, QPointF(area.left() - kTickLength, y), QPointF(area.left(), y));
         painter.setPen(text);
         painter.drawText(
             QRectF(0, y - metrics.height() / 2.0, area.left() - kTickLength - 4, metrics.height()),

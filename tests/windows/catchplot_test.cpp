@@ -10,10 +10,12 @@
 #include "catchplot.h"
 #include "decimalseparator.h"
 #include "numtext.h"
+#include "pixellines.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -105,6 +107,37 @@ int BluishPixels(const QImage& image) {
     return count;
 }
 
+// A background of many colours, so that any difference in blending shows.
+QImage Patterned(QSize size, double pixelRatio, QImage::Format format) {
+    QImage image(size * pixelRatio, format);
+    image.setDevicePixelRatio(pixelRatio);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor(x * 7 % 256, y * 5 % 256, (x + y) * 3 % 256));
+    }
+    return image;
+}
+
+// A grid as the plot draws one: lines across each other, an axis, ticks
+// beyond it, lines given from either end, ends on pixels' edges and middles.
+std::vector<QLineF> GridLines() {
+    std::vector<QLineF> lines;
+    for (const double x : {10.5, 23.5, 47.5, 88.5})
+        lines.emplace_back(x, 12, x, 80);
+    for (const double y : {12.5, 40.5, 79.5})
+        lines.emplace_back(10, y, 110, y);
+    lines.emplace_back(10.5, 80, 10.5, 84);   // a tick below the axis
+    lines.emplace_back(6, 40.5, 10, 40.5);    // one left of it
+    lines.emplace_back(60.5, 70, 60.5, 20);   // bottom to top
+    lines.emplace_back(100, 30.5, 30, 30.5);  // right to left
+    lines.emplace_back(95.5, 20.5, 95.5, 60.5);
+    lines.emplace_back(70.5, 50.5, 75, 50.5);
+    lines.emplace_back(5.5, 5, 5.5, 6);       // short: no whole pixel in it
+    lines.emplace_back(-3.5, 2, -3.5, 30);    // off the image
+    lines.emplace_back(112.5, 5, 112.5, 95);  // through the image's edge
+    return lines;
+}
+
 double ExpectedWeight(double k, double length) {
     return k * length * length * length / 100;
 }
@@ -132,6 +165,8 @@ private slots:
     void noCurveWithoutKFactor();
     void noSpeciesChosen();
     void crispAtTwiceThePixels();
+    void pixelLinesAsThePenDrawsThem_data();
+    void pixelLinesAsThePenDrawsThem();
     void descriptionSaysWhatThePlotShows_data();
     void descriptionSaysWhatThePlotShows();
     void valuesBeyondEveryFishStayFinite();
@@ -524,6 +559,81 @@ void CatchPlotTest::crispAtTwiceThePixels() {
     QCOMPARE(image.pixelColor(left + 1, y), axis);
     QCOMPARE(image.pixelColor(left + 2, y), plot.palette().color(QPalette::Base));
     QVERIFY(image.pixelColor(left - 1, y) != axis);
+}
+
+void CatchPlotTest::pixelLinesAsThePenDrawsThem_data() {
+    QTest::addColumn<double>("pixelRatio");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QPointF>("shift");  // the painter's own translation
+    QTest::addColumn<bool>("clipped");
+    QTest::addColumn<QLineF>("extra");  // a line beside the grid, or none
+    const int window = QImage::Format_RGB32;
+    const int image = QImage::Format_ARGB32_Premultiplied;
+    const QColor grid(0xe6, 0xe6, 0xe6);
+    const QColor pale(0x34, 0x65, 0xa4, 0x60);
+    const QPointF none;
+    const QLineF alone;
+    QTest::newRow("window") << 1.0 << window << grid << none << false << alone;
+    QTest::newRow("image") << 1.0 << image << grid << none << false << alone;
+    QTest::newRow("twice the pixels") << 2.0 << window << grid << none << false << alone;
+    QTest::newRow("three times") << 3.0 << image << grid << none << false << alone;
+    QTest::newRow("one and a half times") << 1.5 << window << grid << none << false << alone;
+    QTest::newRow("translucent") << 1.0 << window << pale << none << false << alone;
+    QTest::newRow("moved by whole pixels") << 1.0 << window << grid << QPointF(3, -2) << false << alone;
+    QTest::newRow("moved by half a pixel") << 1.0 << window << grid << QPointF(0.5, 0) << false << alone;
+    QTest::newRow("clipped") << 1.0 << window << grid << none << true << alone;
+    QTest::newRow("clipped, twice") << 2.0 << image << grid << none << true << alone;
+    QTest::newRow("off the pixels' middle")
+        << 1.0 << window << grid << none << false << QLineF(30.25, 10, 30.25, 70);
+    QTest::newRow("ends inside pixels")
+        << 1.0 << window << grid << none << false << QLineF(40.5, 10.3, 40.5, 70.8);
+    QTest::newRow("slanted") << 1.0 << window << grid << none << false << QLineF(20, 20, 90, 70);
+    QTest::newRow("a point") << 1.0 << window << grid << none << false << QLineF(50.5, 60.5, 50.5, 60.5);
+}
+
+// Each line filled pixel by pixel (or, where its pixels are not whole, drawn
+// by the pen) leaves every pixel as the antialiased pen leaves it, over a
+// background of many colours and over each other, in every order.
+void CatchPlotTest::pixelLinesAsThePenDrawsThem() {
+    QFETCH(double, pixelRatio);
+    QFETCH(int, format);
+    QFETCH(QColor, colour);
+    QFETCH(QPointF, shift);
+    QFETCH(bool, clipped);
+    QFETCH(QLineF, extra);
+    std::vector<QLineF> lines = GridLines();
+    if (extra != QLineF())
+        lines.push_back(extra);
+    const auto draw = [&](bool filled) {
+        QImage image = Patterned(QSize(120, 100), pixelRatio, static_cast<QImage::Format>(format));
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(shift);
+        if (clipped)
+            painter.setClipRect(QRectF(20.5, 15, 60, 50.25));
+        painter.setPen(QPen(colour, 1));
+        for (const QLineF& line : lines) {
+            if (filled)
+                squamora::DrawPixelLine(painter, line.p1(), line.p2());
+            else
+                painter.drawLine(line);
+        }
+        return image;
+    };
+    const QImage filled = draw(true);
+    const QImage drawn = draw(false);
+    QCOMPARE(filled.size(), drawn.size());
+    QVERIFY(filled != Patterned(QSize(120, 100), pixelRatio, static_cast<QImage::Format>(format)));
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (filled.pixel(x, y) != drawn.pixel(x, y))
+                QFAIL(qPrintable(u"pixel %1, %2: %3 instead of %4"_s.arg(x)
+                                     .arg(y)
+                                     .arg(filled.pixel(x, y), 8, 16)
+                                     .arg(drawn.pixel(x, y), 8, 16)));
+        }
+    }
 }
 
 void CatchPlotTest::descriptionSaysWhatThePlotShows_data() {
