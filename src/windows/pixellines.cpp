@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "pixellines.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointF>
 
@@ -29,13 +30,15 @@ bool KeepsPixelsWhole(const QTransform& toDevice) {
 }
 
 // A pen whose line is the rectangle one pixel wide, reaching half a pixel
-// beyond each end, filled with one colour.
+// beyond each end, filled with one colour, on a device of pixels: a
+// document's vector painter would show the pieces as pieces.
 bool IsPlainPen(const QPainter& painter) {
     const QPen& pen = painter.pen();
-    return pen.style() == Qt::SolidLine && pen.widthF() == 1 && pen.capStyle() == Qt::SquareCap &&
-           !pen.isCosmetic() && pen.brush().style() == Qt::SolidPattern &&
-           painter.testRenderHint(QPainter::Antialiasing) && painter.opacity() == 1 &&
-           painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine && engine->type() == QPaintEngine::Raster && pen.style() == Qt::SolidLine &&
+           pen.widthF() == 1 && pen.capStyle() == Qt::SquareCap && !pen.isCosmetic() &&
+           pen.brush().style() == Qt::SolidPattern && painter.testRenderHint(QPainter::Antialiasing) &&
+           painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
 // From start to end along the line (ends on pixels' edges, start < end): the

@@ -17,7 +17,8 @@ namespace squamora {
 // the middle of one column (or row) of pixels, each end on a pixel's edge or
 // middle, and the pen, the painter and its transform to the device are such
 // that its pixels are whole pixels or halves of them, the pixels are filled;
-// any other line the painter draws as it is.
+// any other line, and any line on a device that is no image of pixels, the
+// painter draws as it is.
 void DrawPixelLine(QPainter& painter, const QPointF& from, const QPointF& to);
 
 }  // namespace squamora

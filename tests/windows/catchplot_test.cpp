@@ -16,6 +16,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -567,29 +568,34 @@ void CatchPlotTest::pixelLinesAsThePenDrawsThem_data() {
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QPointF>("shift");  // the painter's own translation
     QTest::addColumn<bool>("clipped");
-    QTest::addColumn<QLineF>("extra");  // a line beside the grid, or none
+    QTest::addColumn<QLineF>("extra");   // a line beside the grid, or none
+    QTest::addColumn<bool>("recorded");  // painted into a picture first, then that onto the image
     const int window = QImage::Format_RGB32;
     const int image = QImage::Format_ARGB32_Premultiplied;
     const QColor grid(0xe6, 0xe6, 0xe6);
     const QColor pale(0x34, 0x65, 0xa4, 0x60);
     const QPointF none;
     const QLineF alone;
-    QTest::newRow("window") << 1.0 << window << grid << none << false << alone;
-    QTest::newRow("image") << 1.0 << image << grid << none << false << alone;
-    QTest::newRow("twice the pixels") << 2.0 << window << grid << none << false << alone;
-    QTest::newRow("three times") << 3.0 << image << grid << none << false << alone;
-    QTest::newRow("one and a half times") << 1.5 << window << grid << none << false << alone;
-    QTest::newRow("translucent") << 1.0 << window << pale << none << false << alone;
-    QTest::newRow("moved by whole pixels") << 1.0 << window << grid << QPointF(3, -2) << false << alone;
-    QTest::newRow("moved by half a pixel") << 1.0 << window << grid << QPointF(0.5, 0) << false << alone;
-    QTest::newRow("clipped") << 1.0 << window << grid << none << true << alone;
-    QTest::newRow("clipped, twice") << 2.0 << image << grid << none << true << alone;
+    QTest::newRow("window") << 1.0 << window << grid << none << false << alone << false;
+    QTest::newRow("image") << 1.0 << image << grid << none << false << alone << false;
+    QTest::newRow("twice the pixels") << 2.0 << window << grid << none << false << alone << false;
+    QTest::newRow("three times") << 3.0 << image << grid << none << false << alone << false;
+    QTest::newRow("one and a half times") << 1.5 << window << grid << none << false << alone << false;
+    QTest::newRow("translucent") << 1.0 << window << pale << none << false << alone << false;
+    QTest::newRow("moved by whole pixels")
+        << 1.0 << window << grid << QPointF(3, -2) << false << alone << false;
+    QTest::newRow("moved by half a pixel")
+        << 1.0 << window << grid << QPointF(0.5, 0) << false << alone << false;
+    QTest::newRow("clipped") << 1.0 << window << grid << none << true << alone << false;
+    QTest::newRow("clipped, twice") << 2.0 << image << grid << none << true << alone << false;
     QTest::newRow("off the pixels' middle")
-        << 1.0 << window << grid << none << false << QLineF(30.25, 10, 30.25, 70);
+        << 1.0 << window << grid << none << false << QLineF(30.25, 10, 30.25, 70) << false;
     QTest::newRow("ends inside pixels")
-        << 1.0 << window << grid << none << false << QLineF(40.5, 10.3, 40.5, 70.8);
-    QTest::newRow("slanted") << 1.0 << window << grid << none << false << QLineF(20, 20, 90, 70);
-    QTest::newRow("a point") << 1.0 << window << grid << none << false << QLineF(50.5, 60.5, 50.5, 60.5);
+        << 1.0 << window << grid << none << false << QLineF(40.5, 10.3, 40.5, 70.8) << false;
+    QTest::newRow("slanted") << 1.0 << window << grid << none << false << QLineF(20, 20, 90, 70) << false;
+    QTest::newRow("recorded") << 1.0 << window << grid << none << false << alone << true;
+    QTest::newRow("a point") << 1.0 << window << grid << none << false << QLineF(50.5, 60.5, 50.5, 60.5)
+                             << false;
 }
 
 // Each line filled pixel by pixel (or, where its pixels are not whole, drawn
@@ -602,12 +608,18 @@ void CatchPlotTest::pixelLinesAsThePenDrawsThem() {
     QFETCH(QPointF, shift);
     QFETCH(bool, clipped);
     QFETCH(QLineF, extra);
+    QFETCH(bool, recorded);
     std::vector<QLineF> lines = GridLines();
     if (extra != QLineF())
         lines.push_back(extra);
     const auto draw = [&](bool filled) {
         QImage image = Patterned(QSize(120, 100), pixelRatio, static_cast<QImage::Format>(format));
-        QPainter painter(&image);
+        QPicture picture;
+        QPainter painter;
+        if (recorded)
+            painter.begin(&picture);
+        else
+            painter.begin(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.translate(shift);
         if (clipped)
@@ -618,6 +630,11 @@ void CatchPlotTest::pixelLinesAsThePenDrawsThem() {
                 squamora::DrawPixelLine(painter, line.p1(), line.p2());
             else
                 painter.drawLine(line);
+        }
+        painter.end();
+        if (recorded) {
+            QPainter onto(&image);
+            onto.drawPicture(0, 0, picture);
         }
         return image;
     };
