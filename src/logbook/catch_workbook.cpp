@@ -12,6 +12,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 
 #include <locale.h>
@@ -50,13 +51,6 @@ double SerialDay(CatchDate date) {
     return static_cast<double>((sys_days(date) - sys_days(1899y / December / 30)).count());
 }
 
-std::size_t Characters(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); pos += DecodeUtf8(text, pos).length)
-        ++count;
-    return count;
-}
-
 // A cell holds at most this many characters; libxlsxwriter leaves out a
 // longer text altogether, as a spreadsheet would refuse it.
 constexpr std::size_t kLongestCellText = 32767;
@@ -73,25 +67,50 @@ bool StartsCharacterCode(std::string_view text) {
     return next == '_' || (next < 0x20 && next != '\t' && next != '\n');
 }
 
+// A text's characters, and whether a cell holds it as it is: no zero byte,
+// no "_" (which might start a character code) and not too long, as most
+// texts are. One pass, without a copy; CellText makes the others.
+struct ScannedText {
+    std::size_t characters = 0;
+    bool asItIs = true;
+};
+
+ScannedText Scan(std::string_view text) {
+    ScannedText scanned;
+    for (std::size_t pos = 0; pos < text.size(); ++scanned.characters) {
+        const char byte = text[pos];
+        if (static_cast<unsigned char>(byte) < 0x80) {
+            scanned.asItIs = scanned.asItIs && byte != '_' && byte != '\0';
+            ++pos;
+        } else {
+            pos += DecodeUtf8(text, pos).length;
+        }
+    }
+    scanned.asItIs = scanned.asItIs && scanned.characters <= kLongestCellText;
+    return scanned;
+}
+
 // The text as a cell holds it: a "_" that would start a character code,
 // and a zero byte, which would end libxlsxwriter's text, written as their
 // codes; a text longer than a cell holds cut to its size, with "…" at the
 // end so that the cut shows (the log keeps all of it).
-std::string CellText(const std::string& text) {
+std::string CellText(std::string_view text) {
     std::string cell;
     std::size_t characters = 0;
     for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t length = DecodeUtf8(text, pos).length;
-        std::string_view written = std::string_view(text).substr(pos, length);
+        std::string_view written = text.substr(pos, length);
         if (written == std::string_view("\0", 1))
             written = "_x0000_";
-        else if (StartsCharacterCode(std::string_view(text).substr(pos)))
+        else if (StartsCharacterCode(text.substr(pos)))
             written = "_x005F_";
         // A code counts as its characters; room is left for the "…", unless
         // this is the text's last character.
         const std::size_t counted = written.data() == text.data() + pos ? 1 : written.size();
-        if (characters + counted > kLongestCellText - (pos + length < text.size() ? 1 : 0))
-            return cell + "…";
+        if (characters + counted > kLongestCellText - (pos + length < text.size() ? 1 : 0)) {
+            cell += "…";
+            return cell;
+        }
         cell += written;
         characters += counted;
         pos += length;
@@ -100,9 +119,20 @@ std::string CellText(const std::string& text) {
 }
 
 // The characters of the shortest text that reads back as the value, as a
-// spreadsheet shows a number in its general format; costs far less than the
-// program's own number text, and is only a column's width.
+// spreadsheet shows a number in its general format; only a column's width.
+// A whole number or tenths below 100,000, as lengths, weights and counts
+// mostly are, is counted from its digits: no text in scientific notation is
+// shorter. Others through to_chars, which costs several times more.
 double ShortestLength(double value) {
+    if (value >= 0.1 && value < 100000) {
+        const double tenths = std::round(value * 10);
+        // The value is the double nearest to tenths / 10, which its digits give back.
+        if (tenths / 10 == value) {
+            const int n = static_cast<int>(tenths);
+            const int digits = n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : n < 10000 ? 4 : n < 100000 ? 5 : 6;
+            return n % 10 == 0 ? digits - 1 : std::max(digits, 2) + 1;
+        }
+    }
     char text[32];
     const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
     return static_cast<double>(written.ptr - text);
@@ -192,11 +222,10 @@ public:
     SheetWriter(Workbook& book, lxw_worksheet* sheet) : FBook(book), FSheet(sheet) {}
 
     void Text(lxw_row_t row, lxw_col_t column, const std::string& text, lxw_format* format = nullptr) {
-        if (text.empty())
-            return;
-        const std::string shown = CellText(text);
-        FBook.F.write_string(FSheet, row, column, shown.c_str(), format);
-        Widen(column, static_cast<double>(Characters(text)));
+        Cell(row, column, text, text.c_str(), format);
+    }
+    void Text(lxw_row_t row, lxw_col_t column, const char* text, lxw_format* format = nullptr) {
+        Cell(row, column, text, text, format);
     }
     // shown: the characters the cell's format shows, where it rounds the value.
     void Number(lxw_row_t row, lxw_col_t column, double value, lxw_format* format = nullptr,
@@ -207,7 +236,7 @@ public:
     // A title of the autofilter's row, which leaves room for the filter's button.
     void Title(lxw_col_t column, const char* text) {
         Text(0, column, text, FBook.bold);
-        Widen(column, static_cast<double>(Characters(text)) + kFilterButton);
+        Widen(column, static_cast<double>(Scan(text).characters) + kFilterButton);
     }
     // A text that may run on over the empty cells beside it.
     void Spilling(lxw_row_t row, lxw_col_t column, const std::string& text, lxw_format* format) {
@@ -228,6 +257,18 @@ public:
     Workbook& Book() const { return FBook; }
 
 private:
+    // terminated: the text's characters followed by a zero byte, as libxlsxwriter takes them.
+    void Cell(lxw_row_t row, lxw_col_t column, std::string_view text, const char* terminated,
+              lxw_format* format) {
+        if (text.empty())
+            return;
+        const ScannedText scanned = Scan(text);
+        if (scanned.asItIs)
+            FBook.F.write_string(FSheet, row, column, terminated, format);
+        else
+            FBook.F.write_string(FSheet, row, column, CellText(text).c_str(), format);
+        Widen(column, static_cast<double>(scanned.characters));
+    }
     void Widen(lxw_col_t column, double width) {
         if (FWidths.size() <= column)
             FWidths.resize(column + 1, 0);
