@@ -151,7 +151,7 @@ def expect_first_catches(book, sheet):
 
 def check_list(book):
     check(book.names == ["Fänge"], "list: sheets %r" % book.names)
-    expect_catch_sheet(book, "Fänge", 6)
+    expect_catch_sheet(book, "Fänge", 7)
     expect_first_catches(book, "Fänge")
     expect_cells(book, "Fänge", {
         "A4": ("number", serial(2026, 6, 14), "dd.mm.yyyy"), "C4": ("number", 18.5),
@@ -162,7 +162,17 @@ def check_list(book):
         "F6": ("text", "Baggersee _x0041_\0_x0042\r"),
         # Cut to what a cell holds, never left out.
         "G6": ("text", "ü" * 32766 + "…"),
+        "C7": ("number", 100 / 3), "D7": ("number", 1234.5), "F7": ("text", "Stau_see"),
+        "G7": ("text", "ö" * 32766 + "y"),
     })
+    # Each column two characters wider than its longest text, from 8 to 50,
+    # a title counting the autofilter's button as two: the date's ten
+    # characters, "33.333333333333336", the water of 25 characters (its
+    # codes count as typed), the notes cut at 50, "zurückgesetzt".
+    widths = [float(col.get("width")) for col in book.roots["Fänge"].iter("{%s}col" % NS["m"])]
+    expected = [12, 9, 20, 13, 12, 27, 50, 10, 15, 21]
+    check([int(w) for w in widths] == expected and all(w - int(w) == 0.7109375 for w in widths),
+          "list: column widths %r, expected %r (+ 0.7109375)" % (widths, expected))
 
 
 ESTIMATED = '"≈ "0.0'

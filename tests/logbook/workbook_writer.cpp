@@ -48,6 +48,14 @@ std::string LongNote() {
     return note + "x";
 }
 
+// 32,767 characters: as many as a cell holds.
+std::string FullNote() {
+    std::string note;
+    for (int i = 0; i < 32766; ++i)
+        note += "ö";
+    return note + "y";
+}
+
 bool Written(const Done& done) {
     if (!done)
         std::fprintf(stderr, "%s\n", done.Problem().message.c_str());
@@ -76,6 +84,9 @@ int main(int argc, char** argv) {
         // A water with character codes, a zero byte and a carriage return; a
         // note longer than a cell holds, of two-byte characters.
         Logged(5, 2025y / 9 / 30, "Karpfen", 75, 11366, "Baggersee _x0041_\0_x0042\r"s, LongNote()),
+        // A "_" that starts no code; a note as long as a cell holds; a length
+        // whose shortest text is longer than its column's title.
+        Logged(6, 2025y / 9 / 30, "Karpfen", 100.0 / 3, 1234.5, "Stau_see", FullNote()),
     };
     const std::vector<FishingDay> days = {{2026y / 5 / 3, "Altrhein"}, {2026y / 8 / 2, "Rhein"}};
     const CatchReturn sums = MakeCatchReturn(2026, std::nullopt, catches, days);
