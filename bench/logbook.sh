@@ -9,8 +9,10 @@
 # data in the same run (a query; the GROUP BY queries of the return's sums
 # and its days and the year's catch list; a query of all ten columns written
 # with .mode csv; .import). The workbook of all catches is measured against
-# the CSV export. Both sides run as processes of their
-# own, in turns, timed from outside; the figures are medians.
+# the CSV export, with the part of it spent inside libxlsxwriter and in
+# reading the log's rows: the floor below which no change of ours brings
+# it. Both sides run as processes of their own, in turns, timed from
+# outside; the figures are medians.
 # The figures that do not depend on the machine's load follow, for logs of
 # SIZES catches (10,000 and 100,000; MILLION=1 adds 1,000,000, which takes
 # long under valgrind): the instructions of each pair, counted by callgrind
@@ -149,8 +151,16 @@ for size in $sizes; do
   for name in filter.ours filter.cli report.ours report.cli export.ours export.cli import.ours import.cli xlsx.ours; do
     task "$name" valgrind --tool=callgrind --dump-instr=no --callgrind-out-file=callgrind.out >/dev/null 2>valgrind.err ||
       { cat valgrind.err; echo "$name: not counted"; exit 1; }
+    # Of the workbook: the instructions inside libxlsxwriter's functions
+    # that the program calls (with the zlib and C library calls they make),
+    # and those reading the log's rows, which the CSV export reads alike.
+    shares=
+    [ "$name" != xlsx.ours ] || shares=$(LC_ALL=C callgrind_annotate --inclusive=yes --threshold=100 callgrind.out |
+      awk '/libxlsxwriter/ && /\?\?\?:(worksheet|workbook|format)_/ { gsub(",", "", $1); library += $1 }
+           /RowSource::Next\(\)/ { gsub(",", "", $1); rows = $1 }
+           END { printf "%.0f %.0f", library, rows }')
     task "$name" /usr/bin/time -f %M -o peak.txt >/dev/null
-    echo "$size $name $(sed -n 's/^totals: *//p' callgrind.out) $(tail -n 1 peak.txt)" >>counts.txt
+    echo "$size $name $(sed -n 's/^totals: *//p' callgrind.out) $(tail -n 1 peak.txt) $shares" >>counts.txt
   done
 done
 
@@ -158,6 +168,7 @@ done
 # catch against the same task's at 100,000 catches.
 awk '
   { split($2, part, "."); key = $1 " " part[1]; ir[key, part[2]] = $3; kib[key, part[2]] = $4
+    library[key] = $5; rows[key] = $6
     if (!(key in seen)) { seen[key] = 1; order[++n] = key } }
   END {
     aim["filter"] = 1.0; aim["report"] = 1.5; aim["export"] = 1.0; aim["import"] = 1.5
@@ -185,6 +196,18 @@ awk '
       printf "%-8d %14.0f %14.0f %6.3fx <= 3.0 %-7s %9.1f %9.1f %6.2fx %s\n", size, ir[order[i], "ours"],
         ir[csv, "ours"], r, r <= 3 ? "met" : "NOT MET", kib[order[i], "ours"] / 1024, kib[csv, "ours"] / 1024, m,
         m <= 2 ? "met" : "NOT MET"
+    }
+    printf "\nof the workbook: libxlsxwriter alone (its zip and number texts included), and with the reading of\n"
+    printf "the rows the floor that no change on our side goes below, both against the CSV export\n"
+    printf "%-8s %14s %7s %14s %14s %7s %14s %7s\n", "catches", "library", "ratio", "rows read", "floor", "ratio",
+      "our own", "ratio"
+    for (i = 1; i <= n; i++) {
+      split(order[i], k, " "); size = k[1]
+      if (k[2] != "xlsx") continue
+      csv = ir[size " export", "ours"]; floor = library[order[i]] + rows[order[i]]
+      printf "%-8d %14.0f %6.3fx %14.0f %14.0f %6.3fx %14.0f %6.3fx\n", size, library[order[i]],
+        library[order[i]] / csv, rows[order[i]], floor, floor / csv, ir[order[i], "ours"] - floor,
+        (ir[order[i], "ours"] - floor) / csv
     }
     aim["xlsx"] = 3
     printf "\n"
