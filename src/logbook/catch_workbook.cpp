@@ -76,18 +76,18 @@ struct ScannedText {
 };
 
 ScannedText Scan(std::string_view text) {
-    ScannedText scanned;
-    for (std::size_t pos = 0; pos < text.size(); ++scanned.characters) {
-        const char byte = text[pos];
-        if (static_cast<unsigned char>(byte) < 0x80) {
-            scanned.asItIs = scanned.asItIs && byte != '_' && byte != '\0';
+    std::size_t characters = 0;
+    bool coded = false;
+    for (std::size_t pos = 0; pos < text.size(); ++characters) {
+        const unsigned char byte = static_cast<unsigned char>(text[pos]);
+        if (byte < 0x80) {
+            coded |= (byte == '_') | (byte == '\0');
             ++pos;
         } else {
             pos += DecodeUtf8(text, pos).length;
         }
     }
-    scanned.asItIs = scanned.asItIs && scanned.characters <= kLongestCellText;
-    return scanned;
+    return {characters, !coded && characters <= kLongestCellText};
 }
 
 // The text as a cell holds it: a "_" that would start a character code,
