@@ -69,7 +69,8 @@ bool StartsCharacterCode(std::string_view text) {
 
 // A text's characters, and whether a cell holds it as it is: no zero byte,
 // no "_" (which might start a character code) and not too long, as most
-// texts are. One pass, without a copy; CellText makes the others.
+// texts are; characters as DecodeUtf8 steps through it. One pass, without
+// a copy; CellText makes the others.
 struct ScannedText {
     std::size_t characters = 0;
     bool asItIs = true;
@@ -77,17 +78,17 @@ struct ScannedText {
 
 ScannedText Scan(std::string_view text) {
     std::size_t characters = 0;
-    bool coded = false;
+    bool mayNeedCode = false;
     for (std::size_t pos = 0; pos < text.size(); ++characters) {
         const unsigned char byte = static_cast<unsigned char>(text[pos]);
         if (byte < 0x80) {
-            coded |= (byte == '_') | (byte == '\0');
+            mayNeedCode |= (byte == '_') | (byte == '\0');
             ++pos;
         } else {
             pos += DecodeUtf8(text, pos).length;
         }
     }
-    return {characters, !coded && characters <= kLongestCellText};
+    return {characters, !mayNeedCode && characters <= kLongestCellText};
 }
 
 // The text as a cell holds it: a "_" that would start a character code,
