@@ -26,7 +26,7 @@ namespace {
 // The X client library's calls that the request needs. The program does not
 // link the library: a library it names itself stands early among those that
 // every symbol the toolkit's libraries bind at start is looked up in, while
-// as one that Qt's own libraries bring along it comes last. It is in memory
+// as one that Qt's own libraries bring along it comes late. It is in memory
 // by the time a window is shown on X11, so the calls are taken from there;
 // nothing is loaded here.
 struct XcbCalls {
