@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The program's main block: "--help" and "--version" answered without a
-// window, else the application, then the three windows (the info and about
-// windows hidden), then the event loop until the main window closes.
+// window, else the application, then the main window (the info and about
+// windows are made when first shown), then the event loop until the main
+// window closes.
 
 #include "commandline.h"
 #include "decimalseparator.h"

@@ -22,6 +22,7 @@
 #include "logwindow.h"
 #include "messages.h"
 #include "numtext.h"
+#include "programwindows.h"
 #include "reportwindow.h"
 #include "sharedlogbook.h"
 #include "staleresult.h"
@@ -451,7 +452,7 @@ void TForm1::Beenden2Click() {
 }
 
 void TForm1::InfoKFaktorClick() {
-    Form2->Show();
+    squamora::ProgramWindows::CurrentInfo().Show();
 }
 
 // The window is made when first asked for, so that start-up does not wait for it.
@@ -493,5 +494,5 @@ void TForm1::Info1Click() {
 }
 
 void TForm1::Autor1Click() {
-    Form3->Show();
+    squamora::ProgramWindows::CurrentAbout().Show();
 }

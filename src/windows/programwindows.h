@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The program's windows as start-up creates them: first the main window with
-// its settings files, then the info window and the about window, both hidden.
-// While this object lives, the globals Form1, Form2 and Form3 point at them,
+// The program's windows as start-up creates them: the main window with its
+// settings files; the info window and the about window are made, hidden, when
+// first asked for (by the main window's menu or by Info() and kAbout()), so
+// that a start that never shows them does not build them. While this object
+// lives, the globals Form1, Form2 and Form3 point at those made so far,
 // through which the windows find each other; when it goes, the globals are
 // cleared and the windows destroyed, the main window last.
 
@@ -34,8 +36,14 @@ public:
     void ShowMain();
 
     TForm1& Main() const { return *FMain; }
-    TForm2& Info() const { return *FInfo; }
-    TForm3& kAbout() const { return *FAbout; }
+    // Made at the first call, hidden.
+    TForm2& Info();
+    TForm3& kAbout();
+
+    // The info and about window of the program's windows that live now, made
+    // at the first call; what the main window's menu shows.
+    static TForm2& CurrentInfo();
+    static TForm3& CurrentAbout();
 
 private:
     std::unique_ptr<TForm1> FMain;

@@ -11,6 +11,7 @@
 #include "mainwindow_session.h"
 
 #include "Info.h"
+#include "Info2.h"
 #include "numtext.h"
 
 #include <QAbstractItemView>
@@ -176,6 +177,8 @@ private slots:
     void messageTexts();
     void activation();
     void menuShowsInfoWindow();
+    void secondaryWindowsMadeWhenFirstShown_data();
+    void secondaryWindowsMadeWhenFirstShown();
     void settingsFileWithExtraSpecies();
     void usersOwnSettingsFile();
     void systemWideSettingsFiles();
@@ -808,6 +811,42 @@ void MainWindowTest::menuShowsInfoWindow() {
     QCOMPARE(menu, (QStringList{"Info &K-Faktor", "&Fang bewerten…", "Fangbu&ch…", "Fang&meldung…",
                                 "&Hilfe/Hinweise", "&Info", "&Beenden"}));
     QCOMPARE(AcceleratorLetters(file), u"bcfhikm"_s);  // each once
+}
+
+// A start that shows only the main window builds neither the info nor the
+// about window; the menu makes each once and shows the one the program's
+// windows hand out.
+void MainWindowTest::secondaryWindowsMadeWhenFirstShown_data() {
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("windowClass");
+    QTest::newRow("Info K-Faktor") << u"InfoKFaktor"_s << u"TForm2"_s;
+    QTest::newRow("Info") << u"Autor1"_s << u"TForm3"_s;
+}
+
+void MainWindowTest::secondaryWindowsMadeWhenFirstShown() {
+    QFETCH(QString, menuItem);
+    QFETCH(QString, windowClass);
+    const auto windowsOfClass = [&windowClass] {
+        QList<QWidget*> found;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->inherits(windowClass.toLatin1().constData()))
+                found << window;
+        return found;
+    };
+    MainWindowSession session;
+    QVERIFY(windowsOfClass().isEmpty());
+    QVERIFY(Form2 == nullptr && Form3 == nullptr);
+    auto* item = session.form().findChild<QAction*>(menuItem);
+    item->trigger();
+    item->trigger();
+    const QList<QWidget*> made = windowsOfClass();
+    QCOMPARE(made.size(), 1);
+    QVERIFY(made.front()->isVisible());
+    QWidget* handedOut = windowClass == u"TForm2"_s ? static_cast<QWidget*>(&session.windows().Info())
+                                                    : &session.windows().kAbout();
+    QCOMPARE(handedOut, made.front());
+    QCOMPARE(windowClass == u"TForm2"_s ? static_cast<QWidget*>(Form2) : Form3, made.front());
+    QVERIFY(session.boxes.isEmpty());
 }
 
 void MainWindowTest::settingsFileWithExtraSpecies() {
