@@ -7,8 +7,6 @@
 #include "Info2.h"
 #include "fishing.h"
 
-#include <cassert>
-
 namespace squamora {
 
 namespace {
@@ -57,12 +55,10 @@ TForm3& ProgramWindows::kAbout() {
 }
 
 TForm2& ProgramWindows::CurrentInfo() {
-    assert(TheWindows != nullptr);
     return TheWindows->Info();
 }
 
 TForm3& ProgramWindows::CurrentAbout() {
-    assert(TheWindows != nullptr);
     return TheWindows->kAbout();
 }
 

@@ -40,8 +40,8 @@ public:
     TForm2& Info();
     TForm3& kAbout();
 
-    // The info and about window of the program's windows that live now, made
-    // at the first call; what the main window's menu shows.
+    // The info and about window of the program's windows, made at the first
+    // call; what the main window's menu shows. Only while such an object lives.
     static TForm2& CurrentInfo();
     static TForm3& CurrentAbout();
 
