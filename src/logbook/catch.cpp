@@ -3,6 +3,7 @@
 #include "catch.h"
 
 #include "catch_assessment.h"
+#include "fishing_types.h"
 #include "fpenv.h"
 #include "numtext.h"
 #include "stringlist.h"
@@ -109,6 +110,23 @@ void TakeTrimmed(std::string& field, std::string& text, std::string_view trimmed
         field.assign(trimmed);
 }
 
+// The catch of an entry whose texts are trimmed as given and whose numbers
+// are read, made in the caller's place: its texts are moved once, not thrice.
+void MakeCatch(Catch& made, CatchEntry& entry, std::string_view species, std::string_view lengthText,
+               std::string_view weightText, MeasuredCatch measured) {
+    made.date = entry.date;
+    TakeTrimmed(made.species, entry.species, species);
+    made.length = measured.length;
+    TakeTrimmed(made.lengthText, entry.lengthText, lengthText);
+    made.weight = measured.weight;
+    TakeTrimmed(made.weightText, entry.weightText, weightText);
+    TakeTrimmed(made.water, entry.water, TrimName(entry.water));
+    made.note = std::move(entry.note);
+    made.count = entry.count;
+    made.released = entry.released;
+    made.weightEstimated = entry.weightEstimated;
+}
+
 }  // namespace
 
 Outcome<Catch> CheckEntry(CatchEntry&& entry, CatchDate today) {
@@ -149,21 +167,29 @@ Outcome<Catch> CheckEntry(CatchEntry&& entry, CatchDate today) {
                          Format("Das Gewicht %s g ist zu groß: Das Fangbuch nimmt höchstens %s g auf.",
                                 weightText, FloatToStr(kHeaviestCatch, entry.decimalSeparator)));
 
-    // Made in its place: a catch's texts are moved once, not thrice.
     Outcome<Catch> outcome{Catch{}};
-    Catch& checked = outcome.Value();
-    checked.date = entry.date;
-    TakeTrimmed(checked.species, entry.species, species);
-    checked.length = assessment.measured.length;
-    TakeTrimmed(checked.lengthText, entry.lengthText, lengthText);
-    checked.weight = assessment.measured.weight;
-    TakeTrimmed(checked.weightText, entry.weightText, weightText);
-    TakeTrimmed(checked.water, entry.water, TrimName(entry.water));
-    checked.note = std::move(entry.note);
-    checked.count = entry.count;
-    checked.released = entry.released;
-    checked.weightEstimated = entry.weightEstimated;
+    MakeCatch(outcome.Value(), entry, species, lengthText, weightText, assessment.measured);
     return outcome;
+}
+
+std::optional<Catch> RemadeCatch(CatchEntry&& entry) {
+    const std::string_view lengthText = TrimNumber(entry.lengthText);
+    const std::string_view weightText = TrimNumber(entry.weightText);
+    MeasuredCatch measured;
+    try {
+        measured = {ToDouble(StrToFloat(lengthText, entry.decimalSeparator)),
+                    ToDouble(StrToFloat(weightText, entry.decimalSeparator))};
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+    // The bounds cost next to nothing: even bytes changed unnoticed never
+    // give the log a number it would refuse.
+    if (!(measured.length > 0 && measured.weight > 0) || measured.length > kLongestCatch ||
+        measured.weight > kHeaviestCatch)
+        return std::nullopt;
+    std::optional<Catch> made(std::in_place);
+    MakeCatch(*made, entry, TrimName(entry.species), lengthText, weightText, measured);
+    return made;
 }
 
 CatchEntry EntryOf(const Catch& logged, char separator) {

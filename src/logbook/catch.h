@@ -78,6 +78,10 @@ CatchDate Today();
 // pass here; an entry given to keep gives its texts to the catch.
 Outcome<Catch> CheckEntry(const CatchEntry& entry, CatchDate today = Today());
 Outcome<Catch> CheckEntry(CatchEntry&& entry, CatchDate today = Today());
+// The catch that CheckEntry made of the entry when it took it, made again
+// without its checks: for an entry read once more from bytes known to be
+// the same. Nothing where length or weight no longer read as numbers.
+std::optional<Catch> RemadeCatch(CatchEntry&& entry);
 
 // The entry that shows a catch for editing: its texts as typed, to be read
 // with separator, the one they are shown and edited with.

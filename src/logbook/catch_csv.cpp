@@ -49,12 +49,6 @@ CsvForm FormOf(char separator) {
     return separator == ',' ? kSemicolonForm : kCommaForm;
 }
 
-std::string ReplaceAll(std::string text, char from, char to) {
-    if (from != to)
-        std::replace(text.begin(), text.end(), from, to);
-    return text;
-}
-
 // ---------------------------------------------------------------------------
 // Writing
 
@@ -541,11 +535,11 @@ std::optional<LogbookProblem> ReadReturnFields(const Record& record, CatchEntry&
     return std::nullopt;
 }
 
-// The catch of a record, or why there is none. Its numbers are read in the
-// file's form, so a bad one is reported with the text the file holds; the
-// texts kept take separator. columns: how many the file's header names.
-Outcome<Catch> ReadCatch(Record& record, CsvForm form, Encoding encoding, char separator, std::size_t columns,
-                         CatchDate today) {
+// The entry of a record, or why there is none. Its numbers are kept as the
+// file writes them, so a bad one is reported with the text the file holds.
+// columns: how many the file's header names.
+std::optional<LogbookProblem> ReadEntry(Record& record, CsvForm form, Encoding encoding, std::size_t columns,
+                                        CatchEntry& entry) {
     const auto reject = LineRejection;
     if (record.unclosedQuote)
         return reject("Ein Anführungszeichen wird bis zum Ende der Datei nicht geschlossen.");
@@ -574,7 +568,6 @@ Outcome<Catch> ReadCatch(Record& record, CsvForm form, Encoding encoding, char s
     if (!date)
         return reject(Format("Das Datum '%s' ist kein gültiges Datum.", dateText));
 
-    CatchEntry entry;
     entry.date = *date;
     entry.species = WithoutFormulaMark(record.fields[1]);
     entry.lengthText = std::move(record.fields[2]);
@@ -584,16 +577,42 @@ Outcome<Catch> ReadCatch(Record& record, CsvForm form, Encoding encoding, char s
     entry.decimalSeparator = form.decimal;
     if (entry.species.find_first_not_of(" \t\r\n") == std::string::npos)
         return reject("Die Art fehlt.");
-    if (std::optional<LogbookProblem> bad = ReadReturnFields(record, entry))
-        return *bad;
+    return ReadReturnFields(record, entry);
+}
 
+// The catch's number texts with the decimal sign in force.
+void UseSeparator(Catch& read, CsvForm form, char separator) {
+    if (form.decimal == separator)
+        return;
+    std::replace(read.lengthText.begin(), read.lengthText.end(), form.decimal, separator);
+    std::replace(read.weightText.begin(), read.weightText.end(), form.decimal, separator);
+}
+
+// The catch of a record, or why there is none; the texts kept take separator.
+Outcome<Catch> ReadCatch(Record& record, CsvForm form, Encoding encoding, char separator, std::size_t columns,
+                         CatchDate today) {
+    CatchEntry entry;
+    if (std::optional<LogbookProblem> bad = ReadEntry(record, form, encoding, columns, entry))
+        return *bad;
     Outcome<Catch> checked = CheckEntry(std::move(entry), today);
     if (!checked)
-        return reject(checked.Problem().message);
-    Catch& read = checked.Value();
-    read.lengthText = ReplaceAll(std::move(read.lengthText), form.decimal, separator);
-    read.weightText = ReplaceAll(std::move(read.weightText), form.decimal, separator);
+        return LineRejection(checked.Problem().message);
+    UseSeparator(checked.Value(), form, separator);
     return checked;
+}
+
+// The catch that ReadCatch gave for the same record of the same bytes
+// before, read again without checking it once more; nothing where the
+// record no longer reads as a catch (its bytes changed).
+std::optional<Catch> ReadCatchAgain(Record& record, CsvForm form, Encoding encoding, char separator,
+                                    std::size_t columns) {
+    CatchEntry entry;
+    if (ReadEntry(record, form, encoding, columns, entry))
+        return std::nullopt;
+    std::optional<Catch> read = RemadeCatch(std::move(entry));
+    if (read)
+        UseSeparator(*read, form, separator);
+    return read;
 }
 
 struct HeaderForm {
@@ -691,7 +710,11 @@ std::string SkippedLine::Text() const {
     return Format("Zeile %s: %s", std::to_string(line), reason);
 }
 
-Done ReadCatchCsv(ByteSource& source, char separator, const CsvVisitor& visitor) {
+namespace {
+
+// ReadCatchCsv, and RereadCatchCsv where skippedBefore is given.
+Done ReadCatches(ByteSource& source, char separator, const CsvVisitor& visitor,
+                 const std::vector<std::size_t>* skippedBefore) {
     RecordReader reader(source, kSemicolonForm.field);
     std::string header = reader.FirstLine();
     Encoding encoding = Encoding::Utf8;
@@ -713,10 +736,26 @@ Done ReadCatchCsv(ByteSource& source, char separator, const CsvVisitor& visitor)
     const CatchDate today = Today();
     reader.SetSeparator(form->form.field);
     Record record;
+    std::vector<std::size_t>::const_iterator nextSkipped;
+    if (skippedBefore != nullptr)
+        nextSkipped = skippedBefore->begin();
     while (reader.Next(record)) {
         if (UsedFields(record) == 0 && !record.unclosedQuote && !record.strayQuote && !record.tooLong &&
             !record.fieldTooLong)
             continue;
+        if (skippedBefore != nullptr) {
+            while (nextSkipped != skippedBefore->end() && *nextSkipped < record.line)
+                ++nextSkipped;
+            if (nextSkipped == skippedBefore->end() || *nextSkipped != record.line) {
+                std::optional<Catch> again =
+                    ReadCatchAgain(record, form->form, encoding, separator, form->columns);
+                if (again)
+                    visitor.caught({record.line, std::move(*again)});
+                else
+                    visitor.skipped({record.line, std::string(kChangedSincePreview)});
+                continue;
+            }
+        }
         Outcome<Catch> read = ReadCatch(record, form->form, encoding, separator, form->columns, today);
         if (read)
             visitor.caught({record.line, std::move(read.Value())});
@@ -726,6 +765,17 @@ Done ReadCatchCsv(ByteSource& source, char separator, const CsvVisitor& visitor)
     if (reader.SawZeroByte())
         return NotACatchTable("Die Datei ist keine Textdatei.");
     return Nothing{};
+}
+
+}  // namespace
+
+Done ReadCatchCsv(ByteSource& source, char separator, const CsvVisitor& visitor) {
+    return ReadCatches(source, separator, visitor, nullptr);
+}
+
+Done RereadCatchCsv(ByteSource& source, char separator, const std::vector<std::size_t>& skippedBefore,
+                    const CsvVisitor& visitor) {
+    return ReadCatches(source, separator, visitor, &skippedBefore);
 }
 
 Outcome<CsvReading> ReadCatchCsv(ByteSource& source, char separator) {
@@ -840,7 +890,7 @@ LogbookProblem Unreadable(std::string message) {
 
 Outcome<FileFingerprint> ReadCatchCsvFile(const std::string& fileName, char separator,
                                           const CsvVisitor& visitor, const Progress& progress,
-                                          const FileFingerprint* expected) {
+                                          const FirstReading* first) {
     const std::string cannotRead =
         Format("Die Datei '%s' kann nicht als Tabelle von Fängen gelesen werden.", fileName);
     const LogbookProblem changed = Unreadable(std::string(kChangedSincePreview));
@@ -861,17 +911,18 @@ Outcome<FileFingerprint> ReadCatchCsvFile(const std::string& fileName, char sepa
     fingerprint.size = static_cast<std::uintmax_t>(status.st_size);
     fingerprint.modified =
         static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-    if (expected != nullptr &&
-        (expected->size != fingerprint.size || expected->modified != fingerprint.modified))
+    if (first != nullptr &&
+        (first->fingerprint.size != fingerprint.size || first->fingerprint.modified != fingerprint.modified))
         return changed;
     source.SetSize(static_cast<std::size_t>(status.st_size));
     try {
-        const Done read = ReadCatchCsv(source, separator, visitor);
+        const Done read = first != nullptr ? RereadCatchCsv(source, separator, first->skippedLines, visitor)
+                                           : ReadCatchCsv(source, separator, visitor);
         if (!read)
             return Unreadable(Format("'%s': %s", fileName, read.Problem().message));
         source.ReadToEnd();
         fingerprint.hash = source.Hash();
-        if (expected != nullptr && expected->hash != fingerprint.hash)
+        if (first != nullptr && first->fingerprint.hash != fingerprint.hash)
             return changed;
         Report(progress, static_cast<std::size_t>(status.st_size), static_cast<std::size_t>(status.st_size));
         return fingerprint;

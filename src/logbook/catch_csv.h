@@ -101,6 +101,13 @@ Done ReadCatchCsv(ByteSource& source, char separator, const CsvVisitor& visitor)
 // The same, every line kept.
 Outcome<CsvReading> ReadCatchCsv(ByteSource& source, char separator);
 Outcome<CsvReading> ReadCatchCsv(std::string_view bytes, char separator);
+// ReadCatchCsv of bytes read that way before, which the caller makes sure
+// are the same (a fingerprint, say): skippedBefore are the lines that reading
+// skipped, in file order, and are read as there; every other line is handed
+// out as the catch it was then, without its checks run once more (a line
+// that no longer reads as a catch at all is skipped, as changed).
+Done RereadCatchCsv(ByteSource& source, char separator, const std::vector<std::size_t>& skippedBefore,
+                    const CsvVisitor& visitor);
 
 // What tells a file read twice from one changed in between.
 struct FileFingerprint {
@@ -111,6 +118,12 @@ struct FileFingerprint {
     bool operator==(const FileFingerprint&) const = default;
 };
 
+// What a first reading of a file found, for reading it again.
+struct FirstReading {
+    FileFingerprint fingerprint;
+    std::vector<std::size_t> skippedLines;  // in file order
+};
+
 // The message where the file has changed since it was read first.
 inline constexpr std::string_view kChangedSincePreview =
     "Die Datei wurde seit der Vorschau geändert; bitte erneut importieren. Es wurde nichts importiert.";
@@ -118,13 +131,14 @@ inline constexpr std::string_view kChangedSincePreview =
 // Reads a file as ReadCatchCsv does, with messages naming it; the file's
 // fingerprint. Only a regular file is read, and opening it never waits
 // (for a pipe's writer, say). Progress counts the file's bytes read.
-// Where expected is given, a file whose size, time or bytes differ from it
-// is a problem (kChangedSincePreview): size and time are compared before
-// the first line, the bytes once all are read, so a caller that changed
+// Where first is given, the file is read again as RereadCatchCsv reads it,
+// and one whose size, time or bytes differ from first's fingerprint is a
+// problem (kChangedSincePreview): size and time are compared before the
+// first line, the bytes once all are read, so a caller that changed
 // something for the lines already handed out must undo it.
 Outcome<FileFingerprint> ReadCatchCsvFile(const std::string& fileName, char separator,
                                           const CsvVisitor& visitor, const Progress& progress = {},
-                                          const FileFingerprint* expected = nullptr);
+                                          const FirstReading* first = nullptr);
 
 // How many catches of a file name a species.
 struct SpeciesCount {
@@ -144,9 +158,9 @@ struct ImportPreview {
     std::vector<SpeciesCount> species;  // of the usable catches, in the order first named
     std::size_t unusual = 0;            // of the catches to add, those the preview's test found unusual
 
-    std::string fileName;  // the file read; empty for fileCatches
-    char separator = ',';  // the decimal separator it was read with
-    FileFingerprint fingerprint;
+    std::string fileName;            // the file read; empty for fileCatches
+    char separator = ',';            // the decimal separator it was read with
+    FirstReading reading;            // of the file, for reading it again
     std::vector<Catch> fileCatches;  // without a file: the catches, in order
 
     // Species whose catches are not to be added (say, unknown ones).

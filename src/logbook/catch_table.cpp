@@ -5,6 +5,7 @@
 #include "catch_rows.h"
 #include "schema.h"
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstdint>
@@ -101,6 +102,12 @@ constexpr std::array kColumns = {
 
 static_assert(kColumns.back().since <= kCurrentSchemaVersion);
 
+// The column of the date, whose text is made from the catch's day.
+constexpr std::string_view kDateColumn = "caught_on";
+static_assert(std::find_if(kColumns.begin(), kColumns.end(), [](const StoredColumn& column) {
+                  return column.name == kDateColumn;
+              }) != kColumns.end());
+
 // The names of the columns of the version, separated by commas.
 std::string ColumnNames(int version) {
     std::string names;
@@ -178,9 +185,17 @@ std::string InsertCatches(std::size_t rows) {
     return sql;
 }
 
-void BindCatchRow(Statement& statement, std::size_t row, const Catch& logged) {
-    for (std::size_t i = 1; i < kColumns.size(); ++i)
-        kColumns[i].bind(statement, static_cast<int>(row * kAddedColumns + i), logged);
+void BindCatchRow(Statement& statement, std::size_t row, const Catch& logged, std::string& dateText) {
+    for (std::size_t i = 1; i < kColumns.size(); ++i) {
+        const int parameter = static_cast<int>(row * kAddedColumns + i);
+        // The one text made for binding: kept by the caller, so that SQLite need not copy it.
+        if (kColumns[i].name == kDateColumn) {
+            dateText = IsoDate(logged.date);
+            statement.Bind(parameter, std::string_view(dateText));
+        } else {
+            kColumns[i].bind(statement, parameter, logged);
+        }
+    }
 }
 
 std::string InsertCatchWithId() {

@@ -36,8 +36,10 @@ std::string InsertCatch(bool returning);
 // once for many. Its parameters are numbered, a row's after those of the
 // row before it (BindCatchRow).
 std::string InsertCatches(std::size_t rows);
-// Binds the catch to the parameters of a row of InsertCatches.
-void BindCatchRow(sqlite::Statement& statement, std::size_t row, const Catch& logged);
+// Binds the catch to the parameters of a row of InsertCatches, its texts
+// without copies: the catch, and dateText, which is given the date's text,
+// must stay as they are until the statement has run.
+void BindCatchRow(sqlite::Statement& statement, std::size_t row, const Catch& logged, std::string& dateText);
 // Adds a catch under its own id, where that is free: no row is returned
 // (and none written) where another catch holds it.
 std::string InsertCatchWithId();

@@ -770,12 +770,17 @@ Outcome<ImportPreview> Logbook::PrepareImport(const std::string& csvFileName, ch
             if (unusual && unusual(read))
                 ++preview.unusual;
         };
-        const Outcome<FileFingerprint> read = ReadCatchCsvFile(
-            csvFileName, separator,
-            {caught, [&](SkippedLine&& line) { preview.skipped.push_back(std::move(line)); }}, progress);
+        const Outcome<FileFingerprint> read =
+            ReadCatchCsvFile(csvFileName, separator,
+                             {caught,
+                              [&](SkippedLine&& line) {
+                                  preview.reading.skippedLines.push_back(line.line);
+                                  preview.skipped.push_back(std::move(line));
+                              }},
+                             progress);
         if (!read)
             return read.Problem();
-        preview.fingerprint = read.Value();
+        preview.reading.fingerprint = read.Value();
         return preview;
     });
 }
@@ -813,11 +818,12 @@ Done Logbook::ImportEach(const ImportPreview& preview, const Progress& progress,
             many = std::make_unique<Statement>(connection.Handle(), InsertCatches(kCatchesPerInsert));
         std::vector<Catch> waiting;
         waiting.reserve(kCatchesPerInsert);  // bound without copies: never moved while waiting
+        std::vector<std::string> dateTexts(kCatchesPerInsert);
         const auto addWaiting = [&] {
             for (std::size_t row = 0; row < waiting.size(); ++row)
-                BindCatchRow(*many, row, waiting[row]);
+                BindCatchRow(*many, row, waiting[row], dateTexts[row]);
             many->Step();
-            many->Reset();
+            many->Rewind();
             for (Catch& one : waiting)
                 added(std::move(one));
             waiting.clear();
@@ -860,7 +866,7 @@ Done Logbook::ImportEach(const ImportPreview& preview, const Progress& progress,
             const Outcome<FileFingerprint> read =
                 ReadCatchCsvFile(preview.fileName, preview.separator,
                                  {[&](CsvCatch&& line) { take(std::move(line.read)); }, [](SkippedLine&&) {}},
-                                 {}, &preview.fingerprint);
+                                 {}, &preview.reading);
             if (!read)
                 return read.Problem();
         } else {

@@ -65,6 +65,10 @@ void Statement::Reset() {
     Library().clear_bindings(FStatement);
 }
 
+void Statement::Rewind() {
+    Library().reset(FStatement);
+}
+
 std::string Statement::Text(int column) const {
     return std::string(TextView(column));
 }

@@ -45,6 +45,10 @@ public:
     bool Step();
     // Ready to run again with new parameters.
     void Reset();
+    // Ready to run again with the parameters bound as they are: for a
+    // statement all of whose parameters are bound anew before each run,
+    // which spares clearing them.
+    void Rewind();
 
     // Columns count from 0.
     std::string Text(int column) const;
