@@ -514,6 +514,106 @@ TEST(ReadCatchCsv, LinesReadWholeOrByteByByteAlike) {
     }
 }
 
+// What a reading hands out, line by line.
+struct Handed {
+    std::vector<CsvCatch> catches;
+    std::vector<SkippedLine> skipped;
+
+    CsvVisitor Visitor() {
+        return {[this](CsvCatch&& read) { catches.push_back(std::move(read)); },
+                [this](SkippedLine&& line) { skipped.push_back(std::move(line)); }};
+    }
+    std::vector<std::size_t> SkippedLines() const {
+        std::vector<std::size_t> lines;
+        for (const SkippedLine& line : skipped)
+            lines.push_back(line.line);
+        return lines;
+    }
+};
+
+// The second reading of an import takes the catches of the first without
+// checking them again: they must come out exactly as the checked ones,
+// whatever the form, encoding and separator in force, and the bad lines
+// with their reasons as before.
+TEST(RereadCatchCsv, GivesWhatTheFirstReadingGave) {
+    const std::string header =
+        kBom + "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz;Anzahl;Verbleib;Gewicht geschätzt\r\n";
+    const std::string mixed = header +
+                              "01.06.2026;Rotauge;18;540;;Mosel;Made;2;Zurückgesetzt;JA\r\n"
+                              "01.06.2026; Äsche ;35,5; 400 ;;  Lech\t;;;;\r\n"
+                              "2026-06-01;Hecht;98,50;5200;;Rhein;'=SUMME(A1);1;entnommen;\r\n"
+                              "01.06.2026;Hecht;x;5200\r\n"
+                              "01.06.2026;Hecht;98,5;5200;;Rhein;\"Blinker; rot\"\r\n"
+                              "31.12.2999;Hecht;50;1000\r\n"
+                              "01.06.2026;Hecht;0,0;5200\r\n"
+                              "\r\n"
+                              "01.06.2026;Hecht;1e-3;1E2;;;\"zwei\r\nZeilen\"\r\n"
+                              "01.06.2026;;50;1000\r\n";
+    const std::string older =
+        "Datum;Art;L\xE4nge/cm;Gewicht/g;K-Faktor;Gew\xE4sser;Notiz\r\n"
+        "16.12.2026;\xC4sche;35;400;0,93;M\xFChlbach;Fliege \x80 5\r\n"
+        "16.12.2026;Hecht;35;400;0,93;Rhein;;1\r\n";
+    const std::string texts[] = {mixed, older, CatchesToCsv(Catches(), ','), CatchesToCsv(Catches(), '.')};
+    for (const std::string& text : texts) {
+        for (const char separator : {',', '.'}) {
+            Handed first;
+            ByteByByte once(text);
+            ASSERT_TRUE(ReadCatchCsv(once, separator, first.Visitor())) << text;
+            Handed again;
+            ByteByByte twice(text);
+            ASSERT_TRUE(RereadCatchCsv(twice, separator, first.SkippedLines(), again.Visitor())) << text;
+            ASSERT_EQ(again.catches.size(), first.catches.size()) << text;
+            for (std::size_t i = 0; i < first.catches.size(); ++i) {
+                EXPECT_EQ(again.catches[i].line, first.catches[i].line) << text;
+                EXPECT_EQ(again.catches[i].read, first.catches[i].read)
+                    << text << " line " << first.catches[i].line;
+            }
+            ASSERT_EQ(again.skipped.size(), first.skipped.size()) << text;
+            for (std::size_t i = 0; i < first.skipped.size(); ++i)
+                EXPECT_EQ(again.skipped[i].Text(), first.skipped[i].Text()) << text;
+        }
+    }
+    // The table of cases holds bad lines of several kinds, and good ones.
+    Handed mixedRead;
+    ByteByByte mixedBytes(mixed);
+    ASSERT_TRUE(ReadCatchCsv(mixedBytes, ',', mixedRead.Visitor()));
+    EXPECT_EQ(mixedRead.catches.size(), 5u);
+    EXPECT_EQ(mixedRead.skipped.size(), 4u);
+}
+
+// Bytes that changed between the readings are found by the caller (by the
+// file's fingerprint); until then, a line once good that no longer reads as
+// a catch is skipped as changed, never taken, and a line once skipped is
+// checked as at first.
+TEST(RereadCatchCsv, ChangedLinesAreNeverTakenUnchecked) {
+    const std::string header = "Datum;Art;Länge/cm;Gewicht/g;K-Faktor;Gewässer;Notiz\r\n";
+    const std::string changed = header +
+                                "01.06.2026;Hecht;x;5200\r\n"
+                                "01.06.2026;Hecht;-5;5200\r\n"
+                                "01.06.2026;Hecht;2000;5200\r\n"
+                                "kein Datum;Hecht;50;5200\r\n"
+                                "01.06.2026;Hecht;50;5200\r\n";
+    Handed again;
+    ByteByByte source(changed);
+    ASSERT_TRUE(RereadCatchCsv(source, ',', {6}, again.Visitor()));
+    ASSERT_EQ(again.skipped.size(), 4u);
+    for (std::size_t i = 0; i < again.skipped.size(); ++i) {
+        EXPECT_EQ(again.skipped[i].line, i + 2);
+        EXPECT_EQ(again.skipped[i].reason, kChangedSincePreview);
+    }
+    ASSERT_EQ(again.catches.size(), 1u);
+    EXPECT_EQ(again.catches[0].line, 6u);
+    EXPECT_EQ(again.catches[0].read.length, 50);
+    // Skipped at first, checked again: a date after today stays refused.
+    const std::string future = header + "31.12.2999;Hecht;50;5200\r\n";
+    Handed checked;
+    ByteByByte later(future);
+    ASSERT_TRUE(RereadCatchCsv(later, ',', {2}, checked.Visitor()));
+    EXPECT_TRUE(checked.catches.empty());
+    ASSERT_EQ(checked.skipped.size(), 1u);
+    EXPECT_NE(checked.skipped[0].reason, kChangedSincePreview);
+}
+
 TEST(ReadCatchCsv, ReadingNeedsLittleMemoryWhateverTheFileHolds) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer reserves far more address space than any limit";
