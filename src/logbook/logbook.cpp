@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -151,6 +152,36 @@ LogMatcher::DayReader DayReaderOf(Connection* connection, int version) {
         return catches;
     };
 }
+
+// The indexes of the catches' table, taken away for filling a log that
+// holds no catch yet and made again from all catches at once by Rebuild:
+// that costs far less than putting every catch into them in turn, above all
+// for a file that lists the newest catch first, the worst order for them.
+// Both happen inside the caller's one transaction, so no other reader ever
+// sees the log without them, and a failure or a cancel leaves them as they
+// were. The indexes are made again by the very statements that made them.
+class SetAsideIndexes {
+public:
+    explicit SetAsideIndexes(Connection& connection) : FConnection(connection) {
+        Statement indexes = connection.Prepare(
+            "SELECT name, sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'catches' AND sql IS "
+            "NOT "
+            "NULL");
+        while (indexes.Step())
+            FIndexes.emplace_back(indexes.Text(0), indexes.Text(1));
+        for (const auto& [name, sql] : FIndexes)
+            connection.Execute("DROP INDEX \"" + name + "\"");
+    }
+    void Rebuild() {
+        for (const auto& [name, sql] : FIndexes)
+            FConnection.Execute(sql);
+        FIndexes.clear();
+    }
+
+private:
+    Connection& FConnection;
+    std::vector<std::pair<std::string, std::string>> FIndexes;  // name and statement
+};
 
 // The log's catches newest first, one row at a time.
 class RowSource : public CatchSource {
@@ -809,6 +840,9 @@ Done Logbook::ImportEach(const ImportPreview& preview, const Progress& progress,
         Transaction transaction(connection);
         // Compared once more under the write lock: the log may have changed since the preview.
         LogMatcher matcher(DayReaderOf(&connection, FVersion));
+        std::optional<SetAsideIndexes> indexes;
+        if (connection.QueryInteger("SELECT EXISTS (SELECT 1 FROM catches)") == 0)
+            indexes.emplace(connection);
         Statement insert = connection.Prepare(InsertCatch(returning));
         const CatchBinder binder(insert);
         // Where the catches are not returned, they are added many at a
@@ -874,6 +908,8 @@ Done Logbook::ImportEach(const ImportPreview& preview, const Progress& progress,
                 take(Catch(made));
         }
         addRest();
+        if (indexes)
+            indexes->Rebuild();
         // The last word before the commit: stopped now, nothing is added.
         Report(progress, total, total);
         transaction.Commit();

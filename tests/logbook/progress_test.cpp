@@ -203,6 +203,38 @@ TEST_F(ProgressTest, AStoppedImportLeavesTheLogAsItWas) {
     EXPECT_EQ(again.Import(preview.Value()).Value(), kFileCatches);
 }
 
+// A log without catches is filled with its date index set aside and made
+// again at the end: stopped anywhere, the log is as it was, index included;
+// done, the index is the one the log had, and holds every catch.
+TEST_F(ProgressTest, AnImportIntoALogWithoutCatchesKeepsItsIndex) {
+    ASSERT_EQ(RawSql(LogFile(), "DELETE FROM catches; SELECT 'ok'"), "ok");
+    const std::string indexQuery = "SELECT sql FROM sqlite_schema WHERE name = 'catches_by_date'";
+    const std::string index = RawSql(LogFile(), indexQuery);
+    ASSERT_NE(index.find("caught_on"), std::string::npos);
+    Logbook log(LogFile());
+    const Outcome<ImportPreview> preview = log.PrepareImport(CsvFile, '.');
+    ASSERT_TRUE(preview) << preview.Problem().message;
+    log.Close();
+    const auto before = LogAsItIs();
+    for (const std::size_t stopAt : {std::size_t(1), std::size_t(3), std::size_t(0)}) {
+        SCOPED_TRACE(stopAt);
+        Recorder recorder{stopAt};
+        const bool whole = stopAt == 0;
+        {
+            Logbook importing(LogFile());
+            const Outcome<std::size_t> added = importing.Import(preview.Value(), recorder.Function());
+            ASSERT_EQ(bool(added), whole);
+        }
+        if (!whole)
+            EXPECT_EQ(LogAsItIs(), before);
+        EXPECT_EQ(RawSql(LogFile(), indexQuery), index);
+        EXPECT_EQ(RawSql(LogFile(), "PRAGMA integrity_check"), "ok");
+    }
+    EXPECT_EQ(RawSql(LogFile(), "SELECT count(*) FROM catches INDEXED BY catches_by_date"),
+              std::to_string(kFileCatches));
+    EXPECT_EQ(Listed().size(), kFileCatches);
+}
+
 TEST_F(ProgressTest, AStoppedPreviewAnswersThatItWasStopped) {
     Logbook log(LogFile());
     Recorder recorder{2};
