@@ -4,7 +4,8 @@
 // Any bytes as a CSV file read a piece at a time, the pieces of sizes the
 // input chooses: read so, the file gives exactly the catches and skipped
 // lines it gives read all at once, however its line ends, byte-order marks,
-// quotes and UTF-8 sequences fall across the pieces. A short input reaches
+// quotes and UTF-8 sequences fall across the pieces, and read a second
+// time as an import does, unchecked, the same again. A short input reaches
 // the reader's limits on lines and fields through a marker that repeats the
 // byte before it many times.
 //
@@ -97,6 +98,22 @@ void CheckPieces(const std::string& file, const std::vector<std::size_t>& pieces
     const CsvReading& b = inPieces.Value();
     Require(std::equal(a.catches.begin(), a.catches.end(), b.catches.begin(), b.catches.end(), SameCatch));
     Require(std::equal(a.skipped.begin(), a.skipped.end(), b.skipped.begin(), b.skipped.end(), SameSkipped));
+
+    // Read again as an import reads its file a second time, the catches
+    // unchecked: the same catches and skipped lines.
+    std::vector<std::size_t> skippedLines;
+    for (const SkippedLine& line : a.skipped)
+        skippedLines.push_back(line.line);
+    CsvReading again;
+    PieceSource twice(file, pieces);
+    Require(static_cast<bool>(
+        RereadCatchCsv(twice, separator, skippedLines,
+                       {[&](CsvCatch&& read) { again.catches.push_back(std::move(read)); },
+                        [&](SkippedLine&& line) { again.skipped.push_back(std::move(line)); }})));
+    Require(std::equal(a.catches.begin(), a.catches.end(), again.catches.begin(), again.catches.end(),
+                       SameCatch));
+    Require(std::equal(a.skipped.begin(), a.skipped.end(), again.skipped.begin(), again.skipped.end(),
+                       SameSkipped));
 }
 
 }  // namespace
