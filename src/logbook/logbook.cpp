@@ -163,14 +163,18 @@ LogMatcher::DayReader DayReaderOf(Connection* connection, int version) {
 class SetAsideIndexes {
 public:
     explicit SetAsideIndexes(Connection& connection) : FConnection(connection) {
+        // Those of the schema only: an index of a constraint (sql NULL) belongs to its table.
         Statement indexes = connection.Prepare(
-            "SELECT name, sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'catches' AND sql IS "
-            "NOT "
-            "NULL");
+            "SELECT name, sql FROM sqlite_schema "
+            "WHERE type = 'index' AND tbl_name = 'catches' AND sql IS NOT NULL");
         while (indexes.Step())
             FIndexes.emplace_back(indexes.Text(0), indexes.Text(1));
-        for (const auto& [name, sql] : FIndexes)
-            connection.Execute("DROP INDEX \"" + name + "\"");
+        for (const auto& [name, sql] : FIndexes) {
+            std::string quoted;
+            for (const char c : name)
+                quoted.append(c == '"' ? 2 : 1, c);
+            connection.Execute("DROP INDEX \"" + quoted + "\"");
+        }
     }
     void Rebuild() {
         for (const auto& [name, sql] : FIndexes)
