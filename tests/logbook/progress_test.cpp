@@ -225,8 +225,9 @@ TEST_F(ProgressTest, AnImportIntoALogWithoutCatchesKeepsItsIndex) {
             const Outcome<std::size_t> added = importing.Import(preview.Value(), recorder.Function());
             ASSERT_EQ(bool(added), whole);
         }
-        if (!whole)
+        if (!whole) {
             EXPECT_EQ(LogAsItIs(), before);
+        }
         EXPECT_EQ(RawSql(LogFile(), indexQuery), index);
         EXPECT_EQ(RawSql(LogFile(), "PRAGMA integrity_check"), "ok");
     }
