@@ -102,11 +102,12 @@ constexpr std::array kColumns = {
 
 static_assert(kColumns.back().since <= kCurrentSchemaVersion);
 
-// The column of the date, whose text is made from the catch's day.
-constexpr std::string_view kDateColumn = "caught_on";
-static_assert(std::find_if(kColumns.begin(), kColumns.end(), [](const StoredColumn& column) {
-                  return column.name == kDateColumn;
-              }) != kColumns.end());
+// The place of the date's column, whose text is made from the catch's day.
+constexpr std::size_t kDateColumn = static_cast<std::size_t>(
+    std::find_if(kColumns.begin(), kColumns.end(),
+                 [](const StoredColumn& column) { return column.name == std::string_view("caught_on"); }) -
+    kColumns.begin());
+static_assert(kDateColumn < kColumns.size());
 
 // The names of the columns of the version, separated by commas.
 std::string ColumnNames(int version) {
@@ -189,7 +190,7 @@ void BindCatchRow(Statement& statement, std::size_t row, const Catch& logged, st
     for (std::size_t i = 1; i < kColumns.size(); ++i) {
         const int parameter = static_cast<int>(row * kAddedColumns + i);
         // The one text made for binding: kept by the caller, so that SQLite need not copy it.
-        if (kColumns[i].name == kDateColumn) {
+        if (i == kDateColumn) {
             dateText = IsoDate(logged.date);
             statement.Bind(parameter, std::string_view(dateText));
         } else {
